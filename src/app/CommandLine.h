@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line: every flag validated, a bad one reported in one line naming it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    int scene = 3;
+    // Frames to run at most; 0 runs until every ball rests after the shot (or 36,000 frames).
+    long frames = 0;
+    // Fixed frame time of a headless run, in seconds.
+    float frameTime = 1.0f / 60.0f;
+    std::uint64_t seed = 1;
+    std::string settingsPath;
+    // "English" or "Spanish" when given; the locale's language otherwise.
+    std::string language;
+    // The shot: yaw of the aim in degrees (90 points along +x, at the rack) and power as a
+    // fraction of the cue's full impulse, struck on frame `strikeFrame`.
+    std::optional<float> aim;
+    float power = 1.0f;
+    long strikeFrame = 2;
+
+    // The parsed line, or the one-line error for the first bad flag.
+    static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
+    static std::string usage();
+};

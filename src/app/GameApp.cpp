@@ -1,0 +1,40 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "platform/SqliteSettings.h"
+#include "scenes/GameScenes.h"
+
+int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    auto parsed = CommandLine::parse(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        err << *error << "\n";
+        return 2;
+    }
+    CommandLine options = std::get<CommandLine>(parsed);
+    if (options.help) {
+        out << CommandLine::usage();
+        return 0;
+    }
+    // Until the window exists every run is headless; a bare start plays the break.
+    if (!options.headless && !options.aim) options.aim = 90.0f;
+
+    platform::EngineConfig config;
+    config.seed = options.seed;
+    config.systemLanguage = !options.language.empty()
+                                ? options.language
+                                : platform::Application::languageFromLocale(
+                                      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                      std::getenv("LANG"));
+    config.settingsPath = options.settingsPath.empty()
+                              ? platform::SqliteSettings::defaultPath("billiards")
+                              : options.settingsPath;
+    config.logSink = [&](const std::string& line) { err << line << "\n"; };
+
+    platform::Engine engine(std::move(config));
+    GameScenes::registerAll(engine);
+    return HeadlessRunner(engine, options, out).run();
+}

@@ -1,0 +1,65 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/ShotReporter.h"
+#include "table/WhiteBall.h"
+
+namespace {
+
+// The cue's impulse at full power.
+constexpr float kFullImpulse = 10.0f;
+// A run that never settles stops here: ten minutes of game time at 60 frames per second.
+constexpr long kFrameLimit = 36000;
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out)
+    : engine_(engine), options_(options), out_(out) {}
+
+bool HeadlessRunner::allBallsAtRest() const {
+    for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
+        if (!ball->isDoneRolling()) return false;
+    return true;
+}
+
+bool HeadlessRunner::strike() {
+    WhiteBall* cue = engine_.findObjectOfType<WhiteBall>();
+    if (!cue) return false;
+    const platform::Vec3 direction =
+        platform::quatFromEuler({0, *options_.aim, 0}) * platform::Vec3(0, 0, 1);
+    cue->fireBall(direction * (kFullImpulse * options_.power));
+    return true;
+}
+
+int HeadlessRunner::run() {
+    if (!engine_.openScene(options_.scene)) {
+        out_ << "billiards: scene " << options_.scene << " is not in the build\n";
+        return 1;
+    }
+    ShotReporter reporter(engine_, out_);
+    reporter.line("scene " + std::to_string(options_.scene) + " " + engine_.activeScene().name());
+    const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
+    bool struck = !options_.aim.has_value();
+    bool rested = false;
+    for (long frame = 1; frame <= limit && !engine_.application().quitRequested(); ++frame) {
+        engine_.frame(options_.frameTime);
+        if (!struck && frame >= options_.strikeFrame) {
+            if (!strike()) {
+                out_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
+                return 1;
+            }
+            struck = true;
+        } else if (struck && options_.aim && !rested && allBallsAtRest()) {
+            rested = true;
+            reporter.line("rest: every ball at rest");
+            if (options_.frames == 0) break;
+        }
+    }
+    std::string pocketed;
+    for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
+    out_ << "shots: " << reporter.shots() << "\n"
+         << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
+         << "ball contacts: " << reporter.ballContacts() << "\n"
+         << "cushion contacts: " << reporter.cushionContacts() << "\n";
+    if (options_.aim && !rested) out_ << "rest: not reached\n";
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Runs the game without a window at a fixed frame time, as fast as the CPU allows: opens a
+// scene, strikes the cue ball when asked, and prints the events, the pocketed balls and when
+// every ball came to rest.
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "platform/platform.h"
+
+class HeadlessRunner {
+  public:
+    HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out);
+    // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked.
+    int run();
+
+  private:
+    bool strike();
+    bool allBallsAtRest() const;
+
+    platform::Engine& engine_;
+    const CommandLine& options_;
+    std::ostream& out_;
+};

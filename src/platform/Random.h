@@ -1,0 +1,23 @@
+#pragma once
+// Seedable random numbers: the same seed gives the same match.
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
+    void seed(std::uint64_t s) { engine_.seed(s); }
+    // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int range(int minInclusive, int maxExclusive);
+    // Uniform float in [minInclusive, maxInclusive].
+    float range(float minInclusive, float maxInclusive);
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// The persistent key-value store of the game: 32-bit integers and floats under case-sensitive
+// string keys. Reading a key of the other type gives the default. Writes are durable once
+// flush() returns.
+
+#include <string_view>
+
+namespace platform {
+
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float getFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void flush() = 0;
+};
+
+}  // namespace platform

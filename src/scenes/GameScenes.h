@@ -1,0 +1,15 @@
+#pragma once
+// The build's scene list and templates: registers every scene builder by index and every
+// template by name into an engine.
+
+#include "platform/platform.h"
+
+class GameScenes {
+  public:
+    static void registerAll(platform::Engine& engine);
+
+  private:
+    static void buildStart(platform::Scene& scene);
+    static void buildEightBallTable(platform::Scene& scene);
+    static void buildSnookerTable(platform::Scene& scene);
+};

@@ -1,0 +1,161 @@
+#include "scenes/TableBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "scenes/TableLayers.h"
+#include "table/Constraint.h"
+#include "table/PocketTrigger.h"
+#include "table/WhiteBall.h"
+
+using platform::Vec3;
+
+namespace {
+
+platform::PhysicsMaterial material(const char* name, float friction, float restitution,
+                                   float rolling = 0) {
+    platform::PhysicsMaterial m;
+    m.name = name;
+    m.friction = friction;
+    m.restitution = restitution;
+    m.rollingFriction = rolling;
+    return m;
+}
+
+}  // namespace
+
+void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
+    configurePhysics(scene.engine().physics(), def);
+    addCloth(scene, def);
+    addCushions(scene, def);
+    addPockets(scene, def);
+    for (const BallDef& ball : def.balls) addBall(scene, def, ball);
+    addCamera(scene, def);
+}
+
+void TableBuilder::configurePhysics(platform::PhysicsWorld& world, const TableDef& def) {
+    world.setGravity(Vec3(0, -def.gravity, 0));
+    // The preview's ghosts share the cloth and the cushions with the real balls but never
+    // touch them.
+    for (int ghost : {TableLayers::GhostBall, TableLayers::GhostWhite})
+        for (int real : {TableLayers::Balls, TableLayers::CueBall})
+            world.setLayerCollision(ghost, real, false);
+    world.setContactMaterial("Ball", "Ball", {def.ballBallFriction, def.ballBallRestitution, 0, 0});
+    world.setContactMaterial("Ball", "Cloth",
+                             {def.clothFriction, def.clothRestitution, def.clothRollingFriction,
+                              def.clothRollingFriction});
+    world.setContactMaterial("Ball", "Cushion",
+                             {def.cushionFriction, def.cushionRestitution, 0, 0});
+}
+
+platform::GameObject& TableBuilder::addBox(platform::Scene& scene, const std::string& name,
+                                           Vec3 center, Vec3 size,
+                                           const platform::PhysicsMaterial& m) {
+    platform::GameObject& box = scene.createObject(name);
+    box.transform().setPosition(center);
+    auto& collider = box.addComponent<platform::BoxCollider>();
+    collider.setSize(size);
+    collider.setMaterial(m);
+    return box;
+}
+
+void TableBuilder::addCloth(platform::Scene& scene, const TableDef& def) {
+    // One box for the whole bed, pockets included: spheres hop at seams between boxes.
+    const float thickness = 0.5f, margin = 1.0f;
+    const float top = def.ballY - def.ballRadius;
+    addBox(scene, "Cloth", Vec3(def.centerX(), top - thickness / 2, def.centerZ()),
+           Vec3(def.length() + 2 * margin, thickness, def.width() + 2 * margin),
+           material("Cloth", def.clothFriction, def.clothRestitution, def.clothRollingFriction));
+}
+
+void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {
+    const platform::PhysicsMaterial m = material("Cushion", def.cushionFriction, def.cushionRestitution);
+    const float t = def.cushionThickness, h = def.cushionHeight;
+    const float y = def.ballY - def.ballRadius + h / 2;
+    // Along each rail the cushion stops short of a corner by the corner mouth's half-diagonal.
+    const float corner = def.cornerMouth / 1.41421356f;
+    const float midHalf = def.middleMouth / 2;
+    const float x0 = def.clothMinX, x1 = def.clothMaxX, z0 = def.clothMinZ, z1 = def.clothMaxZ;
+    const float mx = def.centerX();
+    int n = 1;
+    auto cushion = [&](float ax, float az, float bx, float bz, float cx, float cz) {
+        // Names carry "Wall" for every ball and "cushion" for the carom checks.
+        addBox(scene, "Wall_cushion_" + std::to_string(n++),
+               Vec3((ax + bx) / 2 + cx, y, (az + bz) / 2 + cz),
+               Vec3(std::max(std::abs(bx - ax), t), h, std::max(std::abs(bz - az), t)), m);
+    };
+    for (float z : {z0, z1}) {
+        const float out = z == z0 ? -t / 2 : t / 2;
+        cushion(x0 + corner, z, mx - midHalf, z, 0, out);
+        cushion(mx + midHalf, z, x1 - corner, z, 0, out);
+    }
+    for (float x : {x0, x1}) cushion(x, z0 + corner, x, z1 - corner, x == x0 ? -t / 2 : t / 2, 0);
+
+    // A frame around everything, beyond the pockets: nothing ever leaves the table.
+    const float f = 1.0f, fh = 2.0f;
+    const float cx = def.centerX(), cz = def.centerZ();
+    const float hx = def.length() / 2 + f, hz = def.width() / 2 + f;
+    const platform::PhysicsMaterial frame = material("Frame", 0.5f, 0.2f);
+    addBox(scene, "Frame1", Vec3(cx, y, cz - hz), Vec3(2 * hx + 2 * t, fh, t), frame);
+    addBox(scene, "Frame2", Vec3(cx, y, cz + hz), Vec3(2 * hx + 2 * t, fh, t), frame);
+    addBox(scene, "Frame3", Vec3(cx - hx, y, cz), Vec3(t, fh, 2 * hz), frame);
+    addBox(scene, "Frame4", Vec3(cx + hx, y, cz), Vec3(t, fh, 2 * hz), frame);
+}
+
+void TableBuilder::addPockets(platform::Scene& scene, const TableDef& def) {
+    int n = 1;
+    for (const PocketDef& p : def.pockets) {
+        // The trigger object stays at the origin with the box centred on the pocket, so that
+        // the box's own centre is the pocket's position in the world.
+        platform::GameObject& trigger = scene.createObject("PocketTrigger" + std::to_string(n));
+        auto& box = trigger.addComponent<platform::BoxCollider>();
+        box.setCenter(p.boxCenter);
+        box.setSize(p.boxSize);
+        box.setTrigger(true);
+        trigger.addComponent<PocketTrigger>().triggerID = p.triggerID;
+
+        platform::GameObject& marker = scene.createObject("pocket" + std::to_string(n++));
+        marker.setLayer(TableLayers::Default);
+        marker.transform().setPosition(p.mouth);
+    }
+}
+
+void TableBuilder::addBall(platform::Scene& scene, const TableDef& def, const BallDef& ball) {
+    const bool cue = ball.type == PoolBall::BallType::WHITE;
+    platform::GameObject& o = scene.createObject(ball.name);
+    o.setLayer(cue ? TableLayers::CueBall : TableLayers::Balls);
+    o.transform().setPosition(ball.spot);
+    o.transform().setRotation(platform::quatFromEuler({0, 90, 0}));
+    auto& body = o.addComponent<platform::Rigidbody>();
+    body.setMass(def.ballMass);
+    body.setDrag(def.ballDrag);
+    body.setAngularDrag(def.ballAngularDrag);
+    auto& sphere = o.addComponent<platform::SphereCollider>();
+    sphere.setRadius(def.ballRadius);
+    sphere.setMaterial(material("Ball", def.ballBallFriction, def.ballBallRestitution));
+    PoolBall* component;
+    if (cue) {
+        o.setTag("whiteBall");
+        auto& white = o.addComponent<WhiteBall>();
+        white.layermask = 1u << TableLayers::Balls;
+        o.addComponent<Constraint>();
+        component = &white;
+    } else {
+        component = &o.addComponent<PoolBall>();
+    }
+    component->ballType = ball.type;
+    component->ballSnookerType = ball.snookerType;
+}
+
+void TableBuilder::addCamera(platform::Scene& scene, const TableDef& def) {
+    platform::GameObject& o = scene.createObject("Main Camera");
+    o.setTag("MainCamera");
+    o.transform().setPosition(Vec3(def.centerX(), def.ballY + 20, def.centerZ()));
+    // Straight down, with +z of the table at the top of the screen.
+    o.transform().setEulerAngles({90, 0, 0});
+    auto& camera = o.addComponent<platform::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    camera.farClipPlane = 100;
+}

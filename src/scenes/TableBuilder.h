@@ -1,0 +1,22 @@
+#pragma once
+// Builds a table in a scene from its definition: cloth, cushions, pockets with their triggers
+// and markers, the balls, the top-down main camera, and the physics set-up they need.
+
+#include "platform/platform.h"
+#include "scenes/TableDef.h"
+
+class TableBuilder {
+  public:
+    static void build(platform::Scene& scene, const TableDef& def);
+
+  private:
+    static void configurePhysics(platform::PhysicsWorld& world, const TableDef& def);
+    static void addCloth(platform::Scene& scene, const TableDef& def);
+    static void addCushions(platform::Scene& scene, const TableDef& def);
+    static void addPockets(platform::Scene& scene, const TableDef& def);
+    static void addBall(platform::Scene& scene, const TableDef& def, const BallDef& ball);
+    static void addCamera(platform::Scene& scene, const TableDef& def);
+    static platform::GameObject& addBox(platform::Scene& scene, const std::string& name,
+                                        platform::Vec3 center, platform::Vec3 size,
+                                        const platform::PhysicsMaterial& material);
+};

@@ -1,0 +1,87 @@
+#include "scenes/TableDef.h"
+
+#include <cmath>
+#include <string>
+
+using platform::Vec3;
+using Type = PoolBall::BallType;
+using Colour = PoolBall::BallSnookerType;
+
+namespace {
+
+void addPockets(TableDef& t) {
+    const float x0 = t.clothMinX, x1 = t.clothMaxX, z0 = t.clothMinZ, z1 = t.clothMaxZ;
+    const float mx = t.centerX();
+    // A box just beyond the cushion line: a ball overlaps it only once its centre has passed
+    // the mouth, which is when a real ball drops.
+    const float depth = 0.5f, out = 0.3f;
+    struct Mouth {
+        float x, z, dx, dz;
+    };
+    const Mouth mouths[] = {{x0, z0, -1, -1}, {mx, z0, 0, -1}, {x1, z0, 1, -1},
+                            {x0, z1, -1, 1},  {mx, z1, 0, 1},  {x1, z1, 1, 1}};
+    int n = 1;
+    for (const Mouth& m : mouths) {
+        PocketDef p;
+        p.triggerID = "pocket" + std::to_string(n++);
+        p.mouth = Vec3(m.x, t.ballY, m.z);
+        const bool corner = m.dx != 0;
+        const float sx = corner ? depth : t.middleMouth;
+        p.boxSize = Vec3(sx, 0.5f, depth);
+        p.boxCenter = Vec3(m.x + m.dx * (corner ? out - 0.05f : 0.0f), t.ballY,
+                           m.z + m.dz * (corner ? out - 0.05f : out));
+        t.pockets.push_back(p);
+    }
+}
+
+}  // namespace
+
+TableDef TableDef::eightBall() {
+    TableDef t;
+    addPockets(t);
+    t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, t.cueBallSpot()});
+    // Apex on the foot spot, rows towards the foot cushion; the eight in the middle and one
+    // ball of each group in the back corners. A hair of space keeps the rack from starting
+    // in contact.
+    const int rows[5][5] = {{1}, {9, 2}, {10, 8, 3}, {11, 4, 12, 5}, {6, 13, 14, 7, 15}};
+    const float gap = 0.002f;
+    const float d = 2 * t.ballRadius + gap;
+    const float footX = t.clothMaxX - t.length() / 4;
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i <= r; ++i) {
+            const int number = rows[r][i];
+            const Type type = number == 8 ? Type::BLACK : (number < 8 ? Type::SOLID : Type::STRIPE);
+            const Vec3 spot(footX + r * d * std::sqrt(3.0f) / 2, t.ballY, (i - r / 2.0f) * d);
+            t.balls.push_back({"Ball" + std::to_string(number), type, Colour::RED, spot});
+        }
+    return t;
+}
+
+TableDef TableDef::snooker() {
+    TableDef t;
+    addPockets(t);
+    const float baulk = t.cueBallSpot().x;
+    const float pinkX = t.clothMaxX - t.length() / 4;
+    t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {baulk, t.ballY, 0.4f}});
+    struct Spot {
+        Colour colour;
+        float x, z;
+    };
+    const Spot colours[] = {{Colour::YELLOW, baulk, -0.75f}, {Colour::GREEN, baulk, 0.75f},
+                            {Colour::BROWN, baulk, 0.0f},    {Colour::BLUE, t.centerX(), 0.0f},
+                            {Colour::PURPLE, pinkX, 0.0f},   {Colour::BLACK, t.clothMaxX - 0.75f, 0}};
+    // Colours are numbered after the reds so that every ball's name carries a number.
+    int number = 16;
+    for (const Spot& s : colours)
+        t.balls.push_back({"Ball" + std::to_string(number++), Type::SOLID, s.colour,
+                           {s.x, t.ballY, s.z}});
+    const float gap = 0.002f;
+    const float d = 2 * t.ballRadius + gap;
+    int red = 1;
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i <= r; ++i) {
+            const Vec3 spot(pinkX + d + r * d * std::sqrt(3.0f) / 2, t.ballY, (i - r / 2.0f) * d);
+            t.balls.push_back({"Ball" + std::to_string(red++), Type::SOLID, Colour::RED, spot});
+        }
+    return t;
+}

@@ -1,0 +1,18 @@
+#include "table/Constraint.h"
+
+void Constraint::awake() { levelGame = engine().activeScene().index(); }
+
+void Constraint::lateUpdate() {
+    platform::Vec3 p = transform().position();
+    if (levelGame == 2) {
+        p.x = turnoInicial ? platform::clamp(p.x, IlimitXmin, IlimitXmax)
+                           : platform::clamp(p.x, limitXmin, limitXmax);
+        if (constraintY) p.y = platform::clamp(p.y, yAxis.x, yAxis.y);
+    } else {
+        // In a match the cue ball only slides across the table on the head string.
+        p.x = -11;
+        p.y = -2.3f;
+    }
+    p.z = platform::clamp(p.z, limitZmin, limitZmax);
+    transform().setPosition(p);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Keeps the cue ball inside the area where a player may place it by hand. Enabled by the cue
+// ball only while it is dragged; clamps its object's position after every frame.
+
+#include "platform/platform.h"
+
+class Constraint : public platform::Component {
+  public:
+    // Apply the height range (the menu's demonstration table only).
+    bool constraintY = false;
+    platform::Vec2 yAxis{0, 40};
+    // Lengthwise range after the match's first shot.
+    float limitXmin = -13, limitXmax = -2.2f;
+    // Crosswise range, always applied.
+    float limitZmin = -2.6f, limitZmax = 2.7f;
+    // Lengthwise range before the first shot: the break area.
+    float IlimitXmin = -13, IlimitXmax = -10.5f;
+    // The match's first shot has not been judged yet; the referee clears it.
+    bool turnoInicial = true;
+    int levelGame = 0;
+
+  protected:
+    // The scene index is read in awake: the cue ball disables this component before its
+    // first frame, so start would come too late.
+    void awake() override;
+    void lateUpdate() override;
+};

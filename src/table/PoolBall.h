@@ -1,0 +1,63 @@
+#pragma once
+// Every ball on the table, the cue ball included: its identity (group, snooker colour, number),
+// the motion flag the referee polls to know when a shot is over, a speed measured from
+// displacement, contact reports to the hub, and removal when pocketed.
+
+#include <string>
+
+#include "platform/platform.h"
+
+class PoolBall : public platform::Component {
+  public:
+    enum class BallType { STRIPE = 0, SOLID = 1, BLACK = 2, WHITE = 3 };
+    enum class BallSnookerType { RED = 0, YELLOW = 1, GREEN = 2, BROWN = 3, BLUE = 4, PURPLE = 5, BLACK = 6 };
+    enum class State { IDLE = 0, ROLL = 1, DONE = 2 };
+
+    BallSnookerType ballSnookerType = BallSnookerType::RED;
+    BallType ballType = BallType::STRIPE;
+    // Torque added when the cue ball is struck (spin).
+    platform::Vec3 ballTorque{0};
+    platform::Rigidbody* m_rigidbody = nullptr;
+    platform::Vec3 m_initalPos{0};
+    int levelGame = 0;
+    // Cushion contacts since the referee last cleared them.
+    int numWalls = 0;
+    platform::Quat m_initalRot{1, 0, 0, 0};
+    State m_state = State::IDLE;
+    // Speed (distance per second × 3.6) below which the ball counts as slow.
+    float minSpeed = 0.5f;
+    float m_slowTime = 0;
+    // Seconds below minSpeed after which a rolling ball is done.
+    float slowTime = 1;
+    platform::Vec3 lastPosition{0};
+    bool ballHit = false;
+    float Speed = 0;
+    bool hitWall = false;
+    bool pocketed = false;
+    int ballIndex = -1;
+    platform::Quat rotationFinal{1, 0, 0, 0};
+    bool quieroParar = false;
+
+    // Called by a pocket after the hub heard of the pocketing.
+    void enterPocket();
+    void resetBall();
+    bool isDoneRolling() const { return m_state == State::IDLE || m_state == State::DONE; }
+    virtual void onBallStop();
+    void onQuieroParar();
+    void onFireBall();
+    bool isCueBall() const;
+
+  protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onCollisionEnter(const platform::Collision& collision) override;
+
+    void zeroMotion();
+    platform::Vec3 currentVelocity() const;
+    // The orientation every reset and stop faces a ball to.
+    static platform::Quat restOrientation();
+};

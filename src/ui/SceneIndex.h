@@ -1,0 +1,17 @@
+#pragma once
+// The build's scene list by index; the game opens scenes only by these numbers.
+
+struct SceneIndex {
+    static constexpr int Start = 0;
+    static constexpr int Splash = 1;
+    static constexpr int Menu = 2;
+    // First to pocket eight balls.
+    static constexpr int EightBallRace = 3;
+    static constexpr int Tutorial = 4;
+    // Eight-ball with stripes and solids.
+    static constexpr int EightBallClassic = 5;
+    static constexpr int ThreeCushion = 6;
+    static constexpr int Snooker = 7;
+    // No scene has it, yet the referee and the players treat it as a table game of its own.
+    static constexpr int NoScene = 20;
+};

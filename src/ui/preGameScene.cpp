@@ -1,0 +1,21 @@
+#include "ui/preGameScene.h"
+
+#include "core/staticValues.h"
+#include "ui/SceneIndex.h"
+#include "ui/SettingsKeys.h"
+
+void preGameScene::awake() {
+    platform::Settings& settings = engine().settings();
+    if (!settings.hasKey(SettingsKeys::ControlGame)) {
+        staticValues::isUk = engine().application().systemLanguage != "Spanish";
+        staticValues::isNuevoControl = true;
+        settings.setInt(SettingsKeys::isUK, staticValues::isUk ? 1 : 0);
+        settings.setInt(SettingsKeys::ControlGame, 1);
+        settings.setFloat(SettingsKeys::AudioVolume, 1.0f);
+    } else {
+        staticValues::isUk = settings.getInt(SettingsKeys::isUK) != 0;
+        staticValues::isNuevoControl = settings.getInt(SettingsKeys::ControlGame) != 0;
+    }
+}
+
+void preGameScene::start() { engine().loadScene(SceneIndex::Splash); }

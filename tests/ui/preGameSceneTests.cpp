@@ -1,0 +1,136 @@
+#include "ui/preGameScene.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/staticValues.h"
+#include "platform/SqliteSettings.h"
+#include "scenes/GameScenes.h"
+#include "ui/SceneIndex.h"
+#include "ui/SettingsKeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartSceneTest : public ::testing::Test {
+  protected:
+    fs::path dir;
+    std::string path;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("billiards-start-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.db").string();
+        staticValues::isUk = false;
+        staticValues::isNuevoControl = true;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // One run of the game's start scene in a process of its own, as a launch would be.
+    void launch(const std::string& language) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                platform::EngineConfig config;
+                config.settingsPath = path;
+                config.systemLanguage = language;
+                platform::Engine engine(std::move(config));
+                GameScenes::registerAll(engine);
+                engine.openScene(SceneIndex::Start);
+                engine.frame(1.0f / 60);
+                engine.settings().flush();
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+};
+
+struct FirstRunCase {
+    const char* language;
+    int storedUk;
+    bool isUk;
+};
+
+class FirstRunTest : public StartSceneTest, public ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstRunTest, StoresTheLanguageTheNewControlsAndSoundOn) {
+    launch(GetParam().language);
+    platform::Log log;
+    auto store = platform::SqliteSettings::open(path, log);
+    EXPECT_EQ(store->getInt(SettingsKeys::isUK, -1), GetParam().storedUk);
+    EXPECT_EQ(store->getInt(SettingsKeys::ControlGame, -1), 1);
+    EXPECT_FLOAT_EQ(store->getFloat(SettingsKeys::AudioVolume, -1), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstRunTest,
+                         ::testing::Values(FirstRunCase{"Spanish", 0, false}, FirstRunCase{"English", 1, true},
+                                           FirstRunCase{"French", 1, true}));
+
+TEST_F(StartSceneTest, FirstRunSetsTheFlagsInThisRun) {
+    platform::EngineConfig config;
+    config.systemLanguage = "Spanish";
+    platform::Engine engine(std::move(config));
+    GameScenes::registerAll(engine);
+    staticValues::isUk = true;
+    engine.openScene(SceneIndex::Start);
+    EXPECT_FALSE(staticValues::isUk);
+    EXPECT_TRUE(staticValues::isNuevoControl);
+}
+
+TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
+    launch("Spanish");
+    {
+        platform::Log log;
+        auto store = platform::SqliteSettings::open(path, log);
+        store->setInt(SettingsKeys::ControlGame, 0);
+        store->setInt(SettingsKeys::isUK, 1);
+        store->setFloat(SettingsKeys::AudioVolume, 0.0f);
+    }
+    platform::EngineConfig config;
+    config.settingsPath = path;
+    config.systemLanguage = "Spanish";
+    platform::Engine engine(std::move(config));
+    GameScenes::registerAll(engine);
+    engine.openScene(SceneIndex::Start);
+    // The old control scheme although the flag starts out true; sound is left as stored.
+    EXPECT_FALSE(staticValues::isNuevoControl);
+    EXPECT_TRUE(staticValues::isUk);
+    EXPECT_FLOAT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, -1), 0.0f);
+}
+
+TEST_F(StartSceneTest, OpensTheSplashSceneBeforeItsFirstFrame) {
+    platform::Engine engine;
+    GameScenes::registerAll(engine);
+    engine.sceneTable().add(SceneIndex::Splash, "Splash", [](platform::Scene&) {});
+    engine.openScene(SceneIndex::Start);
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(engine.activeScene().index(), SceneIndex::Splash);
+}
+
+TEST_F(StartSceneTest, GarbageSettingsFileDoesNotStopTheGame) {
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const char junk[] = "this is not a settings database, just bytes \x01\x02\x03";
+        std::fwrite(junk, 1, sizeof junk, f);
+        for (int i = 0; i < 200; ++i) std::fwrite(junk, 1, sizeof junk, f);
+        std::fclose(f);
+    }
+    launch("English");
+    platform::Log log;
+    auto store = platform::SqliteSettings::open(path, log);
+    EXPECT_EQ(store->getInt(SettingsKeys::isUK, -1), 1);
+    EXPECT_EQ(store->getInt(SettingsKeys::ControlGame, -1), 1);
+}
+
+}  // namespace
