@@ -20,7 +20,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
-           "                 [--strike-frame N]\n"
+           "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5 and 7 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -30,7 +30,10 @@ std::string CommandLine::usage() {
            "  --language L    en or es, instead of the system language\n"
            "  --aim DEGREES   strike the cue ball at this yaw, 0..360 (90 = along the table)\n"
            "  --power F       shot power as a fraction of full power, 0.01..1 (default 1)\n"
-           "  --strike-frame N frame of the strike (default 2)\n";
+           "  --strike-frame N frame of the strike (default 2)\n"
+           "  --input PATH    play the scene with the scripted input in this file\n"
+           "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
+           "  --computers N   computer players of the match, 0..2\n";
 }
 
 std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
@@ -74,6 +77,22 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
              return parseNumber(v, c.power) && c.power >= 0.01f && c.power <= 1.0f
                         ? ""
                         : bad("--power", v, "expected a fraction 0.01..1");
+         }},
+        {"--humans", [&](const std::string& v) {
+             int n;
+             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--humans", v, "expected 0, 1 or 2");
+             c.humans = n;
+             return std::string();
+         }},
+        {"--computers", [&](const std::string& v) {
+             int n;
+             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--computers", v, "expected 0, 1 or 2");
+             c.computers = n;
+             return std::string();
+         }},
+        {"--input", [&](const std::string& v) {
+             c.inputPath = v;
+             return v.empty() ? bad("--input", v, "expected a file path") : "";
          }},
         {"--strike-frame", [&](const std::string& v) {
              return parseNumber(v, c.strikeFrame) && c.strikeFrame > 0 ? "" : bad("--strike-frame", v, "expected a positive frame");

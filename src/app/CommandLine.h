@@ -24,6 +24,12 @@ struct CommandLine {
     std::optional<float> aim;
     float power = 1.0f;
     long strikeFrame = 2;
+    // The match request stored before the scene opens, as the menus would: human and computer
+    // players; absent leaves the stored request as it is.
+    std::optional<int> humans;
+    std::optional<int> computers;
+    // A file of scripted input for the players (see InputScript).
+    std::string inputPath;
 
     // The parsed line, or the one-line error for the first bad flag.
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
 #include "platform/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 
@@ -19,8 +20,17 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         out << CommandLine::usage();
         return 0;
     }
+    std::unique_ptr<InputScript> script;
+    if (!options.inputPath.empty()) {
+        auto loaded = InputScript::load(options.inputPath);
+        if (auto* error = std::get_if<std::string>(&loaded)) {
+            err << *error << "\n";
+            return 2;
+        }
+        script = std::move(std::get<std::unique_ptr<InputScript>>(loaded));
+    }
     // Until the window exists every run is headless; a bare start plays the break.
-    if (!options.headless && !options.aim) options.aim = 90.0f;
+    if (!options.headless && !options.aim && !script) options.aim = 90.0f;
 
     platform::EngineConfig config;
     config.seed = options.seed;
@@ -36,5 +46,5 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
 
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
-    return HeadlessRunner(engine, options, out).run();
+    return HeadlessRunner(engine, options, out, script.get()).run();
 }

@@ -1,7 +1,9 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/InputScript.h"
 #include "app/ShotReporter.h"
 #include "table/WhiteBall.h"
+#include "ui/SettingsKeys.h"
 
 namespace {
 
@@ -9,11 +11,15 @@ namespace {
 constexpr float kFullImpulse = 10.0f;
 // A run that never settles stops here: ten minutes of game time at 60 frames per second.
 constexpr long kFrameLimit = 36000;
+// A scripted run ends this long after its last step once every ball rests, so that the last
+// hand-over is seen.
+constexpr float kScriptSettleSeconds = 3.0f;
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out)
-    : engine_(engine), options_(options), out_(out) {}
+HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
+                               InputScript* script)
+    : engine_(engine), options_(options), out_(out), script_(script) {}
 
 bool HeadlessRunner::allBallsAtRest() const {
     for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
@@ -31,17 +37,26 @@ bool HeadlessRunner::strike() {
 }
 
 int HeadlessRunner::run() {
+    if (options_.humans) engine_.settings().setInt(SettingsKeys::nomHumans, *options_.humans);
+    if (options_.computers) engine_.settings().setInt(SettingsKeys::nomAI, *options_.computers);
     if (!engine_.openScene(options_.scene)) {
         out_ << "billiards: scene " << options_.scene << " is not in the build\n";
         return 1;
     }
     ShotReporter reporter(engine_, out_);
     reporter.line("scene " + std::to_string(options_.scene) + " " + engine_.activeScene().name());
+    if (script_)
+        engine_.setInputSource([this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
     const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
     bool struck = !options_.aim.has_value();
     bool rested = false;
+    float settled = 0;
     for (long frame = 1; frame <= limit && !engine_.application().quitRequested(); ++frame) {
         engine_.frame(options_.frameTime);
+        if (script_ && options_.frames == 0) {
+            settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
+            if (settled >= kScriptSettleSeconds) break;
+        }
         if (!struck && frame >= options_.strikeFrame) {
             if (!strike()) {
                 out_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
@@ -57,6 +72,7 @@ int HeadlessRunner::run() {
     std::string pocketed;
     for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
     out_ << "shots: " << reporter.shots() << "\n"
+         << "hand-overs: " << reporter.handOvers() << "\n"
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
          << "ball contacts: " << reporter.ballContacts() << "\n"
          << "cushion contacts: " << reporter.cushionContacts() << "\n";

@@ -8,9 +8,13 @@
 #include "app/CommandLine.h"
 #include "platform/platform.h"
 
+class InputScript;
+
 class HeadlessRunner {
   public:
-    HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out);
+    // `script`, when given, plays the scene's humans and must outlive the run.
+    HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
+                   InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked.
     int run();
 
@@ -21,4 +25,5 @@ class HeadlessRunner {
     platform::Engine& engine_;
     const CommandLine& options_;
     std::ostream& out_;
+    InputScript* script_;
 };

@@ -11,6 +11,10 @@ ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out) : engine
     BaseGameManager::onBallHitBall.subscribe(this, &ShotReporter::onBallHitBall);
     BaseGameManager::onBallHitWall.subscribe(this, &ShotReporter::onBallHitWall);
     BaseGameManager::onBallEnterPocket.subscribe(this, &ShotReporter::onBallEnterPocket);
+    BaseGameManager::onFoul.subscribe(this, &ShotReporter::onFoul);
+    BaseGameManager::onPlayerTurn.subscribe(this, &ShotReporter::onPlayerTurn);
+    BaseGameManager::onShowTitleCard.subscribe(this, &ShotReporter::onShowTitleCard);
+    BaseGameManager::onGameOver.subscribe(this, &ShotReporter::onGameOver);
 }
 
 ShotReporter::~ShotReporter() {
@@ -19,6 +23,10 @@ ShotReporter::~ShotReporter() {
     BaseGameManager::onBallHitBall.unsubscribe(this, &ShotReporter::onBallHitBall);
     BaseGameManager::onBallHitWall.unsubscribe(this, &ShotReporter::onBallHitWall);
     BaseGameManager::onBallEnterPocket.unsubscribe(this, &ShotReporter::onBallEnterPocket);
+    BaseGameManager::onFoul.unsubscribe(this, &ShotReporter::onFoul);
+    BaseGameManager::onPlayerTurn.unsubscribe(this, &ShotReporter::onPlayerTurn);
+    BaseGameManager::onShowTitleCard.unsubscribe(this, &ShotReporter::onShowTitleCard);
+    BaseGameManager::onGameOver.unsubscribe(this, &ShotReporter::onGameOver);
 }
 
 void ShotReporter::line(const std::string& text) {
@@ -30,11 +38,16 @@ void ShotReporter::line(const std::string& text) {
 
 void ShotReporter::onFireBall() {
     ++shots_;
+    shotFirstBall_.clear();
+    shotPocketed_.clear();
+    shotFoul_ = false;
     line("fireBall");
 }
 
 void ShotReporter::onWhiteBallHitBall(bool, PoolBall* ball) {
-    line("whiteBallHitBall " + (ball ? ball->gameObject().name() : std::string("?")));
+    const std::string name = ball ? ball->gameObject().name() : std::string("?");
+    if (shotFirstBall_.empty()) shotFirstBall_ = name;
+    line("whiteBallHitBall " + name);
 }
 
 void ShotReporter::onBallHitBall(platform::Vec3) { ++ballContacts_; }
@@ -44,5 +57,28 @@ void ShotReporter::onBallHitWall(platform::Vec3) { ++cushionContacts_; }
 void ShotReporter::onBallEnterPocket(const std::string& id, PoolBall* ball) {
     const std::string name = ball ? ball->gameObject().name() : std::string("?");
     pocketed_.push_back(name);
+    shotPocketed_.push_back(name);
     line("ballEnterPocket " + id + " " + name);
 }
+
+void ShotReporter::onFoul(const std::string&) {
+    shotFoul_ = true;
+    line("foul");
+}
+
+void ShotReporter::onPlayerTurn(int playerIndex) {
+    ++handOvers_;
+    if (shots_ > 0) {
+        std::string pocketed;
+        for (const std::string& n : shotPocketed_) pocketed += " " + n;
+        line("shot " + std::to_string(shots_) + ": first ball " +
+             (shotFirstBall_.empty() ? std::string("none") : shotFirstBall_) + ", pocketed" +
+             (pocketed.empty() ? std::string(" none") : pocketed) +
+             (shotFoul_ ? ", foul" : ", no foul"));
+    }
+    line("playersTurn " + std::to_string(playerIndex));
+}
+
+void ShotReporter::onShowTitleCard(const std::string& title) { line("showTitleCard " + title); }
+
+void ShotReporter::onGameOver(const std::string& results) { line("gameover " + results); }

@@ -1,6 +1,7 @@
 #pragma once
 // Listens to the hub during a headless run and prints what happened, one line an event, with
-// the frame and the game time; the many contact clicks are only counted.
+// the frame and the game time; the many contact clicks are only counted. At each hand-over it
+// sums up the shot before it: first ball touched, balls pocketed, foul, who plays next.
 
 #include <ostream>
 #include <string>
@@ -22,6 +23,7 @@ class ShotReporter {
     int ballContacts() const { return ballContacts_; }
     int cushionContacts() const { return cushionContacts_; }
     int shots() const { return shots_; }
+    int handOvers() const { return handOvers_; }
 
   private:
     void onFireBall();
@@ -29,6 +31,10 @@ class ShotReporter {
     void onBallHitBall(platform::Vec3 vel);
     void onBallHitWall(platform::Vec3 vel);
     void onBallEnterPocket(const std::string& id, PoolBall* ball);
+    void onFoul(const std::string& foul);
+    void onPlayerTurn(int playerIndex);
+    void onShowTitleCard(const std::string& title);
+    void onGameOver(const std::string& results);
 
     platform::Engine& engine_;
     std::ostream& out_;
@@ -36,4 +42,9 @@ class ShotReporter {
     int ballContacts_ = 0;
     int cushionContacts_ = 0;
     int shots_ = 0;
+    // What the shot under way did so far.
+    std::string shotFirstBall_;
+    std::vector<std::string> shotPocketed_;
+    bool shotFoul_ = false;
+    int handOvers_ = 0;
 };

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-Collider::Collider() : binding_(std::make_unique<ColliderBinding>()) { binding_->owner = this; }
+Collider::Collider() : binding_(std::make_unique<ColliderBinding>()) {
+    binding_->owner = this;
+}
 
 Collider::~Collider() {
     // Normally gone at onDisable; this covers a component torn down without its callbacks.
@@ -44,11 +46,15 @@ void Collider::setCenter(Vec3 c) {
     shapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return getComponent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return getComponent<Rigidbody>();
+}
 
 void Collider::awake() {}
 
-void Collider::onEnable() { engine().physics().addCollider(*this); }
+void Collider::onEnable() {
+    engine().physics().addCollider(*this);
+}
 
 void Collider::onDisable() {
     if (binding_->world) binding_->world->removeCollider(*this);

@@ -21,8 +21,12 @@ void Component::runAwake() {
     awake();
 }
 
+bool Component::shouldRun() const {
+    return enabled_ && awoken_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
 void Component::refreshRunning() {
-    const bool should = enabled_ && awoken_ && !destroyed_ && owner_->activeInHierarchy();
+    const bool should = shouldRun();
     if (should && !running_) {
         running_ = true;
         if (!started_) owner_->scene().queueStart(*this);
@@ -49,7 +53,8 @@ void Component::runDestroy() {
 }
 
 SequenceHandle Component::startSequence(Sequence sequence, std::string debugName) {
-    if (!running_) {
+    // Awake comes just before onEnable: a sequence started there belongs to the enabled life.
+    if (!shouldRun()) {
         engine().log().write("sequence " + debugName + " not started: " + owner_->name() +
                              " is inactive");
         return {};

@@ -65,6 +65,8 @@ private:
     friend class Engine;
     friend class PhysicsWorld;
 
+    // Awake, enabled, not destroyed and on an object active in the hierarchy.
+    bool shouldRun() const;
     // Brings onEnable/onDisable in line with the object's activity and the enabled flag.
     void refreshRunning();
     void runAwake();

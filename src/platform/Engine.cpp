@@ -65,6 +65,8 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
 }
 
 bool Engine::openScene(int index) {
+    // Replacing the scene now would free the component that is asking, mid-call.
+    if (inFrame_) return loadScene(index);
     auto scene = buildScene(index);
     if (!scene) return false;
     replaceActiveScene(std::move(scene));
@@ -161,6 +163,7 @@ Camera* Engine::mainCamera() const {
 // ---------------------------------------------------------------- the loop
 
 void Engine::frame(float realSeconds) {
+    inFrame_ = true;
     time_.beginFrame(realSeconds);
     if (inputSource_) inputSource_(time_.frameCount(), input_);
     input_.beginFrame();
@@ -189,6 +192,7 @@ void Engine::frame(float realSeconds) {
     });
     if (drawHook_) drawHook_();
     endOfFrame();
+    inFrame_ = false;
 }
 
 void Engine::physicsPhase() {

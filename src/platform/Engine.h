@@ -13,6 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/AsyncSceneLoad.h"
+#include "platform/AudioOutput.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -58,11 +59,14 @@ public:
     Screen& screen() { return screen_; }
     SceneTable& sceneTable() { return sceneTable_; }
     Templates& templates() { return templates_; }
+    // What the audio sources played (the record that tests read and the mixer serves).
+    AudioOutput& audio() { return audio_; }
 
     // --- scenes
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     // Builds scene `index` and makes it active now (used at launch, before the first frame).
+    // Asked for during a frame, it waits for the end of the frame like loadScene.
     bool openScene(int index);
     // Replaces the active scene at the end of this frame; false if the index is not built.
     bool loadScene(int index);
@@ -125,6 +129,7 @@ private:
     Screen screen_;
     SceneTable sceneTable_;
     Templates templates_;
+    AudioOutput audio_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     int pendingLoad_ = -1;
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<Scene> asyncScene_;
     double accumulator_ = 0;
     int stepsLastFrame_ = 0;
+    bool inFrame_ = false;
     std::function<void()> drawHook_;
     std::function<void(long, Input&)> inputSource_;
 };

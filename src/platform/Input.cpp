@@ -57,10 +57,19 @@ void Input::beginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vec2(0);
     }
-    previousMouse_ = mousePosition_;
-
-    auto button = [&](int b, bool down, Vec2 p) {
+    mouseDelta_ = Vec2(0);
+    // The pointer's movement this frame. A press puts the pointer where it lands without
+    // counting as movement: a finger that touches down has not moved, and neither has a
+    // scripted mouse that presses somewhere new.
+    auto moveTo = [&](Vec2 p) {
+        mouseDelta_ += p - mousePosition_;
         mousePosition_ = p;
+    };
+    auto button = [&](int b, bool down, Vec2 p) {
+        if (down)
+            mousePosition_ = p;
+        else
+            moveTo(p);
         if (!validButton(b, kButtons)) return;
         if (down) {
             held_[b] = down_[b] = true;
@@ -75,11 +84,12 @@ void Input::beginFrame() {
                 button(e.code, e.down, e.position);
                 break;
             case Event::Kind::Move:
-                mousePosition_ = e.position;
+                moveTo(e.position);
                 break;
             case Event::Kind::Key:
                 if (e.code >= 0 && e.code < kKeys) {
-                    keyDown_[e.code] = e.down && !keyHeld_[e.code];
+                    // A tap within one frame still shows its press.
+                    if (e.down && !keyHeld_[e.code]) keyDown_[e.code] = true;
                     keyHeld_[e.code] = e.down;
                 }
                 break;
@@ -102,14 +112,13 @@ void Input::beginFrame() {
                     else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
                         button(0, false, e.position);
                     else
-                        mousePosition_ = e.position;
+                        moveTo(e.position);
                 }
                 break;
             }
         }
     }
     pending_.clear();
-    mouseDelta_ = mousePosition_ - previousMouse_;
 }
 
 }  // namespace platform

@@ -34,7 +34,8 @@ public:
     bool getMouseButton(int button) const;
     bool getMouseButtonUp(int button) const;
     Vec2 mousePosition() const { return mousePosition_; }
-    // "Mouse X" and "Mouse Y": pointer movement this frame in pixels × 0.1; 0 for other names.
+    // "Mouse X" and "Mouse Y": pointer movement this frame in pixels × 0.1 (where a press lands
+    // is not movement); 0 for other names.
     float getAxis(std::string_view name) const;
     bool getKey(Key k) const;
     bool getKeyDown(Key k) const;
@@ -70,7 +71,6 @@ private:
     bool keyHeld_[kKeys] = {};
     bool keyDown_[kKeys] = {};
     Vec2 mousePosition_{0};
-    Vec2 previousMouse_{0};
     Vec2 mouseDelta_{0};
     bool touchSupported_ = false;
     std::function<bool(Vec2)> uiHitTest_;

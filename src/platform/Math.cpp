@@ -27,9 +27,14 @@ Quat quatFromEuler(Vec3 d) {
 Vec3 eulerFromQuat(Quat q) {
     // The matrix is Ry·Rx·Rz; glm stores it by columns, m[col][row].
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // Pitch from both its sine and cosine: asin alone loses the roll well before straight down.
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx), y, z;
-    if (std::abs(sx) < 0.9999f) {
+    const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sx, cx);
+    float y, z;
+    // Below this the split between yaw and roll is rounding noise (within 0.006 degrees of
+    // straight up or down).
+    if (cx > 1e-4f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
@@ -45,7 +50,10 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     const Vec3 z = normalizeOrZero(forward);
     if (z == Vec3(0)) return Quat(1, 0, 0, 0);
     Vec3 x = glm::cross(up, z);
-    if (glm::dot(x, x) < 1e-12f) x = glm::cross(std::abs(z.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0), z);
+    // `up` along the view: looking straight down keeps the old forward (+z) as up, straight
+    // up keeps -z, as the shortest turn from +z would; the top-down camera relies on it.
+    if (glm::dot(x, x) < 1e-12f)
+        x = glm::cross(std::abs(z.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, z.y < 0 ? 1 : -1), z);
     x = glm::normalize(x);
     const Vec3 y = glm::cross(z, x);
     return glm::quat_cast(glm::mat3(x, y, z));

@@ -19,17 +19,49 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<const char*, PhysicsWorld::kLayerCount> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "", "", "", "",
-    "",        "GhostBall",     "GhostWhite",     "", "",      "",   "", "", "", "", "", "",
-    "",        "",              "",               "", "",      "",   "", ""};
+constexpr std::array<const char*, PhysicsWorld::kLayerCount> kLayerNames = {"Default",
+                                                                            "TransparentFX",
+                                                                            "Ignore Raycast",
+                                                                            "",
+                                                                            "Water",
+                                                                            "UI",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "GhostBall",
+                                                                            "GhostWhite",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            "",
+                                                                            ""};
 
 // A ray starting this close to a collider (world units) starts inside it.
 constexpr float kRayStartProbe = 1e-4f;
 
-bool validLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+bool validLayer(int layer) {
+    return layer >= 0 && layer < PhysicsWorld::kLayerCount;
+}
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // What a query may report: colliders on a layer of the mask, triggers only when asked for, and
 // none of those the query starts inside.
@@ -54,16 +86,13 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter)
         : probe(&probe), filter(&filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter->accepts(proxy);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other = w0->getCollisionObject() == probe
-                                             ? w1->getCollisionObject()
-                                             : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
         if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
         return 0;
     }
@@ -77,9 +106,7 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
         : ClosestRayResultCallback(from, to), filter(&filter) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter->accepts(proxy);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 
     const QueryFilter* filter;
 };
@@ -95,9 +122,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
     SweepCallback(const QueryFilter& filter, bool all) : filter(&filter), all(all) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter->accepts(proxy);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
                              bool normalInWorldSpace) override {
@@ -153,7 +178,8 @@ float castLength(PhysicsWorldImpl& w, const btVector3& origin, float maxDistance
     }
     if (!any) return 0;
     btVector3 reach;
-    for (int i = 0; i < 3; ++i) reach[i] = std::max(std::abs(origin[i] - lo[i]), std::abs(hi[i] - origin[i]));
+    for (int i = 0; i < 3; ++i)
+        reach[i] = std::max(std::abs(origin[i] - lo[i]), std::abs(hi[i] - origin[i]));
     return std::min(maxDistance, reach.length() + radius + 1.0f);
 }
 
@@ -218,12 +244,13 @@ void PhysicsWorld::setGravity(Vec3 g) {
     impl_->setGravity(toBt(g));
 }
 
-Vec3 PhysicsWorld::gravity() const { return toVec3(impl_->gravity); }
+Vec3 PhysicsWorld::gravity() const {
+    return toVec3(impl_->gravity);
+}
 
 void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m) {
     const bool finiteValues = std::isfinite(m.friction) && std::isfinite(m.restitution) &&
-                              std::isfinite(m.rollingFriction) &&
-                              std::isfinite(m.spinningFriction);
+                              std::isfinite(m.rollingFriction) && std::isfinite(m.spinningFriction);
     if (!finiteValues || m.friction < 0 || m.restitution < 0 || m.rollingFriction < 0 ||
         m.spinningFriction < 0) {
         impl_->log.write("PhysicsWorld.setContactMaterial: values for '" + std::string(a) +
@@ -246,7 +273,9 @@ void PhysicsWorld::step(float dt) {
     deliverBegunPairs();
 }
 
-long PhysicsWorld::stepCount() const { return impl_->steps; }
+long PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 void PhysicsWorld::deliverBegunPairs() {
     const std::vector<PhysicsWorldImpl::BegunPair> pairs = impl_->collectBegunPairs();
@@ -320,9 +349,7 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
-                              float maxDistance, std::uint32_t layerMask,
-                              bool hitTriggers) const {
-    std::vector<RaycastHit> hits;
+                              float maxDistance, std::uint32_t layerMask, bool hitTriggers) const {
     PhysicsWorldImpl& w = *impl_;
     if (!validCast(w.log, "sphereCast", origin, direction, radius, maxDistance)) return false;
     w.pushMovedTransforms();
@@ -395,10 +422,16 @@ bool PhysicsWorld::checkSphere(Vec3 center, float radius, std::uint32_t layerMas
 
 // ---------------------------------------------------------------- registration
 
-void PhysicsWorld::addCollider(Collider& c) { impl_->addCollider(c); }
+void PhysicsWorld::addCollider(Collider& c) {
+    impl_->addCollider(c);
+}
 
-void PhysicsWorld::removeCollider(Collider& c) { impl_->removeCollider(c); }
+void PhysicsWorld::removeCollider(Collider& c) {
+    impl_->removeCollider(c);
+}
 
-void PhysicsWorld::rebuildBody(Collider& c) { impl_->rebuild(c); }
+void PhysicsWorld::rebuildBody(Collider& c) {
+    impl_->rebuild(c);
+}
 
 }  // namespace platform

@@ -29,7 +29,9 @@ btVector3 worldScaleOf(const Transform& t) {
     return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
 }
 
-btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
+btTransform poseOf(const Transform& t) {
+    return btTransform(toBt(t.rotation()), toBt(t.position()));
+}
 
 }  // namespace
 
@@ -43,8 +45,8 @@ PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
     // Bullet drops restitution below a closing speed of 0.2: slow kisses between balls would
     // go dead.
     info.m_restitutionVelocityThreshold = 0;
-    // Impulses carried over from the last step make a ball hitting a touching row push the
-    // whole row; billiard collisions are cleaner solved fresh each step.
+    // Impulses carried over from the last step (warm starting) keep pushing after an impact is
+    // over and blur chains of hits in a rack; each step is solved afresh.
     info.m_warmstartingFactor = 0;
     info.m_solverMode &= ~SOLVER_USE_WARMSTARTING;
     // Penetration is undone apart from the velocities (split impulse) at every depth: the
@@ -145,8 +147,8 @@ void PhysicsWorldImpl::build(Collider& c) {
     const btVector3 scale = worldScaleOf(t);
     cb.builtScale = scale;
     if (c.shape() == ColliderShape::Sphere) {
-        const float r =
-            std::max(static_cast<const SphereCollider&>(c).radius() * t.maxWorldScale(), kMinExtent);
+        const float r = std::max(static_cast<const SphereCollider&>(c).radius() * t.maxWorldScale(),
+                                 kMinExtent);
         cb.shape = std::make_unique<btSphereShape>(r);
         cb.innerRadius = r;
     } else {
@@ -154,7 +156,7 @@ void PhysicsWorldImpl::build(Collider& c) {
         half.setMax(btVector3(kMinExtent, kMinExtent, kMinExtent));
         auto box = std::make_unique<btBoxShape>(half);
         // Setting the margin keeps the outer extents, so a thin box stays as thin as asked.
-        const float smallest = half.minAxis() == 0 ? half.x() : half.minAxis() == 1 ? half.y() : half.z();
+        const float smallest = half[half.minAxis()];
         box->setMargin(std::min(kBoxMargin, 0.2f * smallest));
         cb.innerRadius = smallest;
         cb.shape = std::move(box);
@@ -424,8 +426,8 @@ int PhysicsWorldImpl::maskOf(const Collider& c) const {
     return static_cast<int>(layerMasks[layer >= 0 && layer < kLayerCount ? layer : 0]);
 }
 
-bool PhysicsWorldImpl::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0,
-                                      int, int, const btCollisionObjectWrapper* w1, int, int) {
+bool PhysicsWorldImpl::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                                      int, const btCollisionObjectWrapper* w1, int, int) {
     const auto* a = static_cast<const ColliderBinding*>(w0->getCollisionObject()->getUserPointer());
     const auto* b = static_cast<const ColliderBinding*>(w1->getCollisionObject()->getUserPointer());
     if (!a || !b || !a->world) return false;

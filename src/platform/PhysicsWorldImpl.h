@@ -113,8 +113,8 @@ private:
     void forgetPairsOf(const Collider& c);
     // The Rigidbody that takes `c` as its shape, if any.
     Rigidbody* bodyFor(Collider& c) const;
-    static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
-                               int, const btCollisionObjectWrapper* w1, int, int);
+    static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                               const btCollisionObjectWrapper* w1, int, int);
 };
 
 }  // namespace platform

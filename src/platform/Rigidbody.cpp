@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -27,8 +29,8 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::setMass(float kg) {
     if (!std::isfinite(kg) || kg <= 0) {
-        engine().log().write("Rigidbody.setMass: mass must be positive, got " +
-                             std::to_string(kg) + "; kept " + std::to_string(mass_));
+        engine().log().write("Rigidbody.setMass: mass must be positive, got " + std::to_string(kg) +
+                             "; kept " + std::to_string(mass_));
         return;
     }
     mass_ = kg;
@@ -48,8 +50,7 @@ void Rigidbody::setDrag(float perSecond) {
 void Rigidbody::setAngularDrag(float perSecond) {
     if (!std::isfinite(perSecond) || perSecond < 0) {
         engine().log().write("Rigidbody.setAngularDrag: drag must not be negative, got " +
-                             std::to_string(perSecond) + "; kept " +
-                             std::to_string(angularDrag_));
+                             std::to_string(perSecond) + "; kept " + std::to_string(angularDrag_));
         return;
     }
     angularDrag_ = perSecond;
@@ -123,9 +124,15 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     const btVector3 f = toBt(force);
     // Bullet clears forces after every step, so the continuous modes act for one step.
     switch (mode) {
-        case ForceMode::Force: body->applyCentralForce(f); break;
-        case ForceMode::Acceleration: body->applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: body->applyCentralImpulse(f); break;
+        case ForceMode::Force:
+            body->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            body->applyCentralImpulse(f);
+            break;
         case ForceMode::VelocityChange:
             body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
             break;
@@ -141,7 +148,9 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     if (!body || isKinematic_) return;
     const btVector3 t = toBt(torque);
     switch (mode) {
-        case ForceMode::Force: body->applyTorque(t); break;
+        case ForceMode::Force:
+            body->applyTorque(t);
+            break;
         case ForceMode::Acceleration: {
             // The torque that gives this angular acceleration: world inertia times it.
             const btVector3 inv = body->getInvInertiaDiagLocal();
@@ -151,7 +160,9 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
             body->applyTorque(r * (inertia * (r.transpose() * t)));
             break;
         }
-        case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse:
+            body->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             body->setAngularVelocity(body->getAngularVelocity() + t * body->getAngularFactor());
             break;
@@ -166,7 +177,9 @@ Vec3 Rigidbody::position() const {
 
 void Rigidbody::awake() {}
 
-void Rigidbody::onEnable() { engine().physics().impl().addRigidbody(*this); }
+void Rigidbody::onEnable() {
+    engine().physics().impl().addRigidbody(*this);
+}
 
 void Rigidbody::onDisable() {
     if (binding_->world) binding_->world->removeRigidbody(*this);

@@ -46,11 +46,17 @@ void Scene::registerComponent(Component& c) { components_.push_back(&c); }
 
 void Scene::activate() {
     live_ = true;
-    // Objects in creation order: a parent wakes before the children made after it.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        objects_[i]->awoken_ = true;
-        objects_[i]->refreshComponents();
-    }
+    // Objects in creation order: a parent wakes before the children made after it. Walked by
+    // reference over a snapshot, since an awake may move objects out (a keeper that survives
+    // loads) or make new ones (those wake with the next phase).
+    std::vector<Ref<GameObject>> order;
+    order.reserve(objects_.size());
+    for (const auto& o : objects_) order.emplace_back(o.get());
+    for (const Ref<GameObject>& ref : order)
+        if (GameObject* o = ref.get(); o && !o->awoken_) {
+            o->awoken_ = true;
+            o->refreshComponents();
+        }
 }
 
 void Scene::awakenPending() {
@@ -142,8 +148,12 @@ std::vector<std::unique_ptr<GameObject>> Scene::release(GameObject& root) {
     // Slots are cleared rather than erased: a phase may be iterating this list right now.
     for (Component*& c : components_)
         if (c && moving.contains(c->owner_)) c = nullptr;
+    // Queued work goes with the objects: the adopting scene takes it over.
     std::erase_if(destroyObjects_, [&](GameObject* o) { return moving.contains(o); });
+    std::erase_if(destroyComponents_, [&](Component* c) { return moving.contains(c->owner_); });
     std::erase_if(pendingStart_, [&](Component* c) { return moving.contains(c->owner_); });
+    std::erase_if(pendingAwake_,
+                  [&](const Ref<GameObject>& o) { return moving.contains(o.get()); });
     return out;
 }
 
@@ -153,8 +163,10 @@ void Scene::adopt(std::vector<std::unique_ptr<GameObject>> objects) {
         for (const auto& c : o->components_) {
             components_.push_back(c.get());
             if (c->running_ && !c->started_) pendingStart_.push_back(c.get());
+            if (c->destroyQueued_ && !o->destroyQueued_) destroyComponents_.push_back(c.get());
         }
         if (o->destroyQueued_) destroyObjects_.push_back(o.get());
+        if (!o->awoken_) pendingAwake_.emplace_back(o.get());
         objects_.push_back(std::move(o));
     }
 }

@@ -1,16 +1,35 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace platform {
 
-void Transform::touch() { ++version_; }
+namespace {
+
+// One clock for every transform: a touch takes a number never handed out before, so the
+// largest number along the parent chain changes whenever anything on it moves, and a
+// re-parented transform can never come back to a version it once had.
+std::atomic<std::uint64_t> versionClock{1};
+
+bool isAncestorOrSelf(const Transform* candidate, const Transform* of) {
+    for (const Transform* t = of; t; t = t->parent())
+        if (t == candidate) return true;
+    return false;
+}
+
+}  // namespace
+
+void Transform::touch() {
+    version_ = ++versionClock;
+}
 
 std::uint64_t Transform::version() const {
-    return parent_ ? version_ + parent_->version() : version_;
+    return parent_ ? std::max(version_, parent_->version()) : version_;
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -85,7 +104,13 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_) return;
+    if (parent && isAncestorOrSelf(this, parent)) {
+        owner_->engine().log().write("cannot parent " + owner_->name() + " under " +
+                                     parent->gameObject().name() + ": that is " + owner_->name() +
+                                     " itself or one of its descendants");
+        return;
+    }
     const Vec3 p = position();
     const Quat r = rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -51,7 +51,8 @@ public:
     Mat4 localToWorld() const;
 
     Transform* parent() const { return parent_; }
-    // Re-parents, keeping the world pose when `keepWorldPose` is set.
+    // Re-parents, keeping the world pose when `keepWorldPose` is set. Parenting under itself or
+    // one of its descendants is refused with a log line.
     void setParent(Transform* parent, bool keepWorldPose = true);
     const std::vector<Transform*>& children() const { return children_; }
 

@@ -1,25 +1,34 @@
 #include "scenes/GameScenes.h"
 
-#include "scenes/TableBuilder.h"
+#include "scenes/GhostBallTemplates.h"
+#include "scenes/PlayerTemplates.h"
+#include "scenes/MatchSceneBuilder.h"
 #include "ui/SceneIndex.h"
 #include "ui/preGameScene.h"
 
 void GameScenes::registerAll(platform::Engine& engine) {
     platform::SceneTable& scenes = engine.sceneTable();
     scenes.add(SceneIndex::Start, "Start", &GameScenes::buildStart);
-    scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildEightBallTable);
-    scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildEightBallTable);
-    scenes.add(SceneIndex::Snooker, "Snooker", &GameScenes::buildSnookerTable);
+    scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildEightBallMatch);
+    scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildEightBallMatch);
+    scenes.add(SceneIndex::Snooker, "Snooker", &GameScenes::buildSnookerMatch);
+    GhostBallTemplates::registerAll(engine);
+    PlayerTemplates::registerAll(engine);
 }
 
 void GameScenes::buildStart(platform::Scene& scene) {
     scene.createObject("preGameScene").addComponent<preGameScene>();
 }
 
-void GameScenes::buildEightBallTable(platform::Scene& scene) {
-    TableBuilder::build(scene, TableDef::eightBall());
+void GameScenes::buildEightBallMatch(platform::Scene& scene) {
+    MatchSceneBuilder::build(scene, MatchDef{});
 }
 
-void GameScenes::buildSnookerTable(platform::Scene& scene) {
-    TableBuilder::build(scene, TableDef::snooker());
+void GameScenes::buildSnookerMatch(platform::Scene& scene) {
+    MatchDef def;
+    def.table = TableDef::snooker();
+    // Every ball may be struck first until the snooker rules judge it.
+    def.cue = CueBuilder::Kind::Any;
+    def.aiToSpawn = "Snooker";
+    MatchSceneBuilder::build(scene, def);
 }

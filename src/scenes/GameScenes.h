@@ -10,6 +10,6 @@ class GameScenes {
 
   private:
     static void buildStart(platform::Scene& scene);
-    static void buildEightBallTable(platform::Scene& scene);
-    static void buildSnookerTable(platform::Scene& scene);
+    static void buildEightBallMatch(platform::Scene& scene);
+    static void buildSnookerMatch(platform::Scene& scene);
 };

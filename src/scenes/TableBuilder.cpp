@@ -7,6 +7,7 @@
 #include "scenes/TableLayers.h"
 #include "table/Constraint.h"
 #include "table/PocketTrigger.h"
+#include "table/RollingResistance.h"
 #include "table/WhiteBall.h"
 
 using platform::Vec3;
@@ -42,9 +43,8 @@ void TableBuilder::configurePhysics(platform::PhysicsWorld& world, const TableDe
         for (int real : {TableLayers::Balls, TableLayers::CueBall})
             world.setLayerCollision(ghost, real, false);
     world.setContactMaterial("Ball", "Ball", {def.ballBallFriction, def.ballBallRestitution, 0, 0});
-    world.setContactMaterial("Ball", "Cloth",
-                             {def.clothFriction, def.clothRestitution, def.clothRollingFriction,
-                              def.clothRollingFriction});
+    // Rolling and spinning resistance come from each ball's RollingResistance, not from Bullet.
+    world.setContactMaterial("Ball", "Cloth", {def.clothFriction, def.clothRestitution, 0, 0});
     world.setContactMaterial("Ball", "Cushion",
                              {def.cushionFriction, def.cushionRestitution, 0, 0});
 }
@@ -66,34 +66,54 @@ void TableBuilder::addCloth(platform::Scene& scene, const TableDef& def) {
     const float top = def.ballY - def.ballRadius;
     addBox(scene, "Cloth", Vec3(def.centerX(), top - thickness / 2, def.centerZ()),
            Vec3(def.length() + 2 * margin, thickness, def.width() + 2 * margin),
-           material("Cloth", def.clothFriction, def.clothRestitution, def.clothRollingFriction));
+           material("Cloth", def.clothFriction, def.clothRestitution));
 }
 
 void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {
-    const platform::PhysicsMaterial m = material("Cushion", def.cushionFriction, def.cushionRestitution);
-    const float t = def.cushionThickness, h = def.cushionHeight;
-    const float y = def.ballY - def.ballRadius + h / 2;
+    const platform::PhysicsMaterial m =
+        material("Cushion", def.cushionFriction, def.cushionRestitution);
+    const float r = def.ballRadius, t = def.cushionThickness;
+    const float clothTop = def.ballY - r;
+    // The rubber's face is a plane tangent to a touching ball at the nose: tilted by the nose's
+    // angle above the ball's equator, leaning over the cloth, so that it touches a ball there
+    // and nowhere else. It reaches from the cloth to a little above the nose.
+    const float tilt = std::asin(std::clamp((def.cushionHeight - r) / r, 0.0f, 0.9f));
+    const float noseY = clothTop + def.cushionHeight;
+    const float below = def.cushionHeight / std::cos(tilt), above = 0.05f;
+    const float tiltDegrees = tilt * 57.2957795f;
     // Along each rail the cushion stops short of a corner by the corner mouth's half-diagonal.
     const float corner = def.cornerMouth / 1.41421356f;
     const float midHalf = def.middleMouth / 2;
     const float x0 = def.clothMinX, x1 = def.clothMaxX, z0 = def.clothMinZ, z1 = def.clothMaxZ;
     const float mx = def.centerX();
     int n = 1;
-    auto cushion = [&](float ax, float az, float bx, float bz, float cx, float cz) {
+    // One cushion from `a` to `b` along a rail whose nose is the line between them; `inward`
+    // points across the cloth.
+    auto cushion = [&](Vec3 a, Vec3 b, Vec3 inward) {
+        // The box's own +z faces the cloth; the lean turns that face's normal down towards the
+        // centre of a touching ball.
+        const platform::Quat lean =
+            platform::angleAxis(tiltDegrees, glm::cross(Vec3(0, 1, 0), inward));
+        const platform::Quat rotation = lean * platform::lookRotation(inward);
+        const Vec3 normal = rotation * Vec3(0, 0, 1);
+        const Vec3 up = rotation * Vec3(0, 1, 0);
+        const Vec3 nose = (a + b) * 0.5f + Vec3(0, noseY, 0);
+        const Vec3 center = nose - normal * (t / 2) + up * ((above - below) / 2);
         // Names carry "Wall" for every ball and "cushion" for the carom checks.
-        addBox(scene, "Wall_cushion_" + std::to_string(n++),
-               Vec3((ax + bx) / 2 + cx, y, (az + bz) / 2 + cz),
-               Vec3(std::max(std::abs(bx - ax), t), h, std::max(std::abs(bz - az), t)), m);
+        platform::GameObject& box = addBox(scene, "Wall_cushion_" + std::to_string(n++), center,
+                                           Vec3(glm::length(b - a), below + above, t), m);
+        box.transform().setRotation(rotation);
     };
     for (float z : {z0, z1}) {
-        const float out = z == z0 ? -t / 2 : t / 2;
-        cushion(x0 + corner, z, mx - midHalf, z, 0, out);
-        cushion(mx + midHalf, z, x1 - corner, z, 0, out);
+        const Vec3 inward(0, 0, z == z0 ? 1 : -1);
+        cushion(Vec3(x0 + corner, 0, z), Vec3(mx - midHalf, 0, z), inward);
+        cushion(Vec3(mx + midHalf, 0, z), Vec3(x1 - corner, 0, z), inward);
     }
-    for (float x : {x0, x1}) cushion(x, z0 + corner, x, z1 - corner, x == x0 ? -t / 2 : t / 2, 0);
+    for (float x : {x0, x1})
+        cushion(Vec3(x, 0, z0 + corner), Vec3(x, 0, z1 - corner), Vec3(x == x0 ? 1 : -1, 0, 0));
 
     // A frame around everything, beyond the pockets: nothing ever leaves the table.
-    const float f = 1.0f, fh = 2.0f;
+    const float f = 1.0f, fh = 2.0f, y = def.ballY;
     const float cx = def.centerX(), cz = def.centerZ();
     const float hx = def.length() / 2 + f, hz = def.width() / 2 + f;
     const platform::PhysicsMaterial frame = material("Frame", 0.5f, 0.2f);
@@ -134,6 +154,11 @@ void TableBuilder::addBall(platform::Scene& scene, const TableDef& def, const Ba
     auto& sphere = o.addComponent<platform::SphereCollider>();
     sphere.setRadius(def.ballRadius);
     sphere.setMaterial(material("Ball", def.ballBallFriction, def.ballBallRestitution));
+    auto& resistance = o.addComponent<RollingResistance>();
+    resistance.rollingDeceleration = def.clothRollingResistance * def.gravity;
+    resistance.spinDeceleration = def.clothSpinDeceleration;
+    resistance.radius = def.ballRadius;
+    resistance.restY = def.ballY;
     PoolBall* component;
     if (cue) {
         o.setTag("whiteBall");

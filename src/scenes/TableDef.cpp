@@ -12,9 +12,12 @@ namespace {
 void addPockets(TableDef& t) {
     const float x0 = t.clothMinX, x1 = t.clothMaxX, z0 = t.clothMinZ, z1 = t.clothMaxZ;
     const float mx = t.centerX();
-    // A box just beyond the cushion line: a ball overlaps it only once its centre has passed
-    // the mouth, which is when a real ball drops.
-    const float depth = 0.5f, out = 0.3f;
+    // Each box reaches from `depth` behind the cushion noses, which covers every path through
+    // the mouth, to `reach` before them. A corner box overlaps a ball once the ball's centre
+    // is about on the mouth's line along the diagonal, and also catches a ball that runs into
+    // the corner along a rail (its centre up to 0.265 from the rail); a middle box overlaps
+    // a ball whose centre has passed the nose line, so a ball hugging the rail rolls past.
+    const float depth = 0.6f, cornerReach = 0.14f, middleReach = -0.1f;
     struct Mouth {
         float x, z, dx, dz;
     };
@@ -26,10 +29,10 @@ void addPockets(TableDef& t) {
         p.triggerID = "pocket" + std::to_string(n++);
         p.mouth = Vec3(m.x, t.ballY, m.z);
         const bool corner = m.dx != 0;
-        const float sx = corner ? depth : t.middleMouth;
-        p.boxSize = Vec3(sx, 0.5f, depth);
-        p.boxCenter = Vec3(m.x + m.dx * (corner ? out - 0.05f : 0.0f), t.ballY,
-                           m.z + m.dz * (corner ? out - 0.05f : out));
+        const float reach = corner ? cornerReach : middleReach;
+        const float along = depth + reach, behind = (depth - reach) / 2;
+        p.boxSize = Vec3(corner ? along : t.middleMouth, 0.5f, along);
+        p.boxCenter = Vec3(m.x + m.dx * behind, t.ballY, m.z + m.dz * behind);
         t.pockets.push_back(p);
     }
 }

@@ -19,7 +19,7 @@ struct TableDef {
     // Cushion boxes: thickness across, height above the cloth. The nose stands a little above
     // the ball's equator, as on a real table, so a ball meets it at its widest.
     float cushionThickness = 0.3f;
-    float cushionHeight = 0.2f;
+    float cushionHeight = 0.159f;
     // Pocket mouths, as widths across the opening: corners about 2.2 ball diameters,
     // middles about 2.4.
     float cornerMouth = 0.55f;
@@ -39,14 +39,16 @@ struct TableDef {
     // Ball against ball: phenolic balls, restitution about 0.95, little friction.
     float ballBallRestitution = 0.95f;
     float ballBallFriction = 0.05f;
-    // Ball against cloth: sliding friction about 0.2; rolling resistance as a length
-    // (a = rf·g / (1.4·r) for a rolling sphere), from mu_r ≈ 0.01.
+    // Ball against cloth: sliding friction about 0.2; rolling resistance as the deceleration
+    // of a rolling ball over g (cloth: 0.005..0.015); spin about the vertical axis braked in
+    // rad/s².
     float clothFriction = 0.2f;
-    float clothRestitution = 0.3f;
-    float clothRollingFriction = 0.00175f;
+    float clothRestitution = 0.0f;
+    float clothRollingResistance = 0.01f;
+    float clothSpinDeceleration = 10.0f;
     // Ball against cushion: restitution about 0.85.
     float cushionRestitution = 0.85f;
-    float cushionFriction = 0.2f;
+    float cushionFriction = 0.12f;
 
     std::vector<BallDef> balls;
     std::vector<PocketDef> pockets;

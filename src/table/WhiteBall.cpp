@@ -2,6 +2,7 @@
 
 #include "core/BaseGameManager.h"
 #include "core/staticValues.h"
+#include "cue/PoolCue.h"
 #include "table/Constraint.h"
 
 using platform::Vec3;
@@ -55,7 +56,7 @@ float WhiteBall::getRadius() const {
     return sphereCollider ? sphereCollider->radius() * transform().localScale().x : 0.0f;
 }
 
-void WhiteBall::setPoolCue(platform::Component* cue) {
+void WhiteBall::setPoolCue(PoolCue* cue) {
     if (m_cue && m_cue.get() != cue)
         m_cue->gameObject().setActive(false);
     else if (cue)

@@ -8,6 +8,7 @@
 #include "table/PoolBall.h"
 
 class Constraint;
+class PoolCue;
 
 class WhiteBall : public PoolBall {
   public:
@@ -18,7 +19,7 @@ class WhiteBall : public PoolBall {
     platform::Vec3 offset{0};
     bool m_mouseDown = false;
     // The cue attached to this ball (its object is shown and hidden with the drag).
-    platform::Ref<platform::Component> m_cue;
+    platform::Ref<PoolCue> m_cue;
     Constraint* m_constraint = nullptr;
     bool m_hitBall = false;
     platform::Ref<PoolBall> m_targetBall;
@@ -35,7 +36,7 @@ class WhiteBall : public PoolBall {
     void DispararTuto(platform::Vec3 vec);
     void setTarget(PoolBall* ball, platform::Vec3 targetPos);
     float getRadius() const;
-    void setPoolCue(platform::Component* cue);
+    void setPoolCue(PoolCue* cue);
     bool isRolling() const { return m_state == State::ROLL; }
     void clear();
     void reset();

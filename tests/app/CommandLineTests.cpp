@@ -11,6 +11,9 @@ namespace {
 struct BadFlag {
     std::vector<std::string> args;
     const char* named;
+    friend void PrintTo(const BadFlag& c, std::ostream* os) {
+        for (const auto& a : c.args) *os << a << ' ';
+    }
 };
 
 class BadFlagTest : public ::testing::TestWithParam<BadFlag> {};

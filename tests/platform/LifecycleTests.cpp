@@ -62,7 +62,8 @@ TEST_P(ComponentBirth, AwakeEnableAndStartComeBeforeItsFirstUpdate) {
     frames(engine, 3);
     Trace seen;
     for (const std::string& e : trace)
-        if (e.rfind("r.", 0) == 0 || e.rfind("spawn@", 0) == 0 || e.rfind("spawned@", 0) == 0) seen.push_back(e);
+        if (e.rfind("r.", 0) == 0 || e.rfind("spawn@", 0) == 0 || e.rfind("spawned@", 0) == 0)
+            seen.push_back(e);
     EXPECT_EQ(firstN(seen, GetParam().expected.size()), GetParam().expected);
 }
 
@@ -83,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Engine& e, Trace&) { ASSERT_NE(e.instantiate("T"), nullptr); },
                   {"r.awake@0", "r.onEnable@0", "r.start@1", "r.fixedUpdate@1"}},
         BirthCase{"TemplateDuringAnUpdate",
-                  [](Engine& e, Trace& t) {
-                      addSpawner(e, t, 2, [&e] { e.instantiate("T"); });
-                  },
+                  [](Engine& e, Trace& t) { addSpawner(e, t, 2, [&e] { e.instantiate("T"); }); },
                   {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3", "r.fixedUpdate@3", "r.update@3"}},
         BirthCase{"CreateObjectDuringAnUpdate",
@@ -94,18 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"spawn@2", "spawned@2", "r.awake@2", "r.onEnable@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3", "r.fixedUpdate@3", "r.update@3"}},
-        BirthCase{"CreateObjectDuringALateUpdate",
-                  [](Engine& e, Trace& t) {
-                      addSpawner(
-                          e, t, 2, [&e, &t] { makeRecorded(e.activeScene(), t); }, true);
-                  },
-                  {"spawn@2", "spawned@2", "r.awake@3", "r.onEnable@3", "r.start@3",
-                   "r.fixedUpdate@3"}},
+        BirthCase{
+            "CreateObjectDuringALateUpdate",
+            [](Engine& e, Trace& t) {
+                addSpawner(
+                    e, t, 2, [&e, &t] { makeRecorded(e.activeScene(), t); }, true);
+            },
+            {"spawn@2", "spawned@2", "r.awake@3", "r.onEnable@3", "r.start@3", "r.fixedUpdate@3"}},
         BirthCase{"ComponentAddedToALiveObjectDuringAnUpdate",
                   [](Engine& e, Trace& t) {
-                      addSpawner(e, t, 2, [&e, &t] {
-                          e.find("spawner")->addComponent<Recorder>(t, "r");
-                      });
+                      addSpawner(e, t, 2,
+                                 [&e, &t] { e.find("spawner")->addComponent<Recorder>(t, "r"); });
                   },
                   {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3"}},
@@ -122,9 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "r.lateUpdate@2", "r.fixedUpdate@3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 // A parent "p" with a child "o" that carries the recorder; the recorder ticks a sequence every
-// frame from its start. At frame 3 (in the spawner's update) `stop` runs; at frame 5 `resume`.
+// frame from its start. At frame 3 (in the spawner's update) `stop` runs; after frame 4, `resume`.
 struct EndCase {
     const char* name;
     std::function<void(Engine&, GameObject& parent, GameObject& child, Recorder&)> stop;
@@ -150,7 +147,7 @@ TEST_P(ComponentEnd, DisablesOnceStopsItsSequencesAndReEnablesWithoutASecondStar
     EXPECT_EQ(only(trace, "r."), c.expected);
 }
 
-const Trace kDisabledThenEnabled = {"r.awake@1", "r.onEnable@1", "r.start@1", "r.tick@1",
+const Trace kDisabledThenEnabled = {"r.awake@1", "r.onEnable@1",  "r.start@1",   "r.tick@1",
                                     "r.tick@2",  "r.onDisable@3", "r.onEnable@4"};
 // Destruction waits for the end of the frame, so the sequence still ticks in frame 3.
 const Trace kDestroyed = {"r.awake@1", "r.onEnable@1", "r.start@1",     "r.tick@1",
@@ -229,8 +226,8 @@ TEST(Lifecycle, RefsToDestroyedThingsReadPresentUntilTheEndOfTheFrameThenAbsent)
     };
     frames(engine, 2);
     EXPECT_TRUE(sawPresentInLateUpdate);
-    for (bool present : {bool(refDoomed), bool(refChild), bool(refA), bool(refB), bool(refC),
-                         bool(refAsBase)})
+    for (bool present :
+         {bool(refDoomed), bool(refChild), bool(refA), bool(refB), bool(refC), bool(refAsBase)})
         EXPECT_FALSE(present);
     EXPECT_EQ(refDoomed.get(), nullptr);
     EXPECT_EQ(refA.get(), nullptr);

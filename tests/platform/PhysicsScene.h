@@ -2,6 +2,7 @@
 // Small real scenes for the physics tests: balls and boxes made through the Engine API, a
 // component that logs the contact and trigger reports it gets, and a clock to run them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ private:
 };
 
 // A billiard-sized ball with a body; gravity off unless asked for, so that tests read clean.
-inline GameObject& makeBall(Engine& engine, const std::string& name, Vec3 at,
-                            float radius = 0.125f, bool gravity = false) {
+inline GameObject& makeBall(Engine& engine, const std::string& name, Vec3 at, float radius = 0.125f,
+                            bool gravity = false) {
     GameObject& o = engine.createObject(name);
     o.transform().setPosition(at);
     o.addComponent<SphereCollider>().setRadius(radius);
@@ -55,7 +56,9 @@ inline GameObject& makeBox(Engine& engine, const std::string& name, Vec3 at, Vec
     return o;
 }
 
-inline Rigidbody& bodyOf(GameObject& o) { return *o.getComponent<Rigidbody>(); }
+inline Rigidbody& bodyOf(GameObject& o) {
+    return *o.getComponent<Rigidbody>();
+}
 
 // Runs frames of 1/60 s (two physics steps each) for about `seconds` of game time.
 inline void simulate(Engine& engine, float seconds) {

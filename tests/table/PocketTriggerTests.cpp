@@ -12,6 +12,7 @@ struct PocketCase {
     bool snookerTable;
     const char* ball;
     bool staysOnTable;
+    friend void PrintTo(const PocketCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class PocketTest : public TableFixture, public ::testing::WithParamInterface<PocketCase> {};

@@ -79,6 +79,7 @@ TEST_F(PoolBallTest, NumberComesFromTheNameAndTheCueBallHasNone) {
 struct HitCase {
     int scene;
     bool objectContactCounts;
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << "scene " << c.scene; }
 };
 
 class BallHitRuleTest : public TableFixture, public ::testing::WithParamInterface<HitCase> {};

@@ -70,6 +70,7 @@ struct DragCase {
     bool paused;
     bool rolling;
     bool allowed;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class BallInHandTest : public WhiteBallTest, public ::testing::WithParamInterface<DragCase> {};
@@ -160,6 +161,7 @@ struct ClampCase {
     bool constraintY;
     Vec3 from;
     Vec3 expected;
+    friend void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ConstraintTest : public TableFixture, public ::testing::WithParamInterface<ClampCase> {};

@@ -58,7 +58,7 @@ class StartSceneTest : public ::testing::Test {
 struct FirstRunCase {
     const char* language;
     int storedUk;
-    bool isUk;
+    friend void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.language; }
 };
 
 class FirstRunTest : public StartSceneTest, public ::testing::WithParamInterface<FirstRunCase> {};
@@ -73,8 +73,8 @@ TEST_P(FirstRunTest, StoresTheLanguageTheNewControlsAndSoundOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRunTest,
-                         ::testing::Values(FirstRunCase{"Spanish", 0, false}, FirstRunCase{"English", 1, true},
-                                           FirstRunCase{"French", 1, true}));
+                         ::testing::Values(FirstRunCase{"Spanish", 0}, FirstRunCase{"English", 1},
+                                           FirstRunCase{"French", 1}));
 
 TEST_F(StartSceneTest, FirstRunSetsTheFlagsInThisRun) {
     platform::EngineConfig config;

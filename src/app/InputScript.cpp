@@ -1,0 +1,186 @@
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "core/BaseGameManager.h"
+
+using platform::Vec2;
+
+namespace {
+
+template <class T>
+bool number(std::string_view text, T& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+InputScript::InputScript() { BaseGameManager::onPlayerTurn.subscribe(this, &InputScript::onPlayerTurn); }
+
+InputScript::~InputScript() { BaseGameManager::onPlayerTurn.unsubscribe(this, &InputScript::onPlayerTurn); }
+
+void InputScript::onPlayerTurn(int) {
+    ++turnsSeen_;
+    lastTurnFrame_ = currentFrame_;
+}
+
+std::variant<std::unique_ptr<InputScript>, std::string> InputScript::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return "billiards: cannot read the input script '" + path + "'";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::string_view text) {
+    std::unique_ptr<InputScript> script(new InputScript());
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line)) {
+        ++n;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto bad = [&](const std::string& why) {
+            return "billiards: input script line " + std::to_string(n) + ": " + why;
+        };
+        Step s;
+        s.line = n;
+        std::string_view when = w[0];
+        if (when.starts_with("turn+")) {
+            s.when = Step::When::AfterTurn;
+            when.remove_prefix(5);
+        } else if (when.starts_with('+')) {
+            s.when = Step::When::AfterPrevious;
+            when.remove_prefix(1);
+        } else {
+            s.when = Step::When::Absolute;
+        }
+        if (!number(when, s.frames) || s.frames < 0) return bad("bad frame '" + w[0] + "'");
+        if (w.size() < 2) return bad("missing action");
+        const std::string& action = w[1];
+        std::size_t args = 0;
+        if (action == "press" || action == "move" || action == "release" || action == "tap") {
+            s.action = action == "press"     ? Step::Action::Press
+                       : action == "move"    ? Step::Action::Move
+                       : action == "release" ? Step::Action::Release
+                                             : Step::Action::Tap;
+            if (w.size() < 4 || !number(w[2], s.position.x) || !number(w[3], s.position.y))
+                return bad(action + " needs a screen point X Y");
+            args = 4;
+            if (w.size() > 4 && w[4] == "finger") {
+                s.finger = true;
+                args = 5;
+            }
+        } else if (action == "fire") {
+            s.action = Step::Action::Fire;
+            args = 2;
+        } else if (action == "power") {
+            s.action = Step::Action::Power;
+            if (w.size() < 3 || !number(w[2], s.value) || s.value < 0 || s.value > 1)
+                return bad("power needs a fraction 0..1");
+            args = 3;
+        } else {
+            return bad("unknown action '" + action + "'");
+        }
+        if (w.size() != args) return bad("unexpected '" + w[args] + "'");
+        script->steps_.push_back(s);
+    }
+    return script;
+}
+
+bool InputScript::due(const Step& step, long frame) const {
+    switch (step.when) {
+        case Step::When::Absolute:
+            return frame >= step.frames;
+        case Step::When::AfterPrevious:
+            return frame >= previousFrame_ + step.frames;
+        case Step::When::AfterTurn:
+            return turnsSeen_ > turnsAtPrevious_ && frame >= lastTurnFrame_ + step.frames;
+    }
+    return false;
+}
+
+void InputScript::feed(platform::Engine& engine, long frame, platform::Input& input) {
+    currentFrame_ = frame;
+    if (releaseDue_ && frame >= releaseFrame_) {
+        releaseDue_ = false;
+        release(input, releaseAt_, releaseFinger_);
+    }
+    // One step a frame at most: a press and the move after it need frames of their own.
+    if (next_ < steps_.size() && !releaseDue_ && due(steps_[next_], frame)) {
+        perform(engine, steps_[next_], frame, input);
+        ++next_;
+        previousFrame_ = frame;
+        turnsAtPrevious_ = turnsSeen_;
+    }
+}
+
+void InputScript::press(platform::Input& input, Vec2 p, bool finger) {
+    finger ? input.pushTouch(0, platform::TouchPhase::Began, p) : input.pushMouseButton(0, true, p);
+}
+
+void InputScript::release(platform::Input& input, Vec2 p, bool finger) {
+    finger ? input.pushTouch(0, platform::TouchPhase::Ended, p) : input.pushMouseButton(0, false, p);
+}
+
+bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, float t, Vec2& out) {
+    platform::GameObject* o = engine.find(name);
+    if (!o) return false;
+    auto* rect = o->getComponent<platform::RectTransform>();
+    if (!rect) return false;
+    const platform::Rect r = rect->screenRect();
+    auto* slider = o->getComponent<platform::Slider>();
+    if (slider && (slider->direction() == platform::Slider::Direction::BottomToTop ||
+                   slider->direction() == platform::Slider::Direction::TopToBottom)) {
+        const bool down = slider->direction() == platform::Slider::Direction::TopToBottom;
+        out = Vec2(r.x + r.width / 2, r.y + r.height * (down ? 1 - t : t));
+    } else if (slider) {
+        const bool left = slider->direction() == platform::Slider::Direction::RightToLeft;
+        out = Vec2(r.x + r.width * (left ? 1 - t : t), r.y + r.height / 2);
+    } else {
+        out = Vec2(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    return true;
+}
+
+void InputScript::perform(platform::Engine& engine, const Step& step, long frame, platform::Input& input) {
+    using Action = Step::Action;
+    Vec2 at = step.position;
+    bool tap = step.action == Action::Tap;
+    if (step.action == Action::Fire || step.action == Action::Power) {
+        const char* control = step.action == Action::Fire ? "FireButton" : "PowerSlider";
+        if (!controlPoint(engine, control, step.value, at)) {
+            engine.log().write("input script line " + std::to_string(step.line) + ": no " + control +
+                               " in this scene");
+            return;
+        }
+        tap = true;
+    }
+    switch (step.action) {
+        case Action::Press:
+            press(input, at, step.finger);
+            break;
+        case Action::Move:
+            step.finger ? input.pushTouch(0, platform::TouchPhase::Moved, at) : input.pushMouseMove(at);
+            break;
+        case Action::Release:
+            release(input, at, step.finger);
+            break;
+        default:
+            break;
+    }
+    if (tap) {
+        press(input, at, step.finger);
+        releaseDue_ = true;
+        releaseFrame_ = frame + 1;
+        releaseAt_ = at;
+        releaseFinger_ = step.finger;
+    }
+}

@@ -1,0 +1,133 @@
+#include "cue/CapaFantasma.h"
+
+#include "cue/PoolGhostBall.h"
+
+using platform::Vec3;
+
+void CapaFantasma::start() {
+    platform::GameObject& line = scene().createObject("PreviewLine", &gameObject());
+    auto& renderer = line.addComponent<platform::LineRenderer>();
+    renderer.setMaterial(mt);
+    renderer.setColors(kLineColor, kLineColor);
+    renderer.setStartWidth(kLineWidth);
+    renderer.setEndWidth(kLineWidth);
+    renderer.setPositionCount(2);
+    renderer.setEnabled(false);
+    lineRenderer = &renderer;
+}
+
+platform::GameObject* CapaFantasma::makeGhost(const std::string& templateName, Vec3 at) {
+    platform::GameObject* ghost = engine().instantiate(templateName, at, transform().rotation());
+    if (!ghost) {
+        engine().log().write("CapaFantasma.Iniciar: no template named '" + templateName +
+                             "'; the shot preview stays off");
+        return nullptr;
+    }
+    if (!ghost->getComponent<PoolGhostBall>() || !ghost->getComponent<platform::Rigidbody>()) {
+        engine().log().write("CapaFantasma.Iniciar: template '" + templateName +
+                             "' lacks a PoolGhostBall or a Rigidbody; the shot preview stays off");
+        engine().destroy(*ghost);
+        return nullptr;
+    }
+    return ghost;
+}
+
+void CapaFantasma::Iniciar() {
+    // The ghosts are made once per scene and reused for every aim.
+    if (objBlanca && objChoque) return;
+    platform::GameObject* choque = makeGhost(bolaChoque, Vec3(-10, 5, 0));
+    platform::GameObject* blanca = choque ? makeGhost(bolaBlanca, Vec3(-6, 5, 0)) : nullptr;
+    if (!blanca) {
+        if (choque) engine().destroy(*choque);
+        return;
+    }
+    // The ghost templates carry no mesh renderer, so there is nothing to switch off: they are
+    // never drawn.
+    objChoque = choque;
+    objBlanca = blanca;
+    ghostBlanca = blanca->getComponent<PoolGhostBall>();
+    ghostChoque = choque->getComponent<PoolGhostBall>();
+
+    platform::Rigidbody& white = *blanca->getComponent<platform::Rigidbody>();
+    white.setMass(kCueGhostMass);
+    white.setDrag(kCueGhostDrag);
+    white.setAngularVelocity(Vec3(0));
+    platform::Rigidbody& object = *choque->getComponent<platform::Rigidbody>();
+    object.setMass(kObjectGhostMass);
+    object.setDrag(kObjectGhostDrag);
+    object.setAngularVelocity(Vec3(0));
+    ghostChoque->Speed = 0;
+}
+
+void CapaFantasma::setLineEnabled(bool on) {
+    if (lineRenderer) lineRenderer->setEnabled(on);
+}
+
+void CapaFantasma::InitiateCapaFantasma(Vec3 vec, Vec3 targetBall, Vec3 whiteball) {
+    PoolGhostBall* white = ghostBlanca.get();
+    PoolGhostBall* object = ghostChoque.get();
+    if (!white || !object || !white->m_rigidbody || !object->m_rigidbody) return;
+
+    if (primeraVez) {
+        primeraVez = false;
+    } else {
+        // Exact comparison on purpose: the same aim gives bit-identical impulses, and holding
+        // the aim still must cost no new simulation.
+        if (vec.x == posAntVecX && vec.z == posAntVecZ) return;
+        setLineEnabled(false);
+    }
+    posAntVecX = vec.x;
+    posAntVecZ = vec.z;
+    posRealChoque = targetBall;
+
+    object->m_rigidbody->setVelocity(Vec3(0));
+    object->m_rigidbody->setAngularVelocity(Vec3(0));
+    object->posPredecida = false;
+    object->transform().setPosition(targetBall);
+
+    white->m_rigidbody->setVelocity(Vec3(0));
+    white->m_rigidbody->setAngularVelocity(Vec3(0));
+    white->transform().setPosition(whiteball);
+    white->bolaGolpeada = false;
+    white->gameObject().setActive(true);
+
+    white->SimularDisparo(vec);
+    ++simulations_;
+}
+
+void CapaFantasma::update() {
+    PoolGhostBall* white = ghostBlanca.get();
+    if (!objChoque || !white || !white->bolaGolpeada) return;
+    white->gameObject().setActive(false);
+    if (platform::distance(objChoque->transform().position(), posRealChoque) <= kMinMove) return;
+    if (white->SabeDir) {
+        white->bolaGolpeada = false;
+        DibujarRayo();
+    }
+}
+
+void CapaFantasma::DibujarRayo() {
+    if (!objChoque) return;
+    const Vec3 u = platform::normalizeOrZero(objChoque->transform().position() - posRealChoque);
+    fin = posRealChoque + u;
+    if (lineRenderer) {
+        lineRenderer->setPosition(0, posRealChoque);
+        lineRenderer->setPosition(1, fin);
+    }
+    setLineEnabled(true);
+}
+
+void CapaFantasma::Limpiar(bool /*i*/) {
+    if (PoolGhostBall* white = ghostBlanca.get()) {
+        white->SabeDir = false;
+        white->gameObject().setActive(false);
+        white->bolaGolpeada = false;
+    }
+    setLineEnabled(false);
+    for (PoolGhostBall* ghost : {ghostBlanca.get(), ghostChoque.get()}) {
+        if (!ghost || !ghost->m_rigidbody) continue;
+        ghost->m_rigidbody->setKinematic(false);
+        ghost->m_rigidbody->setAngularVelocity(Vec3(0));
+        ghost->m_rigidbody->setVelocity(Vec3(0));
+    }
+}

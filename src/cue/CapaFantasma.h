@@ -1,0 +1,64 @@
+#pragma once
+// The shot preview: two ghost balls, made once, replay the aimed shot in the physics world
+// beside the real balls, and once the ghost object ball has been struck a one-unit green line
+// shows the direction in which the real target ball will leave.
+
+#include <string>
+
+#include "platform/platform.h"
+
+class PoolGhostBall;
+
+class CapaFantasma : public platform::Component {
+  public:
+    // Template names of the ghost cue ball and the ghost object ball; set by the scene.
+    std::string bolaBlanca;
+    std::string bolaChoque;
+    platform::Ref<platform::GameObject> objBlanca;
+    platform::Ref<platform::GameObject> objChoque;
+    platform::Ref<PoolGhostBall> ghostBlanca;
+    platform::Ref<PoolGhostBall> ghostChoque;
+    // The real target ball's position at the last start; where the line starts.
+    platform::Vec3 posRealChoque{0};
+    // Material name of the preview line; set by the scene.
+    std::string mt;
+    // The preview line, made before the first frame; disabled until a result is drawn.
+    platform::Ref<platform::LineRenderer> lineRenderer;
+    // x and z of the impulse of the last start: a start with the same pair changes nothing.
+    float posAntVecX = 0;
+    float posAntVecZ = 0;
+    bool primeraVez = true;
+    // End of the line last drawn.
+    platform::Vec3 fin{0};
+
+    // Ghost masses and drags, and the line's look.
+    static constexpr float kCueGhostMass = 7, kCueGhostDrag = 0.6f;
+    static constexpr float kObjectGhostMass = 6.5f, kObjectGhostDrag = 1;
+    static constexpr float kLineWidth = 0.1f;
+    static constexpr platform::Color kLineColor{0, 1, 0, 1};
+    // How far the ghost object ball must move before its direction counts.
+    static constexpr float kMinMove = 0.1f;
+
+    // Makes the two ghost balls (once).
+    void Iniciar();
+    // Starts a preview for the impulse `vec` from `whiteball` at the ball at `targetBall`,
+    // unless the impulse's x and z equal those of the last start.
+    void InitiateCapaFantasma(platform::Vec3 vec, platform::Vec3 targetBall,
+                              platform::Vec3 whiteball);
+    // Clears the preview; the argument has no effect.
+    void Limpiar(bool i);
+    void DibujarRayo();
+
+    // Previews simulated since the scene began (each start that struck the ghost cue ball).
+    long simulationCount() const { return simulations_; }
+
+  protected:
+    void start() override;
+    void update() override;
+
+  private:
+    platform::GameObject* makeGhost(const std::string& templateName, platform::Vec3 at);
+    void setLineEnabled(bool on);
+
+    long simulations_ = 0;
+};

@@ -1,0 +1,300 @@
+#include "cue/PoolCue.h"
+
+#include <cmath>
+
+#include "core/BaseGameManager.h"
+#include "cue/CapaFantasma.h"
+#include "table/Constraint.h"
+#include "table/PoolBall.h"
+#include "table/WhiteBall.h"
+
+using platform::Vec3;
+
+namespace {
+
+bool contains(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
+
+// The scene index in which the cue never touches the shot preview (the tutorial).
+constexpr int kTutorialScene = 4;
+// How far the aim cast looks, world units.
+constexpr float kAimReach = 1000;
+constexpr float kAimStartWidth = 0.25f, kAimEndWidth = 0.1f;
+// Local z of the cue model at the lowest and at full power: drawn back as power grows.
+constexpr float kModelZMin = -0.015f, kModelZMax = -0.065f;
+
+// The cue ball under `parent`: the parent itself or one of its descendants.
+WhiteBall* cueBallUnder(platform::Transform* parent) {
+    return parent ? parent->gameObject().getComponentInChildren<WhiteBall>(true) : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+void PoolCue::awake() {
+    m_initalPos = transform().localPosition();
+    m_initalRot = transform().localRotation();
+    m_whiteBall = cueBallUnder(transform().parent());
+
+    platform::GameObject& reflect =
+        scene().createObject("ReflectLine", poolCueGO ? poolCueGO.get() : &gameObject());
+    auto& lr2 = reflect.addComponent<platform::LineRenderer>();
+    if (lineRenderer) lr2.setMaterial(lineRenderer->material());
+    reflect.transform().setLocalPosition(Vec3(0));
+    reflect.setActive(false);
+    m_lr2 = &lr2;
+
+    if (platform::LineRenderer* line = lineRenderer.get()) {
+        line->setColors(kYellow, kYellow);
+        line->setStartWidth(kAimStartWidth);
+        line->setEndWidth(kAimEndWidth);
+        line->setPositionCount(2);
+        if (m_whiteBall) line->setPosition(0, m_whiteBall->transform().position());
+    }
+    powerGhost = power;
+}
+
+void PoolCue::onEnable() {
+    BaseGameManager::onBallStop.subscribe(this, &PoolCue::onBallStop);
+    BaseGameManager::onGameStart.subscribe(this, &PoolCue::onStartGame);
+    BaseGameManager::onGameOver.subscribe(this, &PoolCue::onGameOver);
+    BaseGameManager::onActiveGhostLayer.subscribe(this, &PoolCue::onGhosLayer);
+}
+
+void PoolCue::onDisable() {
+    BaseGameManager::onBallStop.unsubscribe(this, &PoolCue::onBallStop);
+    BaseGameManager::onGameStart.unsubscribe(this, &PoolCue::onStartGame);
+    BaseGameManager::onGameOver.unsubscribe(this, &PoolCue::onGameOver);
+    BaseGameManager::onActiveGhostLayer.unsubscribe(this, &PoolCue::onGhosLayer);
+}
+
+void PoolCue::start() {
+    levelGame = engine().activeScene().index();
+    if (levelGame != kTutorialScene && cf) cf->Iniciar();
+    if (platform::LineRenderer* line = lineRenderer.get()) {
+        line->setStartWidth(kAimStartWidth);
+        line->setEndWidth(kAimEndWidth);
+    }
+}
+
+void PoolCue::update() {
+    if (m_state != State::ROTATE) return;
+    WhiteBall* white = m_whiteBall.get();
+    if (m_requestRotate) {
+        engine().log().write("ENTRO EN RATACION DEL STICK");
+        handleRotate();
+        m_requestRotate = false;
+    } else if (white && white->m_constraint && white->m_constraint->enabled()) {
+        // The player is placing the cue ball: no aim, and the ghosts are parked off the table.
+        setAimLineActive(false);
+        if (levelGame != kTutorialScene && cf) {
+            cf->Limpiar(false);
+            cf->InitiateCapaFantasma(Vec3(0), Vec3(100), Vec3(100));
+        }
+    }
+    if (m_requestFire) {
+        fireBallRPC();
+        m_requestFire = false;
+    }
+}
+
+// ---------------------------------------------------------------- requests
+
+void PoolCue::requestRotate() {
+    requestRotateRPC();
+}
+void PoolCue::requestRotateRPC() {
+    m_requestRotate = true;
+}
+void PoolCue::requestFire() {
+    requestFireRPC();
+}
+void PoolCue::requestFireRPC() {
+    m_requestFire = true;
+}
+
+// ---------------------------------------------------------------- aim
+
+bool PoolCue::previewAllowed() const {
+    return activarCapaFantasma && levelGame != kTutorialScene && cf;
+}
+
+void PoolCue::clearPreview() {
+    if (cf) cf->Limpiar(false);
+}
+
+void PoolCue::setAimColor(platform::Color c) {
+    if (lineRenderer) lineRenderer->setColors(c, c);
+}
+
+void PoolCue::setAimLineActive(bool active) {
+    if (lineRenderer) lineRenderer->gameObject().setActive(active);
+}
+
+void PoolCue::handleRotate() {
+    WhiteBall* white = m_whiteBall.get();
+    if (!white || !white->sphereCollider ||
+        (white->m_constraint && white->m_constraint->enabled())) {
+        setAimLineActive(false);
+        if (previewAllowed()) clearPreview();
+        return;
+    }
+    if (poolCueGO) poolCueGO->setActive(true);
+    setAimLineActive(true);
+
+    const Vec3 c = white->transform().position();
+    const Vec3 d = white->transform().forward();
+    const float r = white->sphereCollider->radius() * ballScalarRadius;
+    platform::RaycastHit hit;
+    if (!engine().physics().sphereCast(c, r, d, hit, kAimReach, kAimMask)) return;
+
+    const Vec3 p = hit.point;
+    Vec3 n = hit.normal;
+    const Vec3 u = platform::normalizeOrZero(p - c);
+    if (platform::LineRenderer* line = lineRenderer.get()) {
+        line->setPosition(0, c);
+        line->setPosition(1, c + u * (platform::length(p - c) - r));
+    }
+    n.y = 0;
+    if (m_lr2) m_lr2->gameObject().setActive(false);
+    m_targetBall.reset();
+    setAimColor(kYellow);
+
+    // A "Ball" without the ball component is not a target either (scene content at fault).
+    PoolBall* ball = contains(hit.gameObject->name(), "Ball")
+                         ? hit.gameObject->getComponent<PoolBall>()
+                         : nullptr;
+    if (!ball) {
+        if (previewAllowed()) clearPreview();
+        return;
+    }
+    m_targetBall = ball;
+    setAimColor(isBallOkay(ball) ? kGreen : kRed);
+    if (m_lr2) m_lr2->gameObject().setActive(false);
+
+    const Vec3 nh = platform::normalizeOrZero(n);
+    const Vec3 mirrored = d - 2 * glm::dot(d, nh) * nh;
+    const Vec3 v =
+        platform::angleAxis(angleReflect, Vec3(0, 1, 0)) * platform::normalizeOrZero(mirrored);
+    const Vec3 e = p + v * reflectDistance;
+    if (m_lr2) {
+        m_lr2->setPosition(0, p);
+        m_lr2->setPosition(1, e);
+    }
+    m_targetPos = e;
+
+    if (previewAllowed()) cf->InitiateCapaFantasma(d * powerGhost, ball->transform().position(), c);
+}
+
+bool PoolCue::isBallOkay(PoolBall* /*ball*/) {
+    return true;
+}
+
+// ---------------------------------------------------------------- shot
+
+void PoolCue::fireBall() {
+    fireBallRPC();
+}
+
+void PoolCue::fireBallRPC() {
+    m_requestFire = false;
+    WhiteBall* white = m_whiteBall.get();
+    if (!white) {
+        engine().log().write("PoolCue.fireBallRPC: no cue ball under the cue; nothing fired");
+        return;
+    }
+    if (auto* source = getComponent<platform::AudioSource>(); source && onHitCueAC)
+        source->playOneShot(onHitCueAC, 1.0f);
+    white->setTarget(m_targetBall.get(), m_targetPos);
+    white->fireBall(white->transform().forward() * m_powerScalar * power);
+    m_state = State::ROLL;
+    if (poolCueGO) poolCueGO->setActive(false);
+    if (levelGame != kTutorialScene) clearPreview();
+    // Left where it was while the cue ball rolls; the stop event hangs it back.
+    transform().setParent(nullptr, true);
+}
+
+void PoolCue::setPower(float power) {
+    if (!std::isfinite(power)) {
+        engine().log().write("PoolCue.setPower: power must be finite; kept the last one");
+        return;
+    }
+    m_powerScalar = power * 0.01f;
+}
+
+void PoolCue::PonerFuerzaCue(float fuerza) {
+    if (!std::isfinite(fuerza)) {
+        engine().log().write("PoolCue.PonerFuerzaCue: power must be finite; kept the last one");
+        return;
+    }
+    m_powerScalar = fuerza;
+    if (poolCueGO) {
+        const float t = platform::clamp(m_powerScalar, 0, 1);
+        poolCueGO->transform().setLocalPosition(
+            Vec3(0, 0, kModelZMin + (kModelZMax - kModelZMin) * t));
+    }
+}
+
+void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
+    if (poolCueGO) poolCueGO->setActive(true);
+    if (!ball) {
+        engine().log().write("PoolCue.setTarget: no ball to show; aim line left as it was");
+        return;
+    }
+    setAimColor(kGreen);
+    if (m_lr2) m_lr2->setColors(kBlue, kBlue);
+    const Vec3 target = ball->transform().position();
+    if (platform::LineRenderer* line = lineRenderer.get()) {
+        if (m_whiteBall) line->setPosition(0, m_whiteBall->transform().position());
+        line->setPosition(1, target);
+    }
+    if (m_lr2) {
+        m_lr2->setPosition(0, target);
+        m_lr2->setPosition(1, p2);
+    }
+}
+
+void PoolCue::Reiniciar(int i) {
+    if (lineRenderer) lineRenderer->setEnabled(i != 0);
+    if (levelGame != kTutorialScene) clearPreview();
+}
+
+void PoolCue::DisparTutorial(float v) {
+    if (WhiteBall* white = m_whiteBall.get())
+        white->DispararTuto(white->transform().forward() * v * power);
+}
+
+// ---------------------------------------------------------------- hub
+
+void PoolCue::restorePose() {
+    if (WhiteBall* white = m_whiteBall.get()) transform().setParent(&white->transform(), false);
+    transform().setLocalScale(Vec3(1));
+    transform().setLocalRotation(m_initalRot);
+    transform().setLocalPosition(m_initalPos);
+}
+
+void PoolCue::ballStopRPC() {
+    m_state = State::ROTATE;
+    restorePose();
+}
+
+void PoolCue::onBallStop() {
+    ballStopRPC();
+}
+
+void PoolCue::onStartGame() {
+    m_whiteBall = cueBallUnder(transform().parent());
+    restorePose();
+    if (m_whiteBall && lineRenderer)
+        lineRenderer->setPosition(0, m_whiteBall->transform().position());
+}
+
+void PoolCue::onGameOver(const std::string& /*results*/) {
+    gameObject().setActive(false);
+}
+
+void PoolCue::onGhosLayer() {
+    activarCapaFantasma = true;
+}

@@ -1,0 +1,27 @@
+#include "cue/PoolCue8Ball.h"
+
+#include "table/PoolBall.h"
+
+namespace {
+
+// The match scene of the stripes-and-solids game: the only one where the group decides.
+constexpr int kStripesSolidsScene = 3;
+
+}  // namespace
+
+bool PoolCue8Ball::isBallOkay(PoolBall* ball) {
+    if (levelGame != kStripesSolidsScene) return true;
+    if (!ball) return false;
+    using Type = PoolBall::BallType;
+    if (areAllBallsDown) return ball->ballType == Type::BLACK;
+    switch (greaterThen8) {
+        case 0:
+            return ball->ballType != Type::BLACK;
+        case 1:
+            return ball->ballType == Type::STRIPE;
+        case -1:
+            return ball->ballType == Type::SOLID;
+        default:
+            return true;
+    }
+}

@@ -1,0 +1,83 @@
+#include "scenes/CueBuilder.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cue/CapaFantasma.h"
+#include "cue/PoolCue8Ball.h"
+#include "cue/PoolCue9Ball.h"
+#include "scenes/GhostBallTemplates.h"
+#include "table/WhiteBall.h"
+
+using platform::Vec3;
+
+namespace {
+
+PoolCue& addCue(platform::GameObject& o, CueBuilder::Kind kind) {
+    switch (kind) {
+        case CueBuilder::Kind::EightBall:
+            return o.addComponent<PoolCue8Ball>();
+        case CueBuilder::Kind::NineBall:
+            return o.addComponent<PoolCue9Ball>();
+        case CueBuilder::Kind::Any:
+            break;
+    }
+    return o.addComponent<PoolCue>();
+}
+
+}  // namespace
+
+PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
+    platform::GameObject* cueBall = nullptr;
+    for (const auto& o : scene.objects())
+        if (o->getComponent<WhiteBall>()) {
+            cueBall = o.get();
+            break;
+        }
+    if (!cueBall) {
+        scene.engine().log().write("CueBuilder.build: the scene has no cue ball; no cue made");
+        return nullptr;
+    }
+
+    platform::GameObject& preview = scene.createObject("CapaFantasma");
+    auto& capa = preview.addComponent<CapaFantasma>();
+    capa.bolaBlanca = GhostBallTemplates::kCueGhost;
+    capa.bolaChoque = GhostBallTemplates::kObjectGhost;
+    capa.mt = "PreviewLine";
+
+    // The cue's rest pose is the cue ball's own frame: it turns with the ball, and its forward
+    // is the aim.
+    platform::GameObject& cueObject = scene.createObject("PoolCue", cueBall);
+    platform::GameObject& model = scene.createObject("CueModel", &cueObject);
+    // At full power, the cue's default.
+    model.transform().setLocalPosition(Vec3(0, 0, -0.065f));
+    platform::GameObject& aim = scene.createObject("AimLine", &cueObject);
+    auto& line = aim.addComponent<platform::LineRenderer>();
+    line.setMaterial("AimLine");
+
+    auto& source = cueObject.addComponent<platform::AudioSource>();
+    PoolCue& cue = addCue(cueObject, kind);
+    cue.cf = &capa;
+    cue.lineRenderer = &line;
+    cue.poolCueGO = &model;
+    cue.onHitCueAC = strikeClip();
+    source.setClip(cue.onHitCueAC);
+    // The cast is the cue ball's own size: the factor multiplies the collider's radius, so 1
+    // whatever the radius (the construction default of 25 would sweep a sphere wider than
+    // the table).
+    cue.ballScalarRadius = 1;
+    return &cue;
+}
+
+std::shared_ptr<const platform::AudioClip> CueBuilder::strikeClip() {
+    constexpr int rate = 44100;
+    constexpr float seconds = 0.06f, pi = 3.14159265f;
+    std::vector<float> samples(std::size_t(rate * seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float t = float(i) / rate;
+        const float envelope = std::exp(-t * 90.0f);
+        samples[i] =
+            envelope * (0.6f * std::sin(2 * pi * 1800 * t) + 0.4f * std::sin(2 * pi * 620 * t));
+    }
+    return std::make_shared<const platform::AudioClip>("CueStrike", rate, std::move(samples));
+}

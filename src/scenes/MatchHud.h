@@ -1,0 +1,20 @@
+#pragma once
+// The in-match controls, laid out for a landscape phone and readable at 1280×720: the power
+// slider and its bar on the left, the aim button top right and the fire button bottom right,
+// all off the table's cloth so that a touch on the table always aims.
+
+#include "platform/platform.h"
+
+class MatchHud {
+  public:
+    // Builds the canvas with the controls and returns the fire button's object.
+    static platform::GameObject& build(platform::Scene& scene);
+
+  private:
+    static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
+                                         const char* name, platform::Rect pixels);
+    static platform::Slider& slider(platform::Scene& scene, platform::GameObject& parent,
+                                    const char* name, platform::Rect pixels, bool interactive);
+    static platform::GameObject& button(platform::Scene& scene, platform::GameObject& parent,
+                                        const char* name, platform::Rect pixels, const char* sprite);
+};

@@ -1,0 +1,34 @@
+#include "table/RollingResistance.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Vec3;
+
+namespace {
+
+// A ball whose centre is further than this from its resting height is off the cloth (a hop,
+// or a drag by hand) and feels no resistance.
+constexpr float kOnCloth = 0.02f;
+
+}  // namespace
+
+void RollingResistance::awake() { body_ = getComponent<platform::Rigidbody>(); }
+
+void RollingResistance::fixedUpdate() {
+    if (!body_ || body_->isKinematic() || radius <= 0) return;
+    if (std::abs(body_->position().y - restY) > kOnCloth) return;
+    const float dt = engine().time().fixedDeltaTime;
+    const Vec3 w = body_->angularVelocity();
+    // The cloth's grip turns a brake on the roll into a brake on the ball: a solid sphere
+    // whose roll is braked at α slows at a = α·r·(2/5)/(7/5), so α = 3.5·a/r.
+    const float rollBrake = 3.5f * rollingDeceleration / radius * dt;
+    const Vec3 roll(w.x, 0, w.z);
+    const float rollRate = platform::length(roll);
+    Vec3 change(0);
+    // Never past zero: a slow ball comes to rest instead of rolling back.
+    if (rollRate > 0) change -= roll * (std::min(rollBrake, rollRate) / rollRate);
+    const float spinBrake = spinDeceleration * dt;
+    change.y = -std::clamp(w.y, -spinBrake, spinBrake);
+    if (change != Vec3(0)) body_->addTorque(change, platform::ForceMode::VelocityChange);
+}

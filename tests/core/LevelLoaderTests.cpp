@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/BaseGameManager.h"
+#include "core/LevelLoader.h"
+#include "platform/SqliteSettings.h"
+#include "platform/platform.h"
+#include "ui/SceneIndex.h"
+#include "ui/SettingsKeys.h"
+
+namespace {
+
+// The real store with a note of every integer write, so that their order can be checked.
+class RecordingSettings : public platform::Settings {
+  public:
+    explicit RecordingSettings(std::unique_ptr<platform::Settings> store)
+        : store_(std::move(store)) {}
+    std::vector<std::pair<std::string, int>> writes;
+
+    int getInt(std::string_view key, int d) const override { return store_->getInt(key, d); }
+    float getFloat(std::string_view key, float d) const override {
+        return store_->getFloat(key, d);
+    }
+    void setInt(std::string_view key, int value) override {
+        writes.emplace_back(std::string(key), value);
+        store_->setInt(key, value);
+    }
+    void setFloat(std::string_view key, float value) override { store_->setFloat(key, value); }
+    bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
+    void deleteKey(std::string_view key) override { store_->deleteKey(key); }
+    void flush() override { store_->flush(); }
+
+  private:
+    std::unique_ptr<platform::Settings> store_;
+};
+
+class LevelLoaderTest : public ::testing::Test {
+  protected:
+    platform::Log storeLog;
+    RecordingSettings* settings = nullptr;
+    std::unique_ptr<platform::Engine> engine;
+
+    void SetUp() override {
+        auto recording =
+            std::make_unique<RecordingSettings>(platform::SqliteSettings::openInMemory(storeLog));
+        settings = recording.get();
+        platform::EngineConfig config;
+        config.settings = std::move(recording);
+        engine = std::make_unique<platform::Engine>(std::move(config));
+        engine->sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene& s) {
+            s.createObject("LevelLoader").addComponent<LevelLoader>();
+        });
+        engine->sceneTable().add(SceneIndex::EightBallClassic, "Match", [](platform::Scene&) {});
+        ASSERT_TRUE(engine->openScene(SceneIndex::Menu));
+        engine->frame(1.0f / 60);
+    }
+};
+
+TEST_F(LevelLoaderTest, StoresTheRequestInOrderThenLoadsTheScene) {
+    BaseGameManager::connect(true, SceneIndex::EightBallClassic, 1, 1, 1, 2, 8);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"nomHumans", 1}, {"nomAI", 1}, {"modoGame", 1}, {"AIlevel", 2}, {"RankChamp", 8}};
+    EXPECT_EQ(settings->writes, expected);
+    EXPECT_EQ(engine->settings().getInt(SettingsKeys::RankChamp), 8);
+    // The scene changes at the end of the frame, as every load does.
+    EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
+    engine->frame(1.0f / 60);
+    EXPECT_EQ(engine->activeScene().index(), SceneIndex::EightBallClassic);
+}
+
+TEST_F(LevelLoaderTest, SceneOutsideTheBuildIsRefusedAndTheRequestKept) {
+    BaseGameManager::connect(true, 42, 2, 0, 0, 0, 8);
+    engine->frame(1.0f / 60);
+    EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
+    EXPECT_TRUE(engine->log().contains("scene 42"));
+    EXPECT_EQ(engine->settings().getInt(SettingsKeys::nomHumans), 2);
+}
+
+TEST_F(LevelLoaderTest, InactiveLoaderIgnoresRequests) {
+    engine->find("LevelLoader")->setActive(false);
+    BaseGameManager::connect(true, SceneIndex::EightBallClassic, 1, 0, 0, 0, 8);
+    engine->frame(1.0f / 60);
+    EXPECT_TRUE(settings->writes.empty());
+    EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
+}
+
+}  // namespace

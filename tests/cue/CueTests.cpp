@@ -1,0 +1,330 @@
+#include "CueFixture.h"
+#include "cue/PoolCue8Ball.h"
+#include "cue/PoolCue9Ball.h"
+
+using platform::Vec3;
+
+namespace {
+
+class CueTest : public CueFixture {
+  protected:
+    // Cue ball at (-11, 0) facing +x; the rack stays where it is.
+    void openAt(int scene, CueBuilder::Kind kind = CueBuilder::Kind::EightBall,
+                TableDef def = TableDef::eightBall()) {
+        openWithCue(scene, kind, def);
+        place(*cue(), Vec3(-11, kBallY, 0));
+        engine.frame(kFrame);
+    }
+    // Puts a ball one unit ahead of the cue ball and aims at it.
+    void aimAtBall(const char* name) {
+        place(*ball(name), Vec3(-10, kBallY, 0));
+        aimAt(Vec3(-10, kBallY, 0));
+    }
+    platform::GameObject& model() { return *stick()->poolCueGO; }
+};
+
+TEST_F(CueTest, AimAtACushionIsYellowWithNoTargetAndClearsThePreview) {
+    openAt(5);
+    BaseGameManager::ActiveGhostLayer();
+    aimAtBall("Ball3");
+    run(1.5f);
+    ASSERT_TRUE(previewShown());
+
+    // Straight across the table to the cushion along the far side.
+    aimAt(Vec3(-11, kBallY, 1));
+    PoolCue& c = *stick();
+    const float r = cue()->sphereCollider->radius();
+    EXPECT_FALSE(c.m_targetBall);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::kYellow);
+    EXPECT_EQ(aimLine().endColor(), PoolCue::kYellow);
+    EXPECT_TRUE(aimLine().isVisible());
+    const Vec3 from = aimLine().getPosition(0), to = aimLine().getPosition(1);
+    EXPECT_NEAR(platform::distance(from, cue()->transform().position()), 0, 1e-5f);
+    EXPECT_NEAR(to.x, -11, 1e-3f);
+    EXPECT_NEAR(to.z, TableDef::eightBall().clothMaxZ - r, 1e-3f);
+    EXPECT_FALSE(c.m_lr2->gameObject().activeSelf());
+    EXPECT_FALSE(previewShown());
+    EXPECT_FALSE(preview()->objBlanca->activeSelf());
+}
+
+TEST_F(CueTest, AimLineStopsOneCastRadiusShortOfTheBall) {
+    openAt(5);
+    aimAtBall("Ball3");
+    // Centres one unit apart, contact at 0.875; the line ends one radius before that.
+    EXPECT_NEAR(aimLine().getPosition(1).x, -10.25f, 1e-3f);
+    EXPECT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
+    // The hidden reflected segment: off the contact point, turned back by angleReflect.
+    const platform::LineRenderer& lr2 = *stick()->m_lr2;
+    EXPECT_FALSE(lr2.gameObject().activeInHierarchy());
+    EXPECT_NEAR(lr2.getPosition(0).x, -10.125f, 1e-3f);
+    EXPECT_NEAR(platform::distance(lr2.getPosition(0), stick()->m_targetPos), 2, 1e-3f);
+    EXPECT_NEAR(stick()->m_targetPos.x, -10.125f + 2, 1e-3f);
+}
+
+struct LegalityCase {
+    const char* label;
+    CueBuilder::Kind kind;
+    int scene;
+    int greaterThen8;
+    bool allDown;
+    const char* ball;
+    bool legal;
+    friend void PrintTo(const LegalityCase& c, std::ostream* os) { *os << c.label; }
+};
+
+// Balls 3, 5 and 9 only, away from the cue ball's line.
+TableDef threeBalls() {
+    TableDef t = TableDef::eightBall();
+    t.balls.resize(1);
+    t.balls.push_back({"Ball3", PoolBall::BallType::SOLID, {}, {-6, -2.3f, 2}});
+    t.balls.push_back({"Ball5", PoolBall::BallType::SOLID, {}, {-6, -2.3f, -2}});
+    t.balls.push_back({"Ball9", PoolBall::BallType::STRIPE, {}, {-5, -2.3f, 0}});
+    return t;
+}
+
+class LegalityTest : public CueTest, public ::testing::WithParamInterface<LegalityCase> {};
+
+TEST_P(LegalityTest, AimLineColourFollowsTheTargetsLegality) {
+    const LegalityCase& c = GetParam();
+    openAt(c.scene, c.kind,
+           c.kind == CueBuilder::Kind::NineBall ? threeBalls() : TableDef::eightBall());
+    stick()->greaterThen8 = c.greaterThen8;
+    stick()->areAllBallsDown = c.allDown;
+    aimAtBall(c.ball);
+    ASSERT_EQ(stick()->m_targetBall.get(), ball(c.ball));
+    EXPECT_EQ(stick()->isBallOkay(ball(c.ball)), c.legal);
+    const platform::Color want = c.legal ? PoolCue::kGreen : PoolCue::kRed;
+    EXPECT_EQ(aimLine().startColor(), want);
+    EXPECT_EQ(aimLine().endColor(), want);
+}
+
+using K = CueBuilder::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Cues, LegalityTest,
+    ::testing::Values(
+        LegalityCase{"stripes_at_solid", K::EightBall, 3, 1, false, "Ball3", false},
+        LegalityCase{"stripes_at_stripe", K::EightBall, 3, 1, false, "Ball12", true},
+        LegalityCase{"solids_at_stripe", K::EightBall, 3, -1, false, "Ball12", false},
+        LegalityCase{"solids_at_solid", K::EightBall, 3, -1, false, "Ball3", true},
+        LegalityCase{"open_at_eight", K::EightBall, 3, 0, false, "Ball8", false},
+        LegalityCase{"open_at_stripe", K::EightBall, 3, 0, false, "Ball12", true},
+        LegalityCase{"group_down_at_eight", K::EightBall, 3, 1, true, "Ball8", true},
+        LegalityCase{"group_down_at_own_stripe", K::EightBall, 3, 1, true, "Ball12", false},
+        LegalityCase{"unknown_group_at_eight", K::EightBall, 3, 2, false, "Ball8", true},
+        LegalityCase{"scene5_stripes_at_solid", K::EightBall, 5, 1, false, "Ball3", true},
+        LegalityCase{"scene7_group_down_at_solid", K::EightBall, 7, 1, true, "Ball3", true},
+        LegalityCase{"plain_cue_stripes_at_solid", K::Any, 3, 1, false, "Ball3", true},
+        LegalityCase{"nine_ball_lowest", K::NineBall, 5, 0, false, "Ball3", true},
+        LegalityCase{"nine_ball_not_lowest", K::NineBall, 5, 0, false, "Ball5", false},
+        LegalityCase{"nine_ball_the_nine", K::NineBall, 3, 0, false, "Ball9", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CueTest, NineBallCountsOnlyBallsStillOnTheTable) {
+    openAt(5, K::NineBall, threeBalls());
+    auto& nine = static_cast<PoolCue9Ball&>(*stick());
+    EXPECT_EQ(nine.getLowestPoolBall(), 3);
+    engine.destroy(ball("Ball3")->gameObject());
+    engine.frame(kFrame);
+    aimAtBall("Ball5");
+    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    engine.destroy(ball("Ball5")->gameObject());
+    engine.destroy(ball("Ball9")->gameObject());
+    engine.frame(kFrame);
+    EXPECT_EQ(nine.getLowestPoolBall(), 1000);
+}
+
+TEST_F(CueTest, RotateRequestWithThePlacementConstraintOnHidesTheLineAndParksLater) {
+    openAt(5);
+    BaseGameManager::ActiveGhostLayer();
+    aimAtBall("Ball3");
+    ASSERT_EQ(simulations(), 1);
+    cue()->m_constraint->setEnabled(true);
+
+    // The rotate request wins the frame: the aim update hides the line; nothing is parked.
+    aim();
+    EXPECT_FALSE(aimLine().gameObject().activeSelf());
+    EXPECT_EQ(simulations(), 1);
+    EXPECT_FALSE(preview()->objBlanca->activeSelf());
+
+    // Frames without a request park the ghosts off the table, once.
+    engine.frame(kFrame);
+    EXPECT_EQ(simulations(), 2);
+    EXPECT_EQ(preview()->objChoque->transform().position(), Vec3(100));
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_EQ(simulations(), 2);
+    EXPECT_FALSE(aimLine().gameObject().activeSelf());
+}
+
+TEST_F(CueTest, AFireRequestWhileRollingFiresOnceTheBallsStop) {
+    HubRecorder hub;
+    openAt(5);
+    aimAtBall("Ball3");
+    stick()->requestFire();
+    engine.frame(kFrame);
+    ASSERT_EQ(hub.fireBalls, 1);
+    PoolCue& c = *stick();
+    EXPECT_EQ(c.m_state, PoolCue::State::ROLL);
+    EXPECT_FALSE(model().activeSelf());
+    EXPECT_EQ(c.transform().parent(), nullptr);
+    const Vec3 left = c.transform().position();
+
+    c.requestFire();
+    c.requestRotate();
+    run(0.5f);
+    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 1);
+    EXPECT_EQ(c.transform().position(), left);  // it does not follow the rolling cue ball
+
+    // The referee's part: every ball has stopped.
+    ASSERT_GT(runUntilRest(), 0.0f);
+    BaseGameManager::ballStopped();
+    EXPECT_EQ(c.m_state, PoolCue::State::ROTATE);
+    EXPECT_EQ(c.transform().parent(), &cue()->transform());
+    EXPECT_EQ(c.transform().localPosition(), c.m_initalPos);
+    EXPECT_EQ(c.transform().localScale(), Vec3(1));
+    engine.frame(kFrame);
+    EXPECT_EQ(hub.fireBalls, 2);
+    EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 2);
+    EXPECT_EQ(engine.audio().count("CueStrike"), 2u);
+}
+
+TEST_F(CueTest, RequestsMadeSeveralTimesInAFrameAreServedOnce) {
+    HubRecorder hub;
+    openAt(5);
+    for (int i = 0; i < 3; ++i) {
+        stick()->requestRotate();
+        stick()->requestRotateRPC();
+        stick()->requestFire();
+        stick()->requestFireRPC();
+    }
+    engine.frame(kFrame);
+    EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 1);
+    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_FALSE(stick()->m_requestFire);
+    EXPECT_FALSE(stick()->m_requestRotate);
+    run(0.2f);
+    EXPECT_EQ(hub.fireBalls, 1);
+    ASSERT_EQ(engine.audio().played().size(), 1u);
+    EXPECT_FLOAT_EQ(engine.audio().played()[0].volume, 1);
+    EXPECT_TRUE(engine.audio().played()[0].oneShot);
+}
+
+struct PowerCase {
+    const char* label;
+    // Set by the slider (fraction) or by the computer (percentage).
+    bool percent;
+    float value;
+    float modelZ;
+    float impulse;
+    friend void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PowerTest : public CueTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(PowerTest, PowerMovesTheModelAndScalesTheImpulse) {
+    const PowerCase& c = GetParam();
+    openAt(5);
+    aimAtBall("Ball3");
+    if (c.percent)
+        stick()->setPower(c.value);
+    else
+        stick()->PonerFuerzaCue(c.value);
+    EXPECT_NEAR(model().transform().localPosition().z, c.modelZ, 1e-6f);
+    EXPECT_EQ(model().transform().localPosition().x, 0);
+    WhiteBall& w = *cue();
+    const Vec3 before = w.m_rigidbody->velocity();
+    stick()->fireBall();
+    const Vec3 momentum = (w.m_rigidbody->velocity() - before) * w.m_rigidbody->mass();
+    EXPECT_NEAR(platform::length(momentum), c.impulse, 1e-3f * c.impulse);
+    EXPECT_NEAR(momentum.x, c.impulse, 1e-3f * c.impulse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, PowerTest,
+    ::testing::Values(PowerCase{"slider_lowest", false, 0.125f, -0.02125f, 1.25f},
+                      PowerCase{"slider_full", false, 1, -0.065f, 10},
+                      PowerCase{"slider_beyond_full_clamps_the_model_only", false, 1.5f, -0.065f,
+                                15},
+                      PowerCase{"computer_percentage_leaves_the_model", true, 50, -0.065f, 5}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
+    openAt(4);
+    BaseGameManager::ActiveGhostLayer();
+    EXPECT_FALSE(preview()->objBlanca);
+    EXPECT_EQ(engine.find(GhostBallTemplates::kCueGhost), nullptr);
+    aimAtBall("Ball3");
+    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    cue()->m_constraint->setEnabled(true);
+    engine.frame(kFrame);
+    cue()->m_constraint->setEnabled(false);
+    stick()->Reiniciar(1);
+    stick()->fireBall();
+    EXPECT_EQ(simulations(), 0);
+    EXPECT_FALSE(preview()->objBlanca);
+}
+
+TEST_F(CueTest, TutorialShotIsSilentAndKeepsTheCue) {
+    HubRecorder hub;
+    openAt(4);
+    aimAtBall("Ball3");
+    WhiteBall& w = *cue();
+    const Vec3 before = w.m_rigidbody->velocity();
+    stick()->DisparTutorial(0.5f);
+    EXPECT_NEAR((w.m_rigidbody->velocity() - before).x * w.m_rigidbody->mass(), 5, 1e-3f);
+    EXPECT_EQ(hub.fireBalls, 0);
+    EXPECT_EQ(stick()->m_state, PoolCue::State::ROTATE);
+    EXPECT_TRUE(model().activeSelf());
+    EXPECT_EQ(stick()->transform().parent(), &w.transform());
+    EXPECT_TRUE(engine.audio().played().empty());
+}
+
+TEST_F(CueTest, ReiniciarSwitchesTheLinePerTurn) {
+    openAt(5);
+    BaseGameManager::ActiveGhostLayer();
+    aimAtBall("Ball3");
+    run(1.5f);
+    ASSERT_TRUE(previewShown());
+    stick()->Reiniciar(0);
+    EXPECT_FALSE(aimLine().enabled());
+    EXPECT_FALSE(previewShown());
+    stick()->Reiniciar(1);
+    EXPECT_TRUE(aimLine().enabled());
+}
+
+TEST_F(CueTest, SetTargetShowsTheComputersShotWithoutChangingTheAim) {
+    openAt(5);
+    aimAtBall("Ball3");
+    PoolCue& c = *stick();
+    const Vec3 targetPos = c.m_targetPos;
+    model().setActive(false);
+    PoolBall* other = ball("Ball12");
+    c.setTarget(other, Vec3(-3, kBallY, 1));
+    EXPECT_TRUE(model().activeSelf());
+    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    EXPECT_EQ(c.m_lr2->endColor(), PoolCue::kBlue);
+    EXPECT_EQ(aimLine().getPosition(1), other->transform().position());
+    EXPECT_EQ(c.m_lr2->getPosition(1), Vec3(-3, kBallY, 1));
+    EXPECT_EQ(c.m_targetBall.get(), ball("Ball3"));
+    EXPECT_EQ(c.m_targetPos, targetPos);
+}
+
+TEST_F(CueTest, GameStartRehangsTheCueAndGameOverHidesIt) {
+    openAt(5);
+    aimAtBall("Ball3");
+    stick()->fireBall();
+    ASSERT_EQ(stick()->transform().parent(), nullptr);
+    BaseGameManager::startGame();
+    // Detached, the cue has no parent to look under: it keeps no cue ball.
+    EXPECT_FALSE(stick()->m_whiteBall);
+    stick()->transform().setParent(&cue()->transform());
+    BaseGameManager::startGame();
+    EXPECT_EQ(stick()->m_whiteBall.get(), cue());
+    EXPECT_EQ(stick()->transform().localPosition(), stick()->m_initalPos);
+
+    BaseGameManager::gameover("P1: Wins!");
+    EXPECT_FALSE(stick()->gameObject().activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "CueFixture.h"
+
+using platform::Vec3;
+
+namespace {
+
+class ShotPreviewTest : public CueFixture {
+  protected:
+    // Cue ball at (-11, 0), one object ball one unit ahead along +x, everything else gone.
+    void openHeadOn(const char* target = "Ball3", float lateral = 0) {
+        openWithCue(5);
+        keepOnly({target});
+        place(*cue(), Vec3(-11, kBallY, 0));
+        place(*ball(target), Vec3(-10, kBallY, lateral));
+        engine.frame(kFrame);
+    }
+};
+
+TEST_F(ShotPreviewTest, RestartsOnlyWhenTheImpulseChanges) {
+    openHeadOn();
+    BaseGameManager::ActiveGhostLayer();
+    aimAt(Vec3(-10, kBallY, 0));
+    ASSERT_EQ(simulations(), 1);
+
+    // Holding the aim, changing the power, or moving the target along the same aim: one cast
+    // each, no new simulation.
+    for (int i = 0; i < 5; ++i) aim();
+    stick()->PonerFuerzaCue(0.3f);
+    aim();
+    place(*ball("Ball3"), Vec3(-9.5f, kBallY, 0));
+    aim();
+    EXPECT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
+    EXPECT_EQ(simulations(), 1);
+    EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 8);
+
+    aimAt(Vec3(-9.5f, kBallY, 0.05f));
+    EXPECT_EQ(simulations(), 2);
+}
+
+struct CutCase {
+    const char* label;
+    // Offset of the object ball across the aim line; 0.25 (two radii) would just miss.
+    float lateral;
+    friend void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PreviewDirectionTest : public ShotPreviewTest,
+                             public ::testing::WithParamInterface<CutCase> {};
+
+// The struck ball leaves along the line of centres at contact, asin(offset / 2r) off the aim,
+// less the degree or two of throw that ball-on-ball friction gives a cut.
+TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
+    const CutCase& c = GetParam();
+    openHeadOn("Ball3", c.lateral);
+    BaseGameManager::ActiveGhostLayer();
+    aimAt(Vec3(-10, kBallY, 0));
+    ASSERT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
+    run(2.5f);
+    ASSERT_TRUE(previewShown());
+
+    const Vec3 from = previewLine()->getPosition(0), to = previewLine()->getPosition(1);
+    EXPECT_NEAR(platform::distance(from, ball("Ball3")->transform().position()), 0, 1e-4f);
+    EXPECT_NEAR(platform::distance(from, to), 1, 1e-4f);
+    EXPECT_NEAR(to.y, from.y, 1e-3f);
+    const float angle = std::atan2(to.z - from.z, to.x - from.x) * 180 / 3.14159265f;
+    const float expected = std::asin(c.lateral / 0.25f) * 180 / 3.14159265f;
+    EXPECT_NEAR(angle, expected, 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, PreviewDirectionTest,
+                         ::testing::Values(CutCase{"head_on", 0}, CutCase{"half_ball", 0.125f},
+                                           CutCase{"thin_cut_other_side", -0.23f}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ShotPreviewTest, NothingBeforeTheGhostLayerIsSwitchedOn) {
+    openHeadOn();
+    aimAt(Vec3(-10, kBallY, 0));
+    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    EXPECT_EQ(simulations(), 0);
+    run(2.0f);
+    EXPECT_FALSE(previewShown());
+
+    BaseGameManager::ActiveGhostLayer();
+    aimAt(Vec3(-10, kBallY, 0));
+    EXPECT_EQ(simulations(), 1);
+}
+
+TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
+    openHeadOn();
+    BaseGameManager::ActiveGhostLayer();
+    aimAt(Vec3(-10, kBallY, 0));
+    run(2.0f);
+    ASSERT_TRUE(previewShown());
+
+    stick()->requestFire();
+    engine.frame(kFrame);
+    EXPECT_FALSE(previewShown());
+    EXPECT_FALSE(preview()->objBlanca->activeSelf());
+    EXPECT_EQ(preview()->ghostChoque->m_rigidbody->velocity(), Vec3(0));
+
+    ASSERT_GT(runUntilRest(), 0.0f);
+    BaseGameManager::ballStopped();
+    place(*cue(), Vec3(-11, kBallY, 0));
+    place(*ball("Ball3"), Vec3(-10.2f, kBallY, 0.5f));
+    aimAt(ball("Ball3")->transform().position());
+    EXPECT_EQ(simulations(), 2);
+    run(3.0f);
+    EXPECT_TRUE(previewShown());
+}
+
+TEST_F(ShotPreviewTest, GhostsMissingTheObjectBallDrawNoLine) {
+    openHeadOn();
+    BaseGameManager::ActiveGhostLayer();
+    aimAt(Vec3(-10, kBallY, 0));
+    // The ghost object ball taken away mid-preview: the check quietly finds nothing.
+    engine.destroy(*preview()->objChoque);
+    run(2.0f);
+    EXPECT_FALSE(previewShown());
+    aimAt(Vec3(-10, kBallY, 0.1f));
+    EXPECT_EQ(simulations(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/PhysicsScene.h"
+
+namespace {
+
+using namespace testing_physics;
+
+TEST(PhysicsContacts, BeginIsReportedOncePerNewPairToBothObjectsAndAgainAfterSeparation) {
+    Engine engine;
+    std::vector<std::string> lines;
+    GameObject& a = makeBall(engine, "A", Vec3(0, 0, 0));
+    GameObject& b = makeBall(engine, "B", Vec3(1, 0, 0));
+    auto& logA = a.addComponent<ContactLog>(lines);
+    b.addComponent<ContactLog>(lines);
+    engine.frame(1.0f / 60);
+    bodyOf(a).setVelocity(Vec3(2, 0, 0));
+
+    // Without restitution the two go on together: still one report.
+    simulate(engine, 1.0f);
+    EXPECT_EQ(count(lines, "A hit B"), 1);
+    EXPECT_EQ(count(lines, "B hit A"), 1);
+    ASSERT_EQ(logA.collisions.size(), 1u);
+    const Collision& seen = logA.collisions.front();
+    EXPECT_EQ(seen.gameObject, &b);
+    EXPECT_EQ(seen.collider, b.getComponent<SphereCollider>());
+    EXPECT_EQ(seen.rigidbody, &bodyOf(b));
+    EXPECT_NEAR(seen.relativeVelocity.x, -2.0f, 0.05f);
+    EXPECT_NEAR(seen.normal.x, -1.0f, 1e-3f);  // from the partner towards the receiver
+    EXPECT_GT(seen.point.x, 0.5f);
+
+    bodyOf(a).setVelocity(Vec3(0));
+    bodyOf(b).setVelocity(Vec3(3, 0, 0));
+    simulate(engine, 0.5f);
+    EXPECT_EQ(lines.size(), 2u);
+
+    // Put back overlapping A: a new touch, reported again.
+    bodyOf(b).setVelocity(Vec3(0));
+    b.transform().setPosition(a.transform().position() + Vec3(0.24f, 0, 0));
+    simulate(engine, 0.1f);
+    EXPECT_EQ(count(lines, "A hit B"), 2);
+    EXPECT_EQ(count(lines, "B hit A"), 2);
+}
+
+TEST(PhysicsContacts, BallComingToRestOnTheFloorIsReportedOnceAndStaticPairsNever) {
+    Engine engine;
+    std::vector<std::string> lines;
+    makeBox(engine, "Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10)).addComponent<ContactLog>(lines);
+    // A wall overlapping the floor: two static colliders never make a pair.
+    makeBox(engine, "Wall", Vec3(3, 0, 0), Vec3(0.2f, 2, 4)).addComponent<ContactLog>(lines);
+    GameObject& ball = makeBall(engine, "Ball", Vec3(0, 0.3f, 0), 0.125f, true);
+    ball.addComponent<ContactLog>(lines);
+
+    simulate(engine, 3.0f);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(count(lines, "Ball hit Floor"), 1);
+    EXPECT_EQ(count(lines, "Floor hit Ball"), 1);
+    EXPECT_NEAR(ball.transform().position().y, 0.125f, 0.01f);
+    EXPECT_LT(length(bodyOf(ball).velocity()), 0.01f);
+}
+
+TEST(PhysicsContacts, TriggerEnterReachesBothOnceAndNeverPushes) {
+    Engine engine;
+    std::vector<std::string> lines;
+    makeBox(engine, "Pocket", Vec3(1, 0, 0), Vec3(0.5f), true).addComponent<ContactLog>(lines);
+    GameObject& ball = makeBall(engine, "Ball", Vec3(0, 0, 0));
+    ball.addComponent<ContactLog>(lines);
+    engine.frame(1.0f / 60);
+    bodyOf(ball).setVelocity(Vec3(2, 0, 0));
+
+    simulate(engine, 1.0f);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(count(lines, "Pocket entered Ball"), 1);
+    EXPECT_EQ(count(lines, "Ball entered Pocket"), 1);
+    EXPECT_NEAR(bodyOf(ball).velocity().x, 2.0f, 1e-4f);
+    EXPECT_GT(ball.transform().position().x, 1.5f);
+}
+
+TEST(PhysicsContacts, TriggerNeedsRealOverlapNotJustNearnessOrBoundingBoxes) {
+    Engine engine;
+    std::vector<std::string> lines;
+    // A diamond: its bounding box has corners the box itself does not fill.
+    GameObject& diamond = makeBox(engine, "Diamond", Vec3(0), Vec3(1), true);
+    diamond.transform().setEulerAngles(Vec3(0, 45, 0));
+    diamond.addComponent<ContactLog>(lines);
+    GameObject& throughCorner = makeBall(engine, "Corner", Vec3(-1.4f, 0, 2.6f), 0.1f);
+    // Along a face of a plain box, 0.002 away: Bullet keeps contact points, yet no touch.
+    makeBox(engine, "Block", Vec3(0, 0, -3), Vec3(1), true).addComponent<ContactLog>(lines);
+    GameObject& skimming = makeBall(engine, "Skim", Vec3(-2, 0.602f, -3), 0.1f);
+    engine.frame(1.0f / 60);
+    bodyOf(throughCorner).setVelocity(Vec3(1.5f, 0, -1.5f));
+    bodyOf(skimming).setVelocity(Vec3(1.5f, 0, 0));
+
+    simulate(engine, 2.5f);
+    EXPECT_GT(throughCorner.transform().position().x, 1.5f);
+    EXPECT_GT(skimming.transform().position().x, 1.5f);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(PhysicsContacts, LayerMatrixKeepsAPairApartUntilItAllowsItAgain) {
+    Engine engine;
+    std::vector<std::string> lines;
+    PhysicsWorld& physics = engine.physics();
+    physics.setLayerCollision(13, 0, false);
+    EXPECT_FALSE(physics.layersCollide(0, 13));
+    EXPECT_TRUE(physics.layersCollide(13, 14));
+
+    GameObject& ghost = makeBall(engine, "Ghost", Vec3(0, 0, 0));
+    ghost.setLayer(13);
+    ghost.addComponent<ContactLog>(lines);
+    GameObject& ball = makeBall(engine, "Ball", Vec3(0.5f, 0, 0));
+    engine.frame(1.0f / 60);
+    bodyOf(ghost).setVelocity(Vec3(2, 0, 0));
+    simulate(engine, 1.0f);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_GT(ghost.transform().position().x, 1.5f);
+    EXPECT_NEAR(ball.transform().position().x, 0.5f, 1e-5f);
+
+    // Moved to a colliding layer, the ghost meets the ball on its way back.
+    ghost.setLayer(14);
+    bodyOf(ghost).setVelocity(Vec3(-2, 0, 0));
+    simulate(engine, 1.0f);
+    EXPECT_EQ(count(lines, "Ghost hit Ball"), 1);
+
+    // And the matrix, changed while the pair is apart, holds the next one back again.
+    physics.setLayerCollision(14, 0, false);
+    ball.transform().setPosition(Vec3(-3, 0, 0));
+    bodyOf(ball).setVelocity(Vec3(0));
+    bodyOf(ghost).setVelocity(Vec3(-4, 0, 0));
+    simulate(engine, 1.0f);
+    EXPECT_EQ(count(lines, "Ghost hit Ball"), 1);
+    EXPECT_LT(ghost.transform().position().x, -3.5f);
+}
+
+TEST(PhysicsContacts, DisabledColliderIsOutOfTheWorldUntilEnabledAgain) {
+    Engine engine;
+    std::vector<std::string> lines;
+    GameObject& wall = makeBox(engine, "Wall", Vec3(1, 0, 0), Vec3(0.2f, 2, 2));
+    GameObject& ball = makeBall(engine, "Ball", Vec3(0, 0, 0));
+    ball.addComponent<ContactLog>(lines);
+    engine.frame(1.0f / 60);
+    const Ray probe{Vec3(0, 0.5f, 0), Vec3(1, 0, 0)};
+    RaycastHit hit;
+    ASSERT_TRUE(engine.physics().raycast(probe, hit));
+
+    wall.getComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_FALSE(engine.physics().raycast(probe, hit));
+    bodyOf(ball).setVelocity(Vec3(2, 0, 0));
+    simulate(engine, 1.0f);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_GT(ball.transform().position().x, 1.5f);
+
+    wall.getComponent<BoxCollider>()->setEnabled(true);
+    EXPECT_TRUE(engine.physics().raycast(probe, hit));
+    bodyOf(ball).setVelocity(Vec3(-2, 0, 0));
+    simulate(engine, 1.0f);
+    EXPECT_EQ(count(lines, "Ball hit Wall"), 1);
+
+    // Deactivating the object takes its colliders out just the same.
+    wall.setActive(false);
+    EXPECT_FALSE(engine.physics().raycast(Ray{Vec3(3, 0.5f, 0), Vec3(-1, 0, 0)}, hit) &&
+                 hit.gameObject == &wall);
+}
+
+TEST(PhysicsContacts, ReportsSurviveReceiversDisablingAndDestroyingThingsMidDelivery) {
+    Engine engine;
+    std::vector<std::string> lines;
+    // A hits B and C in the same step and vanishes at its first report.
+    GameObject& a = makeBall(engine, "A", Vec3(0, 0, 0));
+    GameObject& b = makeBall(engine, "B", Vec3(0.2f, 0, 0.14f));
+    GameObject& c = makeBall(engine, "C", Vec3(0.2f, 0, -0.14f));
+    auto& logA = a.addComponent<ContactLog>(lines);
+    logA.onHit = [&](ContactLog& self, const Collision&) {
+        self.gameObject().setActive(false);
+        self.engine().destroy(self.gameObject());
+    };
+    auto& logB = b.addComponent<ContactLog>(lines);
+    logB.onHit = [](ContactLog& self, const Collision&) { self.setEnabled(false); };
+    c.addComponent<ContactLog>(lines);
+
+    simulate(engine, 0.2f);
+    EXPECT_EQ(count(lines, "A hit B") + count(lines, "A hit C"), 1);
+    EXPECT_EQ(engine.find("A"), nullptr);
+    EXPECT_EQ(count(lines, "B hit A") + count(lines, "C hit A"), 1);
+    simulate(engine, 0.5f);
+}
+
+// Settings that decide clean billiard collisions: restitution at every closing speed (Bullet
+// zeroes it below 0.2 by default), no impulse carried over, penetration undone without energy.
+TEST(PhysicsContacts, HeadOnHitPassesTheSpeedOnAsBilliardsSays) {
+    for (const float speed : {0.1f, 3.0f, 12.0f}) {
+        Engine engine;
+        const float e = 0.95f;
+        engine.physics().setContactMaterial("Ball", "Ball", ContactMaterial{0.0f, e});
+        GameObject& cue = makeBall(engine, "Cue", Vec3(0, 0, 0));
+        GameObject& object = makeBall(engine, "Object", Vec3(0.6f, 0, 0));
+        for (GameObject* o : {&cue, &object}) {
+            PhysicsMaterial m;
+            m.name = "Ball";
+            o->getComponent<SphereCollider>()->setMaterial(m);
+        }
+        engine.frame(1.0f / 60);
+        bodyOf(cue).setVelocity(Vec3(speed, 0, 0));
+        simulate(engine, 0.9f / speed);
+        SCOPED_TRACE(speed);
+        EXPECT_NEAR(bodyOf(cue).velocity().x, speed * (1 - e) / 2, 0.01f * speed);
+        EXPECT_NEAR(bodyOf(object).velocity().x, speed * (1 + e) / 2, 0.01f * speed);
+    }
+}
+
+TEST(PhysicsContacts, ContactMaterialOverridesTheProductForItsPairInEitherOrder) {
+    Engine engine;
+    engine.physics().setContactMaterial("Cloth", "Ball", ContactMaterial{0.2f, 0.8f});
+    auto dropOn = [&](const char* floorMaterial, float x) -> GameObject& {
+        GameObject& floor = makeBox(engine, floorMaterial, Vec3(x, -0.5f, 0), Vec3(1, 1, 1));
+        PhysicsMaterial m;
+        m.name = floorMaterial;
+        floor.getComponent<BoxCollider>()->setMaterial(m);
+        GameObject& ball = makeBall(engine, "Ball", Vec3(x, 1.0f, 0), 0.125f, true);
+        PhysicsMaterial b;
+        b.name = "Ball";
+        ball.getComponent<SphereCollider>()->setMaterial(b);
+        return ball;
+    };
+    GameObject& onCloth = dropOn("Cloth", 0);
+    GameObject& onWood = dropOn("Wood", 3);
+    // Just after the first impact: the cloth pair bounces, the product of zeros does not.
+    simulate(engine, 0.5f);
+    EXPECT_GT(bodyOf(onCloth).velocity().y, 2.0f);
+    EXPECT_NEAR(bodyOf(onWood).velocity().y, 0.0f, 0.05f);
+}
+
+TEST(PhysicsContacts, FastBallNeverTunnelsThroughAThinWall) {
+    Engine engine;
+    makeBox(engine, "Wall", Vec3(2, 0, 0), Vec3(0.05f, 2, 2));
+    for (const float speed : {40.0f, 150.0f, 400.0f}) {
+        GameObject& ball = makeBall(engine, "Ball", Vec3(0, 0, 0));
+        engine.frame(1.0f / 60);
+        bodyOf(ball).setVelocity(Vec3(speed, 0, 0));
+        simulate(engine, 0.5f);
+        EXPECT_LT(ball.transform().position().x, 2.0f) << speed;
+        engine.destroy(ball);
+        engine.frame(1.0f / 60);
+    }
+}
+
+TEST(PhysicsWorldSettings, LayerNamesAndBadInputGetClearErrors) {
+    Engine engine;
+    EXPECT_EQ(PhysicsWorld::nameToLayer("GhostBall"), 13);
+    EXPECT_EQ(PhysicsWorld::nameToLayer("GhostWhite"), 14);
+    EXPECT_EQ(PhysicsWorld::nameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(PhysicsWorld::nameToLayer("Nope"), -1);
+    EXPECT_EQ(PhysicsWorld::nameToLayer(""), -1);
+    EXPECT_EQ(PhysicsWorld::layerToName(0), "Default");
+    EXPECT_EQ(PhysicsWorld::layerToName(7), "");
+    EXPECT_EQ(PhysicsWorld::layerToName(40), "");
+
+    engine.physics().setLayerCollision(3, 32, false);
+    EXPECT_TRUE(engine.log().contains("setLayerCollision"));
+    EXPECT_FALSE(engine.physics().layersCollide(3, 32));
+    EXPECT_TRUE(engine.physics().layersCollide(3, 31));
+}
+
+}  // namespace
