@@ -10,7 +10,7 @@
 class PoolGhostBall;
 
 class CapaFantasma : public platform::Component {
-  public:
+public:
     // Template names of the ghost cue ball and the ghost object ball; set by the scene.
     std::string bolaBlanca;
     std::string bolaChoque;
@@ -52,11 +52,11 @@ class CapaFantasma : public platform::Component {
     // Previews simulated since the scene began (each start that struck the ghost cue ball).
     long simulationCount() const { return simulations_; }
 
-  protected:
+protected:
     void start() override;
     void update() override;
 
-  private:
+private:
     platform::GameObject* makeGhost(const std::string& templateName, platform::Vec3 at);
     void setLineEnabled(bool on);
 

@@ -17,7 +17,7 @@ class PoolBall;
 class WhiteBall;
 
 class PoolCue : public platform::Component {
-  public:
+public:
     enum class State { ROTATE = 0, ROLL = 1 };
 
     // The table's shot-preview controller; set by the scene.
@@ -105,14 +105,14 @@ class PoolCue : public platform::Component {
     void onGameOver(const std::string& results);
     void onGhosLayer();
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void start() override;
     void update() override;
 
-  private:
+private:
     // Hangs the cue under the cue ball (when there is one) in its rest pose.
     void restorePose();
     bool previewAllowed() const;

@@ -5,6 +5,6 @@
 #include "cue/PoolCue.h"
 
 class PoolCue8Ball : public PoolCue {
-  public:
+public:
     bool isBallOkay(PoolBall* ball) override;
 };

@@ -4,7 +4,7 @@
 #include "cue/PoolCue.h"
 
 class PoolCue9Ball : public PoolCue {
-  public:
+public:
     bool isBallOkay(PoolBall* ball) override;
     // Lowest ballIndex among the scene's balls other than the cue ball; 1000 when there is none.
     int getLowestPoolBall() const;

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 
 class PoolGhostBall : public platform::Component {
-  public:
+public:
     enum class State { IDLE = 0, ROLL = 1, DONE = 2 };
     // The two physics layers of ghost balls; real balls never meet them.
     static constexpr int kLayerA = 13;
@@ -36,7 +36,7 @@ class PoolGhostBall : public platform::Component {
     virtual void onBallStop();
     bool isDoneRolling() const { return m_state == State::DONE; }
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -44,6 +44,6 @@ class PoolGhostBall : public platform::Component {
     void update() override;
     void onCollisionEnter(const platform::Collision& collision) override;
 
-  private:
+private:
     void zeroMotion();
 };

@@ -12,7 +12,7 @@
 #include "table/TableFixture.h"
 
 class CueFixture : public TableFixture {
-  protected:
+protected:
     static constexpr float kBallY = -2.3f;
 
     void SetUp() override {

@@ -7,7 +7,7 @@ using platform::Vec3;
 namespace {
 
 class CueTest : public CueFixture {
-  protected:
+protected:
     // Cue ball at (-11, 0) facing +x; the rack stays where it is.
     void openAt(int scene, CueBuilder::Kind kind = CueBuilder::Kind::EightBall,
                 TableDef def = TableDef::eightBall()) {

@@ -7,7 +7,7 @@ using platform::Vec3;
 namespace {
 
 class ShotPreviewTest : public CueFixture {
-  protected:
+protected:
     // Cue ball at (-11, 0), one object ball one unit ahead along +x, everything else gone.
     void openHeadOn(const char* target = "Ball3", float lateral = 0) {
         openWithCue(5);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,14 @@
 #include "platform/SqliteSettings.h"
 
 namespace {
+
+// The store stamps with the system clock; std::time may read a coarser clock that still shows
+// the previous second.
+long unixSeconds() {
+    return long(std::chrono::duration_cast<std::chrono::seconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count());
+}
 
 namespace fs = std::filesystem;
 using platform::Log;
@@ -281,7 +290,7 @@ TEST_F(SqliteSettingsTest, DamagedFileIsSetAsideAndTheStoreStartsFreshAndDurable
         const std::string path = (folder / "settings.db").string();
         c.damage(path);
         const std::string before = fs::is_regular_file(path) ? readBytes(path) : "";
-        const auto earliest = std::time(nullptr);
+        const long earliest = unixSeconds();
 
         Log log;
         auto store = SqliteSettings::open(path, log);
@@ -297,7 +306,7 @@ TEST_F(SqliteSettingsTest, DamagedFileIsSetAsideAndTheStoreStartsFreshAndDurable
         const std::string moved = aside[0].string();
         const long seconds = std::stol(moved.substr(path.size() + std::string(".damaged-").size()));
         EXPECT_GE(seconds, earliest);
-        EXPECT_LE(seconds, std::time(nullptr));
+        EXPECT_LE(seconds, unixSeconds());
         EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(moved), std::string::npos) << log.lines()[0];
         if (fs::is_regular_file(moved)) {

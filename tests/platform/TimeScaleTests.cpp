@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "platform/Recorder.h"
@@ -12,18 +13,18 @@ using testing_runtime::frames;
 
 // Counts fixed updates and notes the frame on which each kind of wait ends.
 class Clocks : public Component {
-  public:
+public:
     int fixedUpdates = 0;
     std::optional<long> scaledDone, realDone;
 
-  protected:
+protected:
     void start() override {
         startSequence(waitScaled());
         startSequence(waitReal());
     }
     void fixedUpdate() override { ++fixedUpdates; }
 
-  private:
+private:
     Sequence waitScaled() {
         co_await WaitSeconds{1.0f};
         scaledDone = engine().time().frameCount();
@@ -84,6 +85,23 @@ TEST(Time, AStalledFrameIsCappedAndLeavesNoBacklogOfSteps) {
     EXPECT_EQ(engine.stepsLastFrame(), 3);
     engine.frame(1.0f / 60.0f);
     EXPECT_EQ(engine.stepsLastFrame(), 3);
+}
+
+TEST(Time, BrokenFrameTimesAndNegativeScalesTakeNoTimeAndDoNotStallTheClock) {
+    Engine engine;
+    for (float bad : {std::nanf(""), INFINITY, -1.0f}) {
+        engine.frame(bad);
+        EXPECT_EQ(engine.stepsLastFrame(), 0);
+        EXPECT_EQ(engine.time().unscaledDeltaTime(), 0.0f);
+    }
+    engine.time().timeScale = -2.0f;
+    frames(engine, 3);
+    EXPECT_EQ(engine.stepsLastFrame(), 0);
+    EXPECT_EQ(engine.time().time(), 0.0);
+    engine.time().timeScale = 1.0f;
+    frames(engine, 1);
+    EXPECT_EQ(engine.stepsLastFrame(), 2);
+    EXPECT_NEAR(engine.time().time(), 1.0 / 60.0, 1e-6);
 }
 
 TEST(Time, FixedUpdatesSeeTheStepAsDeltaTimeAndUpdatesTheScaledFrameTime) {
