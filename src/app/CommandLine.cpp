@@ -21,6 +21,7 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
+           "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5 and 7 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -33,7 +34,10 @@ std::string CommandLine::usage() {
            "  --strike-frame N frame of the strike (default 2)\n"
            "  --input PATH    play the scene with the scripted input in this file\n"
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
-           "  --computers N   computer players of the match, 0..2\n";
+           "  --computers N   computer players of the match, 0..2\n"
+           "  --size WxH      window size in pixels (default 1280x720)\n"
+           "  --fullscreen    full screen instead of a window\n"
+           "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and quit\n";
 }
 
 std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
@@ -90,6 +94,23 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
              c.computers = n;
              return std::string();
          }},
+        {"--size", [&](const std::string& v) {
+             const auto x = v.find('x');
+             if (x == std::string::npos || !parseNumber(v.substr(0, x), c.width) ||
+                 !parseNumber(v.substr(x + 1), c.height) || c.width < 160 || c.height < 120 ||
+                 c.width > 7680 || c.height > 4320)
+                 return bad("--size", v, "expected WIDTHxHEIGHT, 160x120 to 7680x4320");
+             return std::string();
+         }},
+        {"--screenshot", [&](const std::string& v) {
+             c.screenshotPath = v;
+             return v.empty() ? bad("--screenshot", v, "expected a file path") : "";
+         }},
+        {"--screenshot-frames", [&](const std::string& v) {
+             return parseNumber(v, c.screenshotFrames) && c.screenshotFrames > 0
+                        ? ""
+                        : bad("--screenshot-frames", v, "expected a positive count");
+         }},
         {"--input", [&](const std::string& v) {
              c.inputPath = v;
              return v.empty() ? bad("--input", v, "expected a file path") : "";
@@ -104,6 +125,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             c.help = true;
         } else if (a == "--headless") {
             c.headless = true;
+        } else if (a == "--fullscreen") {
+            c.fullscreen = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             if (std::string error = it->second(args[++i]); !error.empty()) return error;

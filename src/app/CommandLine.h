@@ -10,6 +10,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // The match opened at launch until the menus exist: two people on one device.
     int scene = 3;
     // Frames to run at most; 0 runs until every ball rests after the shot (or 36,000 frames).
     long frames = 0;
@@ -28,6 +29,13 @@ struct CommandLine {
     // players; absent leaves the stored request as it is.
     std::optional<int> humans;
     std::optional<int> computers;
+    // Window size and mode.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // Saves the picture of frame `screenshotFrames` to this PNG and quits.
+    std::string screenshotPath;
+    long screenshotFrames = 30;
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
 

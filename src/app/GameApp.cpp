@@ -6,8 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/WindowRunner.h"
 #include "platform/SqliteSettings.h"
 #include "scenes/GameScenes.h"
+#include "ui/SettingsKeys.h"
 
 int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     auto parsed = CommandLine::parse(args);
@@ -29,8 +31,6 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         script = std::move(std::get<std::unique_ptr<InputScript>>(loaded));
     }
-    // Until the window exists every run is headless; a bare start plays the break.
-    if (!options.headless && !options.aim && !script) options.aim = 90.0f;
 
     platform::EngineConfig config;
     config.seed = options.seed;
@@ -46,5 +46,11 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
 
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
-    return HeadlessRunner(engine, options, out, script.get()).run();
+    // The match request, as the menus would store it; until the menus exist a window opens
+    // straight on a match for two people on one device.
+    if (options.humans || !options.headless)
+        engine.settings().setInt(SettingsKeys::nomHumans, options.humans.value_or(2));
+    if (options.computers) engine.settings().setInt(SettingsKeys::nomAI, *options.computers);
+    if (options.headless) return HeadlessRunner(engine, options, out, script.get()).run();
+    return WindowRunner(engine, options, err, script.get()).run();
 }

@@ -3,7 +3,6 @@
 #include "app/InputScript.h"
 #include "app/ShotReporter.h"
 #include "table/WhiteBall.h"
-#include "ui/SettingsKeys.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ bool HeadlessRunner::strike() {
 }
 
 int HeadlessRunner::run() {
-    if (options_.humans) engine_.settings().setInt(SettingsKeys::nomHumans, *options_.humans);
-    if (options_.computers) engine_.settings().setInt(SettingsKeys::nomAI, *options_.computers);
     if (!engine_.openScene(options_.scene)) {
         out_ << "billiards: scene " << options_.scene << " is not in the build\n";
         return 1;

@@ -1,11 +1,14 @@
 #include "cue/PoolCue8Ball.h"
 
 #include "table/PoolBall.h"
+#include "ui/SceneIndex.h"
 
 namespace {
 
-// The match scene of the stripes-and-solids game: the only one where the group decides.
-constexpr int kStripesSolidsScene = 3;
+// The match scene of the stripes-and-solids game: the only one where the group decides. (The
+// race to eight counts every ball, and its players' group test always answers "all down", so
+// judging it there would paint every ball but the eight red.)
+constexpr int kStripesSolidsScene = SceneIndex::EightBallClassic;
 
 }  // namespace
 

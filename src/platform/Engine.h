@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdsService.h"
 #include "platform/Application.h"
 #include "platform/AsyncSceneLoad.h"
 #include "platform/AudioOutput.h"
@@ -19,6 +20,7 @@
 #include "platform/Math.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
+#include "platform/RenderSettings.h"
 #include "platform/Scene.h"
 #include "platform/SceneTable.h"
 #include "platform/Screen.h"
@@ -61,6 +63,10 @@ public:
     Templates& templates() { return templates_; }
     // What the audio sources played (the record that tests read and the mixer serves).
     AudioOutput& audio() { return audio_; }
+    // The ads SDK stand-in, with the record of what the game asked of it.
+    AdsService& ads() { return ads_; }
+    // Fog and the other scene-wide settings the renderer reads each frame.
+    RenderSettings& renderSettings() { return renderSettings_; }
 
     // --- scenes
     Scene& activeScene() { return *activeScene_; }
@@ -130,6 +136,8 @@ private:
     SceneTable sceneTable_;
     Templates templates_;
     AudioOutput audio_;
+    AdsService ads_;
+    RenderSettings renderSettings_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     int pendingLoad_ = -1;

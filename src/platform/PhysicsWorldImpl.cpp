@@ -55,6 +55,9 @@ PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
     info.m_splitImpulsePenetrationThreshold = 0;
     // A rack of touching balls passes an impulse along one contact per iteration.
     info.m_numIterations = 20;
+    // The cast of continuous collision ignores hits that close less than this in a step
+    // (default 0.04, a third of a ball's radius): a ball would sink that deep into another.
+    world.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -254,11 +257,12 @@ void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
     body->setFlags(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body->setGravity(rb.useGravity() && !kinematic ? gravity : btVector3(0, 0, 0));
     if (rb.continuousCollision() && !kinematic) {
-        // Swept more than half its size in a step, the shape is cast along its path; the cast
-        // sphere is a little smaller than the shape, so the clamped pose overlaps the obstacle
-        // and the solver answers the hit in the next step.
-        body->setCcdMotionThreshold(0.5f * cb.innerRadius);
-        body->setCcdSweptSphereRadius(0.8f * cb.innerRadius);
+        // Swept more than a tenth of its size in a step, the shape is cast along its path:
+        // contacts are only solved once touching, so whatever the cast lets through sinks in
+        // for a step. The cast sphere is a little smaller than the shape, so the clamped pose
+        // just overlaps the obstacle and the solver answers the hit in the next step.
+        body->setCcdMotionThreshold(0.1f * cb.innerRadius);
+        body->setCcdSweptSphereRadius(0.95f * cb.innerRadius);
     } else {
         body->setCcdMotionThreshold(0);
     }

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "display/RotateDevice.h"
+#include "display/SetFramerate.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
@@ -18,6 +20,8 @@ void GameScenes::registerAll(platform::Engine& engine) {
 
 void GameScenes::buildStart(platform::Scene& scene) {
     scene.createObject("preGameScene").addComponent<preGameScene>();
+    scene.createObject("RotateDevice").addComponent<RotateDevice>();
+    scene.createObject("SetFramerate").addComponent<SetFramerate>();
 }
 
 void GameScenes::buildEightBallMatch(platform::Scene& scene) {

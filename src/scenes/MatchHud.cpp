@@ -2,6 +2,7 @@
 
 #include "cue/ButtonAimScript.h"
 #include "cue/ButtonFireScript.h"
+#include "display/ControlResolution.h"
 
 using platform::Rect;
 using platform::Vec2;
@@ -39,9 +40,13 @@ platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject&
     s.setRange(0.125f, 1.0f);
     s.setValueWithoutNotify(1.0f);
     s.setInteractable(interactive);
-    platform::GameObject& fill = element(scene, o, "Fill", {0, 0, pixels.width, pixels.height});
+    // The fill stretches over the slider; the slider sets how far up it reaches.
+    platform::GameObject& fill = scene.createObject("Fill", &o);
+    auto& fillRect = fill.addComponent<platform::RectTransform>();
+    fillRect.setAnchors(Vec2(0), Vec2(1));
+    fillRect.setSizeDelta(Vec2(0));
     fill.addComponent<platform::Image>().color = {0.95f, 0.75f, 0.15f, 1};
-    s.setFillRect(fill.getComponent<platform::RectTransform>());
+    s.setFillRect(&fillRect);
     return s;
 }
 
@@ -58,6 +63,7 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = {1280, 720};
+    canvas.addComponent<ControlResolution>();
 
     platform::Slider& drag = slider(scene, canvas, "PowerSlider", kPowerSlider, true);
     platform::Slider& bar = slider(scene, canvas, "PowerBar", kPowerBar, false);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "cue/CameraFOY.h"
+#include "cue/cameraScript.h"
+#include "display/MyQualitySettings.h"
 #include "scenes/TableLayers.h"
 #include "table/Constraint.h"
 #include "table/PocketTrigger.h"
@@ -72,48 +75,32 @@ void TableBuilder::addCloth(platform::Scene& scene, const TableDef& def) {
 void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {
     const platform::PhysicsMaterial m =
         material("Cushion", def.cushionFriction, def.cushionRestitution);
-    const float r = def.ballRadius, t = def.cushionThickness;
-    const float clothTop = def.ballY - r;
-    // The rubber's face is a plane tangent to a touching ball at the nose: tilted by the nose's
-    // angle above the ball's equator, leaning over the cloth, so that it touches a ball there
-    // and nowhere else. It reaches from the cloth to a little above the nose.
-    const float tilt = std::asin(std::clamp((def.cushionHeight - r) / r, 0.0f, 0.9f));
-    const float noseY = clothTop + def.cushionHeight;
-    const float below = def.cushionHeight / std::cos(tilt), above = 0.05f;
-    const float tiltDegrees = tilt * 57.2957795f;
+    const float t = def.cushionThickness, h = def.cushionHeight;
+    const float y = def.ballY - def.ballRadius + h / 2;
     // Along each rail the cushion stops short of a corner by the corner mouth's half-diagonal.
-    const float corner = def.cornerMouth / 1.41421356f;
+    const float corner = def.cornerMouth / std::sqrt(2.0f);
     const float midHalf = def.middleMouth / 2;
     const float x0 = def.clothMinX, x1 = def.clothMaxX, z0 = def.clothMinZ, z1 = def.clothMaxZ;
     const float mx = def.centerX();
     int n = 1;
-    // One cushion from `a` to `b` along a rail whose nose is the line between them; `inward`
-    // points across the cloth.
-    auto cushion = [&](Vec3 a, Vec3 b, Vec3 inward) {
-        // The box's own +z faces the cloth; the lean turns that face's normal down towards the
-        // centre of a touching ball.
-        const platform::Quat lean =
-            platform::angleAxis(tiltDegrees, glm::cross(Vec3(0, 1, 0), inward));
-        const platform::Quat rotation = lean * platform::lookRotation(inward);
-        const Vec3 normal = rotation * Vec3(0, 0, 1);
-        const Vec3 up = rotation * Vec3(0, 1, 0);
-        const Vec3 nose = (a + b) * 0.5f + Vec3(0, noseY, 0);
-        const Vec3 center = nose - normal * (t / 2) + up * ((above - below) / 2);
+    // One cushion along a rail, from `a` to `b` on its nose line, reaching `t` away from the
+    // cloth along `outward`.
+    auto cushion = [&](Vec3 a, Vec3 b, Vec3 outward) {
+        const Vec3 span = glm::abs(b - a) + glm::abs(outward) * t;
         // Names carry "Wall" for every ball and "cushion" for the carom checks.
-        platform::GameObject& box = addBox(scene, "Wall_cushion_" + std::to_string(n++), center,
-                                           Vec3(glm::length(b - a), below + above, t), m);
-        box.transform().setRotation(rotation);
+        addBox(scene, "Wall_cushion_" + std::to_string(n++),
+               (a + b) * 0.5f + outward * (t / 2) + Vec3(0, y, 0), Vec3(span.x, h, span.z), m);
     };
     for (float z : {z0, z1}) {
-        const Vec3 inward(0, 0, z == z0 ? 1 : -1);
-        cushion(Vec3(x0 + corner, 0, z), Vec3(mx - midHalf, 0, z), inward);
-        cushion(Vec3(mx + midHalf, 0, z), Vec3(x1 - corner, 0, z), inward);
+        const Vec3 outward(0, 0, z == z0 ? -1 : 1);
+        cushion(Vec3(x0 + corner, 0, z), Vec3(mx - midHalf, 0, z), outward);
+        cushion(Vec3(mx + midHalf, 0, z), Vec3(x1 - corner, 0, z), outward);
     }
     for (float x : {x0, x1})
-        cushion(Vec3(x, 0, z0 + corner), Vec3(x, 0, z1 - corner), Vec3(x == x0 ? 1 : -1, 0, 0));
+        cushion(Vec3(x, 0, z0 + corner), Vec3(x, 0, z1 - corner), Vec3(x == x0 ? -1 : 1, 0, 0));
 
     // A frame around everything, beyond the pockets: nothing ever leaves the table.
-    const float f = 1.0f, fh = 2.0f, y = def.ballY;
+    const float f = 1.0f, fh = 2.0f;
     const float cx = def.centerX(), cz = def.centerZ();
     const float hx = def.length() / 2 + f, hz = def.width() / 2 + f;
     const platform::PhysicsMaterial frame = material("Frame", 0.5f, 0.2f);
@@ -183,4 +170,10 @@ void TableBuilder::addCamera(platform::Scene& scene, const TableDef& def) {
     camera.orthographic = true;
     camera.orthographicSize = 5;
     camera.farClipPlane = 100;
+    // The tables have one camera so far; the field of view matters only to a perspective one.
+    auto& setup = o.addComponent<cameraScript>();
+    setup.mainC = &camera;
+    setup.hayDosCams = false;
+    o.addComponent<CameraFOY>();
+    o.addComponent<MyQualitySettings>();
 }

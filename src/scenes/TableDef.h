@@ -19,7 +19,7 @@ struct TableDef {
     // Cushion boxes: thickness across, height above the cloth. The nose stands a little above
     // the ball's equator, as on a real table, so a ball meets it at its widest.
     float cushionThickness = 0.3f;
-    float cushionHeight = 0.159f;
+    float cushionHeight = 0.25f;
     // Pocket mouths, as widths across the opening: corners about 2.2 ball diameters,
     // middles about 2.4.
     float cornerMouth = 0.55f;
@@ -48,7 +48,7 @@ struct TableDef {
     float clothSpinDeceleration = 10.0f;
     // Ball against cushion: restitution about 0.85.
     float cushionRestitution = 0.85f;
-    float cushionFriction = 0.12f;
+    float cushionFriction = 0.03f;
 
     std::vector<BallDef> balls;
     std::vector<PocketDef> pockets;

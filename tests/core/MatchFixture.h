@@ -14,6 +14,7 @@
 #include "core/PoolGameScript.h"
 #include "core/staticValues.h"
 #include "cue/PoolCue.h"
+#include "cue/cameraScript.h"
 #include "platform/platform.h"
 #include "scenes/CueBuilder.h"
 #include "scenes/GhostBallTemplates.h"
@@ -79,7 +80,8 @@ class MatchFixture : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     struct Flags {
-        bool isUk, isPause, isNuevoControl, sacarBolaBlanca;
+        bool isUk, isPause, isNuevoControl, isLoad, sacarBolaBlanca;
+        int anuncio;
     } saved{};
     // Declared first so that it outlives the engine's teardown.
     MatchRecorder hub;
@@ -87,8 +89,8 @@ class MatchFixture : public ::testing::Test {
 
     void SetUp() override {
         hub.clock = &engine;
-        saved = {staticValues::isUk, staticValues::isPause, staticValues::isNuevoControl,
-                 PoolGameScript::sacarBolaBlanca};
+        saved = {staticValues::isUk,   staticValues::isPause,           staticValues::isNuevoControl,
+                 staticValues::isLoad, PoolGameScript::sacarBolaBlanca, cameraScript::anuncio};
         staticValues::isUk = true;
         staticValues::isPause = false;
         GhostBallTemplates::registerAll(engine);
@@ -101,7 +103,9 @@ class MatchFixture : public ::testing::Test {
         staticValues::isUk = saved.isUk;
         staticValues::isPause = saved.isPause;
         staticValues::isNuevoControl = saved.isNuevoControl;
+        staticValues::isLoad = saved.isLoad;
         PoolGameScript::sacarBolaBlanca = saved.sacarBolaBlanca;
+        cameraScript::anuncio = saved.anuncio;
     }
 
     void addPlayerTemplate(const std::string& name, int seat, const std::string& playerName) {

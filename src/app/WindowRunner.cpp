@@ -1,0 +1,80 @@
+#include "app/WindowRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/InputScript.h"
+#include "platform/Renderer.h"
+#include "platform/Screenshot.h"
+#include "platform/UiRenderer.h"
+#include "platform/Window.h"
+
+namespace {
+
+// Until a scene asks for another, the picture aims at 60 frames a second.
+constexpr int kDefaultFrameRate = 60;
+
+}  // namespace
+
+WindowRunner::WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& err,
+                           InputScript* script)
+    : engine_(engine), options_(options), err_(err), script_(script) {}
+
+int WindowRunner::run() {
+    platform::Window::Options windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.fullscreen = options_.fullscreen;
+    std::string error;
+    auto window = platform::Window::open(engine_, windowOptions, error);
+    if (!window) {
+        err_ << "billiards: cannot open the window: " << error << "\n";
+        return 1;
+    }
+    auto renderer = platform::Renderer::create(engine_.log(), error);
+    if (!renderer) {
+        err_ << "billiards: cannot draw in the window: " << error << "\n";
+        return 1;
+    }
+    platform::UiRenderer ui(&engine_.log());
+    renderer->setOverlay([&] {
+        ui.draw(platform::UiRenderData::collect(engine_), engine_.screen().width,
+                engine_.screen().height);
+    });
+
+    long frames = 0;
+    bool shot = false;
+    engine_.setDrawHook([&] {
+        renderer->draw(engine_);
+        // Read back before the swap: the back buffer holds this frame's picture.
+        if (!options_.screenshotPath.empty() && !shot && frames + 1 >= options_.screenshotFrames) {
+            shot = platform::Screenshot::save(options_.screenshotPath, window->width(),
+                                              window->height(), &engine_.log());
+            if (!shot) engine_.application().quit();
+        }
+    });
+    if (script_)
+        engine_.setInputSource([this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+    if (!engine_.openScene(options_.scene)) {
+        err_ << "billiards: scene " << options_.scene << " is not in the build\n";
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine_.application().quitRequested()) {
+        if (!window->pumpEvents()) break;
+        const auto now = Clock::now();
+        engine_.frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        window->swap();
+        ++frames;
+        if (shot || (options_.frames > 0 && frames >= options_.frames)) break;
+        const int rate = engine_.application().targetFrameRate > 0 ? engine_.application().targetFrameRate
+                                                                   : kDefaultFrameRate;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(1.0 / rate)));
+    }
+    engine_.setDrawHook({});
+    return !options_.screenshotPath.empty() && !shot ? 1 : 0;
+}

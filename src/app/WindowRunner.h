@@ -1,0 +1,27 @@
+#pragma once
+// Runs the game in a window: SDL events into the input, one engine frame per picture, the 3D
+// scene and the UI drawn, frames paced to the target rate without vertical sync, and a
+// screenshot after a given number of frames when asked.
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "platform/platform.h"
+
+class InputScript;
+
+class WindowRunner {
+  public:
+    // `script`, when given, adds scripted presses to the window's own input and must outlive
+    // the run.
+    WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& err,
+                 InputScript* script = nullptr);
+    // Exit code: 0 after a clean quit, 1 when no window or picture could be made.
+    int run();
+
+  private:
+    platform::Engine& engine_;
+    const CommandLine& options_;
+    std::ostream& err_;
+    InputScript* script_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Sets up a table scene's cameras before its first frame: forces a 16:9 picture on them whatever
+// the screen, and uses the table start to ask for the run's banner once and, at every later
+// table start, for an interstitial.
+
+#include "platform/platform.h"
+
+class cameraScript : public platform::Component {
+public:
+    // The main table camera.
+    platform::Ref<platform::Camera> mainC;
+    // The scene's second camera, used only when hayDosCams is set.
+    platform::Ref<platform::Camera> cueC;
+    bool hayDosCams = true;
+    // Table starts since the last interstitial was shown; kept for the whole run, 0 at launch.
+    static inline int anuncio = 0;
+
+protected:
+    void start() override;
+};

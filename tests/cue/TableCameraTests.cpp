@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/staticValues.h"
+#include "cue/CameraFOY.h"
+#include "cue/cameraScript.h"
+#include "platform/platform.h"
+#include "scenes/TableBuilder.h"
+
+namespace {
+
+using Op = platform::AdsService::Op;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float k16by9 = 16.0f / 9.0f;
+
+// The banner flag and the interstitial counter outlive scenes as they outlive tests: each test
+// starts a fresh run and leaves them as it found them.
+class TableCameraTest : public ::testing::Test {
+protected:
+    bool savedIsLoad = staticValues::isLoad;
+    int savedAnuncio = cameraScript::anuncio;
+    platform::Engine engine;
+
+    void SetUp() override {
+        staticValues::isLoad = false;
+        cameraScript::anuncio = 0;
+    }
+    void TearDown() override {
+        staticValues::isLoad = savedIsLoad;
+        cameraScript::anuncio = savedAnuncio;
+    }
+    void setScreen(int width, int height) {
+        engine.screen().width = width;
+        engine.screen().height = height;
+    }
+    platform::Camera& perspectiveCamera(const char* name) {
+        auto& camera = engine.createObject(name).addComponent<platform::Camera>();
+        camera.fieldOfView = 60;
+        return camera;
+    }
+    // The newest log line that starts with `prefix`, or "" when none does.
+    std::string lastLine(const std::string& prefix) {
+        const auto& lines = engine.log().lines();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->starts_with(prefix)) return *it;
+        return {};
+    }
+};
+
+struct FovCase {
+    const char* label;
+    int width, height;
+    float expect;
+};
+
+class FieldOfViewByShape : public TableCameraTest, public ::testing::WithParamInterface<FovCase> {};
+
+// The scene sets 60 degrees; 3:2 screens get 30, 16:9 get 50 and 4:3 get 70.
+TEST_P(FieldOfViewByShape, PicksTheFieldOfViewOfTheScreensRatio) {
+    const FovCase& c = GetParam();
+    setScreen(c.width, c.height);
+    platform::Camera& camera = perspectiveCamera("Cue Camera");
+    auto& fov = camera.gameObject().addComponent<CameraFOY>();
+    fov.cameraFOY3by2 = 30;
+    fov.cameraFOY16by9 = 50;
+    fov.camera4by3 = 70;
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, c.expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FieldOfViewByShape,
+    ::testing::Values(FovCase{"FullHd", 1920, 1080, 50}, FovCase{"Hd", 1280, 720, 50},
+                      FovCase{"Wide1366x768", 1366, 768, 50}, FovCase{"Lower16by9", 1768, 1000, 50},
+                      FovCase{"Upper16by9", 1787, 1000, 50}, FovCase{"Past16by9", 1788, 1000, 60},
+                      FovCase{"Phone2400x1080", 2400, 1080, 60},
+                      FovCase{"Exact4by3Keeps", 1024, 768, 60},
+                      FovCase{"Exact4by3RetinaKeeps", 2048, 1536, 60},
+                      FovCase{"Near4by3", 1366, 1024, 70}, FovCase{"Lower4by3", 1330, 1000, 70},
+                      FovCase{"Below4by3", 1320, 1000, 60}, FovCase{"ThreeByTwo", 1440, 960, 30},
+                      FovCase{"Lower3by2", 1490, 1000, 30}, FovCase{"Upper3by2", 1510, 1000, 30},
+                      FovCase{"Past3by2", 1515, 1000, 60}, FovCase{"NoHeight", 1280, 0, 60}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TableCameraTest, FieldOfViewIsChosenOnceUnlessAskedAgain) {
+    setScreen(1920, 1080);
+    platform::Camera& camera = perspectiveCamera("Cue Camera");
+    auto& fov = camera.gameObject().addComponent<CameraFOY>();
+    fov.cameraFOY3by2 = 30;
+    fov.cameraFOY16by9 = 50;
+    engine.frame(kFrame);
+    setScreen(1440, 960);
+    for (int i = 0; i < 5; ++i) engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 50);
+    fov.changeFOV();
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
+}
+
+struct AspectCase {
+    const char* label;
+    bool hayDosCams;
+    bool secondForced;
+};
+
+class ForcedAspect : public TableCameraTest, public ::testing::WithParamInterface<AspectCase> {};
+
+TEST_P(ForcedAspect, StretchesTheTableCamerasToSixteenByNine) {
+    const AspectCase& c = GetParam();
+    setScreen(1024, 768);
+    platform::Camera& main = perspectiveCamera("Main Camera");
+    platform::Camera& second = perspectiveCamera("Cue Camera");
+    auto& setup = main.gameObject().addComponent<cameraScript>();
+    setup.mainC = &main;
+    setup.cueC = &second;
+    setup.hayDosCams = c.hayDosCams;
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(main.aspect(), k16by9);
+    EXPECT_FLOAT_EQ(second.aspect(), c.secondForced ? k16by9 : 1024.0f / 768.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, ForcedAspect,
+                         ::testing::Values(AspectCase{"TwoCameras", true, true},
+                                           AspectCase{"MainOnly", false, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TableCameraTest, MissingSecondCameraIsReportedAndTheStartGoesOn) {
+    platform::Camera& main = perspectiveCamera("Main Camera");
+    auto& setup = main.gameObject().addComponent<cameraScript>();
+    setup.mainC = &main;
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(main.aspect(), k16by9);
+    EXPECT_TRUE(engine.log().contains("no second camera set"));
+    EXPECT_EQ(engine.ads().count(Op::ShowBanner), 1);
+}
+
+struct TableStart {
+    int banners;
+    int interstitialChecks;
+    int counterAfter;
+    const char* logged;
+};
+
+// Three table scenes in one run, with an ads service that never has an interstitial ready: the
+// banner is asked for at the first start only, and every later start tries an interstitial and,
+// finding none, keeps counting.
+TEST_F(TableCameraTest, BannerOncePerRunAndInterstitialTriesAtLaterTableStarts) {
+    setScreen(1024, 768);
+    engine.sceneTable().add(
+        3, "Table", [](platform::Scene& s) { TableBuilder::build(s, TableDef::eightBall()); });
+    const TableStart starts[] = {
+        {1, 0, 1, "anuncios = 0"}, {1, 1, 2, "anuncios = 1"}, {1, 2, 3, "anuncios = 2"}};
+    ASSERT_TRUE(engine.openScene(3));
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+        SCOPED_TRACE("table start " + std::to_string(i + 1));
+        if (i > 0) {
+            ASSERT_TRUE(engine.loadScene(3));
+            engine.frame(kFrame);
+        }
+        engine.frame(kFrame);
+        EXPECT_TRUE(staticValues::isLoad);
+        EXPECT_EQ(engine.ads().count(Op::ShowBanner), starts[i].banners);
+        EXPECT_EQ(engine.ads().count(Op::IsInterstitialLoaded), starts[i].interstitialChecks);
+        EXPECT_EQ(engine.ads().count(Op::ShowInterstitial), 0);
+        EXPECT_EQ(cameraScript::anuncio, starts[i].counterAfter);
+        EXPECT_EQ(lastLine("anuncios = "), starts[i].logged);
+        ASSERT_NE(engine.mainCamera(), nullptr);
+        EXPECT_FLOAT_EQ(engine.mainCamera()->aspect(), k16by9);
+    }
+}
+
+}  // namespace
