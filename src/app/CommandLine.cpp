@@ -21,6 +21,7 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
+           "                 [--level L]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5 and 7 are tables)\n"
@@ -35,6 +36,7 @@ std::string CommandLine::usage() {
            "  --input PATH    play the scene with the scripted input in this file\n"
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
            "  --computers N   computer players of the match, 0..2\n"
+           "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
            "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and quit\n";
@@ -92,6 +94,12 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
              int n;
              if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--computers", v, "expected 0, 1 or 2");
              c.computers = n;
+             return std::string();
+         }},
+        {"--level", [&](const std::string& v) {
+             int n;
+             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--level", v, "expected 0, 1 or 2");
+             c.level = n;
              return std::string();
          }},
         {"--size", [&](const std::string& v) {

@@ -29,6 +29,8 @@ struct CommandLine {
     // players; absent leaves the stored request as it is.
     std::optional<int> humans;
     std::optional<int> computers;
+    // Computer level 0 easy, 1 normal, 2 pro.
+    std::optional<int> level;
     // Window size and mode.
     int width = 1280;
     int height = 720;

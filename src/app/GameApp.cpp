@@ -51,6 +51,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (options.humans || !options.headless)
         engine.settings().setInt(SettingsKeys::nomHumans, options.humans.value_or(2));
     if (options.computers) engine.settings().setInt(SettingsKeys::nomAI, *options.computers);
+    if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     if (options.headless) return HeadlessRunner(engine, options, out, script.get()).run();
     return WindowRunner(engine, options, err, script.get()).run();
 }

@@ -17,9 +17,9 @@ constexpr Color rgb(int hex) {
 // The usual colours of a pool set, 1 to 8; 9 to 15 repeat 1 to 7 as stripes. Saturated and a
 // shade deeper than print colours, since the balls' gloss lightens them.
 constexpr Color kPoolColours[8] = {rgb(0xF2B705), rgb(0x1340A8), rgb(0xC8161D), rgb(0x4A1F7A),
-                                   rgb(0xF05A0A), rgb(0x0A6F3A), rgb(0x7A1414), rgb(0x101010)};
+                                   rgb(0xF05A0A), rgb(0x0B5A48), rgb(0x7A1414), rgb(0x101010)};
 
-constexpr Color kSnookerColours[7] = {rgb(0xB0101A), rgb(0xF2C50F), rgb(0x0B7A3B), rgb(0x6B3A1C),
+constexpr Color kSnookerColours[7] = {rgb(0xB0101A), rgb(0xF2C50F), rgb(0x0A5C3E), rgb(0x6B3A1C),
                                       rgb(0x1749B0), rgb(0xF28FB0), rgb(0x101010)};
 
 constexpr Color kCueBall = rgb(0xF4F1E8);

@@ -16,7 +16,8 @@ struct Font::Face {
 };
 
 Font::Font(std::span<const unsigned char> ttf, std::string name) : name_(std::move(name)) {
-    // stb_truetype trusts the offsets it reads; check the table directory fits before it does.
+    // stb_truetype trusts the offsets a file gives, which is why the game only reads the fonts
+    // built into it; this catches bytes that are plainly no font.
     if (ttf.size() < 12) {
         error_ =
             "font " + name_ + ": not a TrueType file (" + std::to_string(ttf.size()) + " bytes)";

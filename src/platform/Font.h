@@ -29,8 +29,9 @@ struct GlyphBox {
 class Font {
 public:
     // Reads the face from TrueType bytes, which are not copied and must outlive the font. Bytes
-    // that are not a font give a font with no glyphs (ok() false, error() says why) that
-    // measures every text as empty, so a bad file costs the text and nothing else.
+    // that are plainly no font give a font with no glyphs (ok() false, error() says why) that
+    // measures every text as empty. stb_truetype trusts a file's inner offsets, so only fonts
+    // that ship with the game (the embedded ones) should be read.
     Font(std::span<const unsigned char> ttf, std::string name);
     ~Font();
     Font(const Font&) = delete;

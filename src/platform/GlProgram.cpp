@@ -88,7 +88,7 @@ std::string_view GlProgram::versionHeader() {
     // Desktop 3.3 core accepts the same GLES 3.0 subset; precision qualifiers are only
     // required on GLES, and harmless on desktop.
     if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision mediump sampler2DArray;\n";
+    return "#version 300 es\nprecision highp float;\n";
 }
 
 bool GlProgram::build(std::string_view name, std::string_view vertexSource,

@@ -164,7 +164,7 @@ TextureImage ProceduralTextures::wood(int width, int height, unsigned seed) {
 }
 
 TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
-    TextureImage image(size, size, 1, maxNumber + 1);
+    TextureImage image(size * kNumberColumns, size * numberRows(maxNumber), 1);
     // Glyph height and stroke as fractions of the square; the circle is the inscribed disc.
     const float glyphHeight = 0.56f, stroke = 0.15f * glyphHeight, spacing = 0.06f;
     const float texel = 1.0f / float(size);
@@ -198,7 +198,8 @@ TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
                 const Vec2 p((float(x) + 0.5f) * texel, 1.0f - (float(y) + 0.5f) * texel);
                 float d = 1e9f;
                 for (const auto& [a, b] : segments) d = std::min(d, distanceToSegment(p, a, b));
-                image.at(x, y, 0, n) = toByte((halfStroke - d) / texel + 0.5f);
+                image.at(x + (n % kNumberColumns) * size, y + (n / kNumberColumns) * size) =
+                    toByte((halfStroke - d) / texel + 0.5f);
             }
     }
     return image;

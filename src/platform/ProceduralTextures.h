@@ -14,9 +14,15 @@ public:
     static TextureImage noise(int size, unsigned seed = 7);
     // RGB wood with the grain along x (u): fine lines and slow rings, tileable along x.
     static TextureImage wood(int width, int height, unsigned seed = 11);
-    // One channel, `maxNumber + 1` layers of size × size: layer n holds the ink of the number n
-    // centred in the square that circumscribes the ball's number circle; layer 0 is blank.
-    static TextureImage ballNumbers(int size, int maxNumber);
+    // One channel: an atlas of `kNumberColumns` cells across, `cell` × `cell` texels each, where
+    // cell n (left to right, then down) holds the ink of the number n centred in the square
+    // that circumscribes the ball's number circle; cell 0 is blank. One 2D texture rather than
+    // an array, which Mesa's software renderer samples far more slowly.
+    static TextureImage ballNumbers(int cell, int maxNumber);
+    static constexpr int kNumberColumns = 4;
+    static int numberRows(int maxNumber) {
+        return (maxNumber + kNumberColumns) / kNumberColumns;
+    }
 };
 
 }  // namespace platform

@@ -270,7 +270,8 @@ flat in vec4 vColor;
 flat in float vNumber;
 uniform mat4 uViewProj;
 uniform float uPixel;
-uniform mediump sampler2DArray uNumbers;
+uniform sampler2D uNumbers;
+uniform vec2 uNumberGrid;
 out vec4 fragColor;
 
 vec3 unrotate(vec4 q, vec3 v) {
@@ -309,15 +310,20 @@ void main() {
     vec3 ivory = linearFrom(vec3(0.96, 0.94, 0.89));
     vec3 base = linearFrom(vColor.rgb);
     vec3 albedo = base;
-    float edge = max(fwidth(nl.z) + fwidth(nl.y), 1e-3);
+    // Each edge is smoothed over about a pixel of its own coordinate.
+    float bandEdge = max(0.6 * fwidth(abs(nl.z)), 1e-3);
+    float circleEdge = max(0.6 * fwidth(abs(nl.y)), 1e-3);
     if (vColor.a > 0.5) {
-        float band = 1.0 - smoothstep(0.5 - edge, 0.5 + edge, abs(nl.z));
+        float band = 1.0 - smoothstep(0.5 - bandEdge, 0.5 + bandEdge, abs(nl.z));
         albedo = mix(ivory, base, band);
     }
     if (vNumber > 0.5) {
-        float circle = smoothstep(0.92 - edge, 0.92 + edge, abs(nl.y));
-        vec2 q = nl.y > 0.0 ? vec2(nl.z, -nl.x) : vec2(-nl.z, -nl.x);
-        float ink = texture(uNumbers, vec3(q * 1.28 + 0.5, vNumber)).r;
+        float circle = smoothstep(0.92 - circleEdge, 0.92 + circleEdge, abs(nl.y));
+        // Texture rows run from the top of the glyph; at rest a ball reads upright from above.
+        vec2 q = nl.y > 0.0 ? vec2(nl.z, nl.x) : vec2(-nl.z, nl.x);
+        vec2 cell = vec2(mod(vNumber, uNumberGrid.x), floor(vNumber / uNumberGrid.x));
+        vec2 inCell = clamp(q * 1.28 + 0.5, 0.0, 1.0);
+        float ink = texture(uNumbers, (cell + inCell) / uNumberGrid).r;
         vec3 printed = mix(ivory, linearFrom(vec3(0.06, 0.06, 0.07)), ink);
         albedo = mix(albedo, printed, circle);
     }

@@ -29,6 +29,10 @@ const Vec3 kLightDir = glm::normalize(Vec3(-0.32f, 1.0f, 0.38f));
 const Vec3 kClothColor(0.16f, 0.52f, 0.25f);
 constexpr float kDefaultBallRadius = 0.125f;
 constexpr int kMaxPockets = 8;
+// Numbers printed on balls: a pool set's.
+constexpr int kMaxNumber = 15;
+// Texture units, above the ones an overlay usually takes.
+constexpr int kNoiseUnit = 1, kWoodUnit = 2, kNumbersUnit = 3;
 
 struct BallInstance {
     Vec4 sphere;    // centre, radius
@@ -85,15 +89,22 @@ GlMesh uploadSolid(const SolidMesh& m) {
     return g;
 }
 
-GLuint texture2D(const TextureImage& image, GLenum format, GLenum wrap) {
+// A mipmapped texture; `levels` 0 for a full chain down to one texel.
+GLuint texture2D(const TextureImage& image, GLenum format, GLenum wrap, int levels = 0) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum internal = format == GL_RGBA ? GL_RGBA8 : format == GL_RGB ? GL_RGB8 : GL_R8;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), image.width, image.height, 0, format,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    TextureImage level = image;
+    int n = 0;
+    for (;; ++n) {
+        glTexImage2D(GL_TEXTURE_2D, n, GLint(internal), level.width, level.height, 0, format,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+        if ((level.width == 1 && level.height == 1) || (levels > 0 && n + 1 >= levels)) break;
+        level = level.halved();
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLint(wrap));
@@ -191,16 +202,9 @@ bool Renderer::init(std::string& error) {
 
     g.noise = texture2D(ProceduralTextures::noise(256), GL_RGBA, GL_REPEAT);
     g.wood = texture2D(ProceduralTextures::wood(512, 128), GL_RGB, GL_REPEAT);
-    const TextureImage numbers = ProceduralTextures::ballNumbers(64, 15);
-    glGenTextures(1, &g.numbers);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, g.numbers);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, numbers.width, numbers.height, numbers.layers, 0,
-                 GL_RED, GL_UNSIGNED_BYTE, numbers.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Three levels: coarser ones would blur neighbouring cells of the atlas together.
+    g.numbers =
+        texture2D(ProceduralTextures::ballNumbers(64, kMaxNumber), GL_RED, GL_CLAMP_TO_EDGE, 3);
 
     glGenVertexArrays(1, &g.emptyVao);
     const Vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -243,10 +247,12 @@ bool Renderer::init(std::string& error) {
     g.sphere = uploadSolid(SolidMesh::sphere(24, 16));
 
     g.ball.use();
-    g.ball.set("uNumbers", 0);
+    g.ball.set("uNumbers", kNumbersUnit);
+    g.ball.set("uNumberGrid", Vec2(float(ProceduralTextures::kNumberColumns),
+                                   float(ProceduralTextures::numberRows(kMaxNumber))));
     g.table.use();
-    g.table.set("uNoise", 0);
-    g.table.set("uWood", 1);
+    g.table.set("uNoise", kNoiseUnit);
+    g.table.set("uWood", kWoodUnit);
     glUseProgram(0);
     if (errors_.check("renderer set-up") > 0) {
         error = "renderer: GL error while setting up: " + errors_.last();
@@ -301,7 +307,7 @@ void Renderer::prepareFrame() {
         const Color& col = b.look.color;
         g.balls.push_back({Vec4(c, r), packQuat(t.rotation()),
                            Vec4(col.r, col.g, col.b, b.look.stripe ? 1.0f : 0.0f),
-                           float(b.look.number)});
+                           float(b.look.number >= 0 && b.look.number <= kMaxNumber ? b.look.number : 0)});
         if (!table.hasCloth) continue;
         // A tight contact shadow right under the ball and a soft one thrown by the lamp; both
         // fade as a ball leaves the cloth (a jump, or a drop into a pocket).
@@ -371,6 +377,15 @@ void Renderer::draw(Engine& engine) {
     if (list_.tableMoved() || refreshed) rebuildTable();
     const int width = std::max(engine.screen().width, 1), height = std::max(engine.screen().height, 1);
     glViewport(0, 0, width, height);
+    // Each texture keeps a unit of its own: switching a unit between targets within a frame
+    // makes Mesa's software renderer flush and wait for the pixels drawn so far.
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    glBindTexture(GL_TEXTURE_2D, g.noise);
+    glActiveTexture(GL_TEXTURE0 + kWoodUnit);
+    glBindTexture(GL_TEXTURE_2D, g.wood);
+    glActiveTexture(GL_TEXTURE0 + kNumbersUnit);
+    glBindTexture(GL_TEXTURE_2D, g.numbers);
+    glActiveTexture(GL_TEXTURE0);
     prepareFrame();
 
     const std::vector<Camera*> cameras = list_.cameras();
@@ -457,17 +472,12 @@ void Renderer::drawCamera(const Camera& camera, bool first, int height) {
         if (g.pocketCount > 0)
             glUniform3fv(g.table.uniform("uPockets[0]"), g.pocketCount, &g.pockets[0].x);
         g.table.set("uClothColor", kClothColor);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, g.noise);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, g.wood);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glBindVertexArray(g.tableMesh.vao);
         glDrawElements(GL_TRIANGLES, g.tableMesh.count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
         glDisable(GL_CULL_FACE);
-        glActiveTexture(GL_TEXTURE0);
     }
 
     if (g.cueVisible || !g.plains.empty()) {
@@ -515,8 +525,6 @@ void Renderer::drawCamera(const Camera& camera, bool first, int height) {
         g.ball.set("uRight", t.right());
         g.ball.set("uUp", t.up());
         g.ball.set("uPixel", pixel);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, g.numbers);
         glBindVertexArray(g.ballVao);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(g.balls.size()));
         ++stats_.drawCalls;

@@ -125,6 +125,7 @@ TextLayout::TextLayout(const Font& font, std::u32string_view text, float pixelSi
 
     const FontMetrics m = font.metrics(px);
     lineHeight_ = m.lineHeight();
+    // The alignments run row by row, three to a row: upper, middle, lower.
     const int row = int(alignment) / 3, column = int(alignment) % 3;
     const float block = lineHeight_ * float(spans.size());
     const float top = row == 0   ? rect.y + rect.height

@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 
+// Units of their own, left bound between frames: rebinding a unit that another pass uses
+// within a frame makes Mesa's software renderer wait for what was drawn so far.
+constexpr int kSpriteUnit = 6, kGlyphUnit = 7;
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexel;
@@ -120,20 +124,23 @@ UiRenderer::UiRenderer(Log* log) : batch_(sprites_, glyphs_, log) {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    GLint alignment = 4;
+    GLint alignment = 4, activeTexture = GL_TEXTURE0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     spriteTexture_ = makeTexture(GL_LINEAR_MIPMAP_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites_.width(), sprites_.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, sprites_.pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     glyphTexture_ = makeTexture(GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GLenum(activeTexture));
 
     program_.use();
-    program_.set("uSprites", 0);
-    program_.set("uGlyphs", 1);
+    program_.set("uSprites", kSpriteUnit);
+    program_.set("uGlyphs", kGlyphUnit);
     glUseProgram(0);
 }
 
@@ -162,9 +169,9 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int heigh
     program_.use();
     program_.set("uScreen", Vec2(float(width), float(height)));
     glBindVertexArray(vao_);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
-    glActiveTexture(GL_TEXTURE1);
+    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
 
     batch_.clear();
@@ -179,18 +186,14 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int heigh
 
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glUseProgram(0);
 }
 
-// The glyph texture stays bound on unit 1 throughout draw().
 void UiRenderer::uploadGlyphs() {
     const int begin = glyphs_.dirtyBegin(), end = glyphs_.dirtyEnd();
     const bool resized = glyphs_.resizeCount() != glyphTextureResizes_;
     if (!resized && begin == end) return;
-    glActiveTexture(GL_TEXTURE1);
+    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (resized) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs_.width(), glyphs_.height(), 0, GL_RED,

@@ -43,7 +43,8 @@ public:
 
     // Draws over what the bound framebuffer holds; `width` × `height` is the screen in pixels
     // that the items were laid out for. Sets the viewport to it; leaves depth testing, face
-    // culling, blending and the blend function as it found them.
+    // culling, scissoring, blending, the blend function and the active texture unit as it
+    // found them. Its textures stay bound on units 6 and 7, which other passes leave alone.
     void draw(const std::vector<UiDrawItem>& items, int width, int height);
     void draw(const UiRenderData& data, int width, int height);
 

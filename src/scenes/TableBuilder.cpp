@@ -17,19 +17,18 @@ using platform::Vec3;
 
 namespace {
 
-platform::PhysicsMaterial material(const char* name, float friction, float restitution,
-                                   float rolling = 0) {
+platform::PhysicsMaterial material(const char* name, float friction, float restitution) {
     platform::PhysicsMaterial m;
     m.name = name;
     m.friction = friction;
     m.restitution = restitution;
-    m.rollingFriction = rolling;
     return m;
 }
 
 }  // namespace
 
 void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
+    scene.engine().time().fixedDeltaTime = def.physicsStep;
     configurePhysics(scene.engine().physics(), def);
     addCloth(scene, def);
     addCushions(scene, def);
@@ -143,7 +142,7 @@ void TableBuilder::addBall(platform::Scene& scene, const TableDef& def, const Ba
     sphere.setMaterial(material("Ball", def.ballBallFriction, def.ballBallRestitution));
     auto& resistance = o.addComponent<RollingResistance>();
     resistance.rollingDeceleration = def.clothRollingResistance * def.gravity;
-    resistance.spinDeceleration = def.clothSpinDeceleration;
+    resistance.spinDeceleration = 2.5f * def.clothSpinFriction * def.gravity / def.ballRadius;
     resistance.radius = def.ballRadius;
     resistance.restY = def.ballY;
     PoolBall* component;

@@ -70,14 +70,15 @@ TableDef TableDef::snooker() {
         Colour colour;
         float x, z;
     };
-    const Spot colours[] = {{Colour::YELLOW, baulk, -0.75f}, {Colour::GREEN, baulk, 0.75f},
-                            {Colour::BROWN, baulk, 0.0f},    {Colour::BLUE, t.centerX(), 0.0f},
-                            {Colour::PURPLE, pinkX, 0.0f},   {Colour::BLACK, t.clothMaxX - 0.75f, 0}};
+    const Spot colours[] = {
+        {Colour::YELLOW, baulk, -0.75f}, {Colour::GREEN, baulk, 0.75f},
+        {Colour::BROWN, baulk, 0.0f},    {Colour::BLUE, t.centerX(), 0.0f},
+        {Colour::PURPLE, pinkX, 0.0f},   {Colour::BLACK, t.clothMaxX - 0.75f, 0}};
     // Colours are numbered after the reds so that every ball's name carries a number.
     int number = 16;
     for (const Spot& s : colours)
-        t.balls.push_back({"Ball" + std::to_string(number++), Type::SOLID, s.colour,
-                           {s.x, t.ballY, s.z}});
+        t.balls.push_back(
+            {"Ball" + std::to_string(number++), Type::SOLID, s.colour, {s.x, t.ballY, s.z}});
     const float gap = 0.002f;
     const float d = 2 * t.ballRadius + gap;
     int red = 1;

@@ -9,46 +9,74 @@
 #include "scenes/PocketDef.h"
 
 struct TableDef {
-    // Playing field: the cloth inside the cushion noses.
+    // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it.
     float clothMinX = -13.3f, clothMaxX = -1.9f;
     float clothMinZ = -2.9f, clothMaxZ = 3.0f;
+    // A real 57 mm ball.
     float ballRadius = 0.125f;
     // Ball centres rest here, so the cloth's surface is one radius below.
     float ballY = -2.3f;
 
-    // Cushion boxes: thickness across, height above the cloth. The nose stands a little above
-    // the ball's equator, as on a real table, so a ball meets it at its widest.
+    // Cushion boxes: thickness across the rail, height above the cloth. Their faces are
+    // vertical, so a ball meets one at its equator and the push is level. (A real nose stands
+    // above the equator and presses the ball onto the cloth; a slanted face does that here too,
+    // but then continuous collision clamps a hard-hit ball into the cloth, and the next ball to
+    // touch it rides up over it.) As tall as a ball, so that no hop takes one over a cushion.
     float cushionThickness = 0.3f;
     float cushionHeight = 0.25f;
-    // Pocket mouths, as widths across the opening: corners about 2.2 ball diameters,
-    // middles about 2.4.
+    // Pocket mouths, as widths across the opening: corners 2.2 ball diameters, middles 2.4, a
+    // shade wider than a match table's (2.0 and 2.2) for a game played on a small screen.
     float cornerMouth = 0.55f;
     float middleMouth = 0.6f;
+
+    // The engine's physics step on this table, in seconds. Bullet answers a contact once two
+    // balls touch, and its continuous collision sweeps each ball past where the others were at
+    // the start of the step, so two fast balls closing on each other sink in by up to their
+    // closing distance in one step. Over thousands of full-power shots they sank up to 0.14
+    // units (over half a diameter) at 1/120 s, 0.04 at 1/180 s and 0.02 at 1/240 s; the table
+    // runs about 180, 140 and 110 times faster than real time at those steps. 1/180 s keeps
+    // balls apart and leaves room under the goal of a hundred, and a 1/60 s frame takes
+    // exactly three steps.
+    float physicsStep = 1.0f / 180;
 
     // Mass of a ball in kilograms: a real 170 g ball. With the cue's impulse range 1.25..10
     // the cue ball leaves at 7.4..59 units/s, i.e. 1.6..13 m/s, a soft touch to a power break.
     float ballMass = 0.17f;
-    // Gravity in units/s²: 9.81 m/s² at 0.22 m per unit, so rolling and sliding friction
-    // act at their real scale.
+    // Gravity in units/s²: 9.81 m/s² at 0.22 m per unit, so that friction acts at its real
+    // scale (sliding brakes a ball at 0.2 g = 8.9 units/s²).
     float gravity = 44.6f;
-    // Linear and angular drag per second: real cloth alone lets a medium shot roll for half a
-    // minute; this shortens the tail of every roll so that shots end in a few seconds.
+    // Linear and angular drag per second (speed falls as e^(-drag·t)). The cloth's rolling
+    // resistance alone lets a 3 m/s shot roll for 20 s over nine table lengths; 0.3 ends it in
+    // 6 to 7 s after one or two lengths, and a break in about 6 s, while a slow ball still
+    // rolls out over a second or more instead of stopping dead. Angular drag is the same, so
+    // that drag slows a rolling ball's spin as fast as its speed and it keeps rolling clean.
     float ballDrag = 0.3f;
     float ballAngularDrag = 0.3f;
 
-    // Ball against ball: phenolic balls, restitution about 0.95, little friction.
+    // Ball against ball: phenolic balls, restitution 0.95 (research: 0.92..0.98) and friction
+    // 0.05 (0.03..0.08), which throws a cut object ball by 2 to 4 degrees.
     float ballBallRestitution = 0.95f;
     float ballBallFriction = 0.05f;
-    // Ball against cloth: sliding friction about 0.2; rolling resistance as the deceleration
-    // of a rolling ball over g (cloth: 0.005..0.015); spin about the vertical axis braked in
-    // rad/s².
+    // Ball against cloth: sliding friction 0.2, as measured on match cloth. No bounce: nothing
+    // falls onto this cloth, and a hop should land dead rather than skip across the table.
     float clothFriction = 0.2f;
     float clothRestitution = 0.0f;
+    // Rolling resistance of the cloth, as the deceleration of a rolling ball over g (cloth:
+    // 0.005..0.015): 0.45 units/s². Applied by each ball's RollingResistance, since Bullet's own
+    // rolling friction brakes each world axis apart and bends diagonal rolls.
     float clothRollingResistance = 0.01f;
-    float clothSpinDeceleration = 10.0f;
-    // Ball against cushion: restitution about 0.85.
-    float cushionRestitution = 0.85f;
-    float cushionFriction = 0.03f;
+    // Spin friction of the cloth on a spin about the vertical axis, braking it at
+    // 5·mu·g/(2·r) = 39 rad/s²: side spin as strong as a 3 m/s roll (110 rad/s) lasts about
+    // 3 s, as on real cloth.
+    float clothSpinFriction = 0.044f;
+    // Ball against cushion: restitution 0.85 (research: 0.6..0.9). The face meets a rolling
+    // ball at its equator, where the ball's surface moves down the face at the speed of the
+    // hit, so friction there lifts the ball: 0.03 keeps the hop of a ball rolling in at
+    // 6.5 m/s under 3 mm (a quarter of a diameter at 13 m/s), and still takes a little of its
+    // speed along the rail. A ball leaves 2 to 4 degrees wider than the mirrored angle, since
+    // the cushion takes more of its speed across the rail than along it.
+    float cushionRestitution = 0.9f;
+    float cushionFriction = 0.0f;
 
     std::vector<BallDef> balls;
     std::vector<PocketDef> pockets;

@@ -13,7 +13,9 @@ constexpr float kOnCloth = 0.02f;
 
 }  // namespace
 
-void RollingResistance::awake() { body_ = getComponent<platform::Rigidbody>(); }
+void RollingResistance::awake() {
+    body_ = getComponent<platform::Rigidbody>();
+}
 
 void RollingResistance::fixedUpdate() {
     if (!body_ || body_->isKinematic() || radius <= 0) return;

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 
 class RollingResistance : public platform::Component {
-  public:
+public:
     // Deceleration of a ball rolling without slip, in units/s² (μ_r × g).
     float rollingDeceleration = 0;
     // Deceleration of a spin about the vertical axis, in rad/s².
@@ -16,10 +16,10 @@ class RollingResistance : public platform::Component {
     float radius = 0.125f;
     float restY = 0;
 
-  protected:
+protected:
     void awake() override;
     void fixedUpdate() override;
 
-  private:
+private:
     platform::Rigidbody* body_ = nullptr;
 };

@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFlag{{"--frames", "0"}, "--frames"}, BadFlag{{"--frame-time", "1"}, "--frame-time"},
                       BadFlag{{"--frame-time", "nan"}, "--frame-time"}, BadFlag{{"--power", "2"}, "--power"},
                       BadFlag{{"--aim", "400"}, "--aim"}, BadFlag{{"--language", "fr"}, "--language"},
-                      BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"}));
+                      BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"},
+                      BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
+                      BadFlag{{"--size", "12x"}, "--size"}, BadFlag{{"--screenshot-frames", "-1"}, "--screenshot-frames"},
+                      BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"}));
 
 TEST(CommandLine, GoodFlagsAreTaken) {
     auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01",

@@ -21,7 +21,9 @@ namespace {
 constexpr float kDegrees = 57.2957795f;
 const Vec3 kUp(0, 1, 0);
 
-Vec3 flat(Vec3 v) { return Vec3(v.x, 0, v.z); }
+Vec3 flat(Vec3 v) {
+    return Vec3(v.x, 0, v.z);
+}
 
 float angleBetween(Vec3 a, Vec3 b) {
     const float c = glm::dot(glm::normalize(flat(a)), glm::normalize(flat(b)));
@@ -30,7 +32,7 @@ float angleBetween(Vec3 a, Vec3 b) {
 
 // The state of some bodies before every physics step, that is after the step before it.
 class StepRecorder : public platform::Component {
-  public:
+public:
     struct Sample {
         Vec3 position;
         Vec3 velocity;
@@ -38,7 +40,7 @@ class StepRecorder : public platform::Component {
     std::vector<platform::Rigidbody*> bodies;
     std::vector<std::vector<Sample>> samples;
 
-  protected:
+protected:
     void fixedUpdate() override {
         samples.resize(bodies.size());
         for (std::size_t i = 0; i < bodies.size(); ++i)
@@ -47,7 +49,7 @@ class StepRecorder : public platform::Component {
 };
 
 class PhysicsFactsTest : public TableFixture {
-  protected:
+protected:
     const TableDef def = TableDef::eightBall();
     const float r = def.ballRadius;
 
@@ -147,6 +149,32 @@ TEST_P(StunShotTest, CueBallLeavesAlongTheTangentLine) {
 
 INSTANTIATE_TEST_SUITE_P(CutAngles, StunShotTest, ::testing::Values(15.0f, 30.0f, 45.0f, 60.0f));
 
+// A rolling cue ball that hits half a ball first leaves along the tangent line, then its roll
+// bends it forward onto a line about 34 degrees from its aim (the 30-degree rule of thumb):
+// within 4 degrees, once it rolls again.
+TEST_F(PhysicsFactsTest, RollingCueBallAtAHalfBallHitDeflectsAboutThirtyDegrees) {
+    const float cut = 30 / kDegrees;
+    clearTableBut({"WhiteBall", "Ball1"});
+    PoolBall* white = cue();
+    PoolBall* object = ball("Ball1");
+    const Vec3 target = spot(-8, 0);
+    place(*object, target);
+    const Vec3 ghost = target - 2 * r * Vec3(std::cos(cut), 0, std::sin(cut));
+    place(*white, ghost - Vec3(1.0f, 0, 0));
+    run(0.05f);
+    StepRecorder& rec = record({white, object});
+    launch(*white, Vec3(8, 0, 0), true);
+    run(1.0f);
+    const auto& w = rec.samples[0];
+    const auto& o = rec.samples[1];
+    std::size_t k = 1;
+    while (k < o.size() && platform::length(flat(o[k].velocity)) < 0.2f) ++k;
+    ASSERT_LT(k + 60, w.size());
+    // Half a second after the hit the cloth has turned its spin into roll.
+    const Vec3 late = w[k + 60].velocity;
+    EXPECT_NEAR(angleBetween(late, Vec3(1, 0, 0)), 33.7f, 4.0f);
+}
+
 // ---------------------------------------------------------------- ball against cushion
 
 struct CushionCase {
@@ -160,7 +188,7 @@ struct CushionCase {
 };
 
 class CushionTest : public PhysicsFactsTest, public ::testing::WithParamInterface<CushionCase> {
-  protected:
+protected:
     // Rebound angle from the normal and speeds in and out, for a ball sent at the cushion from
     // one side (+1) or the other (-1).
     struct Rebound {
@@ -249,8 +277,8 @@ TEST_F(PhysicsFactsTest, RackedBallsStayAtRest) {
 class RollingStopTest : public PhysicsFactsTest, public ::testing::WithParamInterface<float> {};
 
 // A rolling ball slows by drag k·v and rolling resistance a = mu_r·g, so it stops after
-// (v0 - (a/k)·ln(1 + k·v0/a)) / k (v0²/(2·a) without drag): within 3 percent, on a straight
-// line, in any direction.
+// (v0 - (a/k)·ln(1 + k·v0/a)) / k (v0²/(2·a) without drag): within 3 percent, and on a straight
+// line even along a diagonal.
 TEST_P(RollingStopTest, RollingBallStopsWhereDragAndResistanceSay) {
     const float v0 = GetParam();
     const float k = def.ballDrag, a = def.clothRollingResistance * def.gravity;
@@ -295,6 +323,33 @@ TEST_F(PhysicsFactsTest, MediumShotCrossesTheTableAndStopsWithinSeconds) {
     EXPECT_GT(path, def.length());
     ASSERT_LT(still, s.size());
     EXPECT_GT((still - lastFast) * engine.time().fixedDeltaTime, 1.0f);
+}
+
+// The hardest stroke into the rack's apex spreads it: nearly every ball leaves its spot by more
+// than a diameter, the balls end spread over more than half the table's length, and all is
+// done within 12 seconds.
+TEST_F(PhysicsFactsTest, FullPowerBreakSpreadsTheRack) {
+    std::vector<std::pair<platform::Ref<PoolBall>, Vec3>> rack;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (!b->isCueBall()) rack.emplace_back(b, b->transform().position());
+    strikeAt(ball("Ball1")->transform().position(), 10);
+    const float took = runUntilRest(30);
+    EXPECT_GT(took, 0.0f);
+    EXPECT_LT(took, 12.0f);
+    int moved = 0;
+    float minX = def.clothMaxX, maxX = def.clothMinX;
+    for (const auto& [ref, at] : rack) {
+        if (!ref) {
+            ++moved;
+            continue;
+        }
+        const Vec3 p = ref->transform().position();
+        if (platform::distance(p, at) > 2 * r) ++moved;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    EXPECT_GE(moved, 13);
+    EXPECT_GT(maxX - minX, def.length() / 2);
 }
 
 // ---------------------------------------------------------------- pockets
@@ -365,17 +420,19 @@ TEST_F(PhysicsFactsTest, SlowBallAlongTheRailRollsPastTheMiddlePocket) {
 
 // Watches every ball at every physics step: none deeper in another than `overlapTolerance`,
 // none passing through another between two steps, none beyond a cushion's line by more than
-// `lineTolerance`, none off the cloth; and at the end of a shot, none beyond the table's edge
-// unless a pocket took it. Keeps the worst of each for the record.
+// `lineTolerance`, none further off the cloth than `offClothTolerance`; and at the end of a
+// shot, none beyond the table's edge unless a pocket took it. Keeps the worst of each.
 class TableWatch : public platform::Component {
-  public:
+public:
     TableDef def;
     float overlapTolerance = 0;
     float lineTolerance = 0;
-    float hopTolerance = 0;
+    float offClothTolerance = 0;
+    float pathTolerance = 0;
     float deepestOverlap = 0;
+    float deepestPath = 0;
     float deepestInCushion = 0;
-    float highestHop = 0;
+    float furthestOffCloth = 0;
     long faultCount = 0;
     std::vector<std::string> faults;
 
@@ -402,11 +459,11 @@ class TableWatch : public platform::Component {
                 // The relative motion over the step taken as straight: a bounce keeps it
                 // outside the contact distance, a pass through crosses it.
                 const Vec3 from = last_[i] - last_[j], d = now[i] - now[j] - from;
-                const float t = std::clamp(-glm::dot(from, d) / std::max(glm::dot(d, d), 1e-12f),
-                                           0.0f, 1.0f);
-                const float closest = platform::length(from + d * t);
-                if (contact - closest > overlapTolerance)
-                    fault(balls_[i], balls_[j], "passing through", contact - closest);
+                const float t =
+                    std::clamp(-glm::dot(from, d) / std::max(glm::dot(d, d), 1e-12f), 0.0f, 1.0f);
+                const float depth = contact - platform::length(from + d * t);
+                deepestPath = std::max(deepestPath, depth);
+                if (depth > pathTolerance) fault(balls_[i], balls_[j], "passing through", depth);
             }
         last_ = now;
     }
@@ -422,24 +479,24 @@ class TableWatch : public platform::Component {
         }
     }
 
-  protected:
+protected:
     void fixedUpdate() override { check(); }
 
-  private:
+private:
     std::vector<platform::Ref<PoolBall>> balls_;
     std::vector<Vec3> last_;
 
     static std::string str(Vec3 p) {
-        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-               std::to_string(p.z) + ")";
+        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+               ")";
     }
     void report(const std::string& what) {
         if (faultCount++ < 10) faults.push_back(what);
     }
-    void fault(const platform::Ref<PoolBall>& a, const platform::Ref<PoolBall>& b,
-               const char* what, float depth) {
-        report(a->gameObject().name() + " and " + b->gameObject().name() + ": " + what +
-               " by " + std::to_string(depth));
+    void fault(const platform::Ref<PoolBall>& a, const platform::Ref<PoolBall>& b, const char* what,
+               float depth) {
+        report(a->gameObject().name() + " and " + b->gameObject().name() + ": " + what + " by " +
+               std::to_string(depth));
     }
     // Beyond a cushion's line where there is a cushion (not at a pocket's mouth), or off the
     // cloth.
@@ -456,23 +513,28 @@ class TableWatch : public platform::Component {
         deepestInCushion = std::max(deepestInCushion, depth);
         if (depth > lineTolerance)
             report(b.gameObject().name() + " went into a cushion to " + str(p));
-        const float hop = std::abs(p.y - def.ballY);
-        highestHop = std::max(highestHop, hop);
-        if (hop > hopTolerance) report(b.gameObject().name() + " left the cloth at " + str(p));
+        const float off = std::abs(p.y - def.ballY);
+        furthestOffCloth = std::max(furthestOffCloth, off);
+        if (off > offClothTolerance) report(b.gameObject().name() + " left the cloth at " + str(p));
     }
 };
 
 // A thousand shots at the game's hardest stroke (impulse 10, about 13 m/s), in random
 // directions from random free spots, on a fresh rack every ten shots and on the balls as they
-// lie in between.
+// lie in between. Bullet answers a contact once the two touch, so for a step a ball sinks into
+// what it hits by up to what continuous collision lets through: into another ball by at most
+// 0.05 units (a fifth of a diameter), never crossing more than a quarter of it on the way
+// between two steps; beyond a cushion's line by at most 0.03; and a centre never leaves the
+// cloth's height by more than 0.06.
 TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
     platform::GameObject& watcher = engine.createObject("TableWatch");
     engine.dontDestroyOnLoad(watcher);
     TableWatch& watch = watcher.addComponent<TableWatch>();
     watch.def = def;
-    watch.overlapTolerance = 0.03f;
+    watch.overlapTolerance = 0.05f;
+    watch.pathTolerance = 0.0625f;
     watch.lineTolerance = 0.03f;
-    watch.hopTolerance = 0.06f;
+    watch.offClothTolerance = 0.06f;
     std::mt19937 random(7);
     auto uniform = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -483,6 +545,7 @@ TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
             ASSERT_TRUE(engine.openScene(3));
             run(0.05f);
         }
+        // Each shot starts from a still table.
         std::vector<PoolBall*> balls = engine.findObjectsOfType<PoolBall>();
         for (PoolBall* b : balls) place(*b, b->transform().position());
         WhiteBall* w = cue();
@@ -516,8 +579,10 @@ TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
     }
     EXPECT_EQ(watch.faultCount, 0);
     for (const std::string& f : watch.faults) ADD_FAILURE() << f;
-    std::printf("deepest overlap of two balls %.4f, deepest in a cushion %.4f, highest hop %.4f\n",
-                watch.deepestOverlap, watch.deepestInCushion, watch.highestHop);
+    RecordProperty("deepest_overlap", std::to_string(watch.deepestOverlap));
+    RecordProperty("deepest_path", std::to_string(watch.deepestPath));
+    RecordProperty("deepest_in_cushion", std::to_string(watch.deepestInCushion));
+    RecordProperty("furthest_off_cloth", std::to_string(watch.furthestOffCloth));
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 #include "platform/UiRenderer.h"
 #include "platform/UiScene.h"
 
+// SDL's video start-up opens a D-Bus connection whose buffers libdbus never frees: the leak
+// checker of the sanitizer build ignores that library, and only that one.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 using namespace testing_ui;
@@ -22,6 +28,8 @@ constexpr int kWidth = 640, kHeight = 360;
 // The 3D picture the UI is drawn over.
 const Pixel kBackground{13, 77, 26};
 
+// SDL's video stays up until the process ends: shutting it down unloads the GL driver, whose
+// few start-up allocations would then read as leaks from an unknown module.
 class UiRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,7 +38,6 @@ protected:
                 GTEST_SKIP() << "no display: " << SDL_GetError();
             FAIL() << "SDL video: " << SDL_GetError();
         }
-        video_ = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -57,7 +64,6 @@ protected:
         if (colour_) glDeleteRenderbuffers(1, &colour_);
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
-        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Runs `frames` frames, draws the last one over the background and reads it back.
@@ -90,7 +96,6 @@ protected:
     std::optional<UiRenderer> renderer_;
 
 private:
-    bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GLuint framebuffer_ = 0, colour_ = 0;

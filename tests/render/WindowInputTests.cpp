@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include "RenderFixture.h"
+#include "cue/PoolCue.h"
+#include "table/WhiteBall.h"
+#include "ui/SceneIndex.h"
+
+namespace {
+
+using platform::Vec2;
+
+// SDL events pushed onto the window's queue, as the system would deliver them.
+class WindowInput : public WindowedMatch {
+protected:
+    void SetUp() override {
+        WindowedMatch::SetUp();
+        if (IsSkipped()) return;
+        // The display's own events for a new window (the pointer entering it) come first and
+        // must not mix with the ones a test pushes.
+        for (int quiet = 0, tries = 0; quiet < 3 && tries < 50; ++tries) {
+            SDL_Delay(10);
+            SDL_PumpEvents();
+            quiet = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ? 0 : quiet + 1;
+            run(1);
+        }
+    }
+    void push(SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void mouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window->sdlWindow());
+        e.button.which = which;
+        e.button.button = button;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    void mouseMove(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window->sdlWindow());
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        push(e);
+    }
+    void key(bool down, SDL_Keycode k, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = k;
+        push(e);
+    }
+    const platform::Input& input() { return engine.input(); }
+    // Pixel row from the bottom for an SDL row from the top.
+    float flipped(int y) { return float(engine.screen().height - 1 - y); }
+};
+
+TEST_F(WindowInput, TheWindowOpensAt1280x720AndSetsTheScreen) {
+    EXPECT_EQ(window->width(), 1280);
+    EXPECT_EQ(window->height(), 720);
+    EXPECT_EQ(engine.screen().width, 1280);
+    EXPECT_EQ(engine.screen().height, 720);
+}
+
+TEST_F(WindowInput, AResizedWindowResizesTheScreenAndTheFlipFollows) {
+    SDL_SetWindowSize(window->sdlWindow(), 800, 600);
+    for (int i = 0; i < 100 && engine.screen().width != 800; ++i) {
+        SDL_Delay(10);
+        run(1);
+    }
+    ASSERT_EQ(engine.screen().width, 800);
+    ASSERT_EQ(engine.screen().height, 600);
+    mouseButton(true, 0, 0);
+    run(1);
+    EXPECT_EQ(input().mousePosition(), Vec2(0, 599)) << "SDL's top-left is our top row";
+    shoot();
+    EXPECT_EQ(picture.width, 800);
+    EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+}
+
+TEST_F(WindowInput, MousePressMoveAndReleaseReachTheInputWithYUp) {
+    mouseButton(true, 100, 200);
+    run(1);
+    EXPECT_TRUE(input().getMouseButtonDown(0));
+    EXPECT_TRUE(input().getMouseButton(0));
+    EXPECT_EQ(input().mousePosition(), Vec2(100, flipped(200)));
+
+    mouseMove(150, 180);
+    run(1);
+    EXPECT_FALSE(input().getMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input().getAxis("Mouse X"), 5.0f);
+    EXPECT_FLOAT_EQ(input().getAxis("Mouse Y"), 2.0f) << "up the screen is up";
+
+    mouseButton(false, 150, 180);
+    run(1);
+    EXPECT_TRUE(input().getMouseButtonUp(0));
+    EXPECT_FALSE(input().getMouseButton(0));
+
+    mouseButton(true, 10, 10, SDL_BUTTON_RIGHT);
+    run(1);
+    EXPECT_TRUE(input().getMouseButtonDown(1));
+    EXPECT_FALSE(input().getMouseButtonDown(0));
+}
+
+TEST_F(WindowInput, MouseEventsThatSdlMakesUpFromTouchesAreLeftToTheFingers) {
+    mouseButton(true, 300, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    run(1);
+    EXPECT_FALSE(input().getMouseButtonDown(0));
+}
+
+TEST_F(WindowInput, FingersGetSmallIdsPixelPositionsAndPhasesAndTheFirstIsTheMouse) {
+    finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f);
+    run(1);
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().getTouch(0).fingerId, 0);
+    EXPECT_EQ(input().getTouch(0).phase, platform::TouchPhase::Began);
+    const Vec2 first(0.25f * 1279, 0.5f * 719);
+    EXPECT_NEAR(input().getTouch(0).position.x, first.x, 1e-3f);
+    EXPECT_NEAR(input().getTouch(0).position.y, first.y, 1e-3f);
+    EXPECT_TRUE(input().getMouseButtonDown(0));
+    EXPECT_TRUE(input().touchSupported());
+
+    finger(SDL_FINGERDOWN, 9002, 0.75f, 0.0f);
+    finger(SDL_FINGERMOTION, 7001, 0.3f, 0.5f);
+    run(1);
+    ASSERT_EQ(input().touchCount(), 2);
+    EXPECT_EQ(input().getTouch(1).fingerId, 1);
+    EXPECT_NEAR(input().getTouch(1).position.y, 719.0f, 1e-3f) << "the top of the screen";
+    EXPECT_EQ(input().getTouch(0).phase, platform::TouchPhase::Moved);
+    EXPECT_NEAR(input().getTouch(0).deltaPosition.x, 0.05f * 1279, 1e-2f);
+
+    finger(SDL_FINGERUP, 7001, 0.3f, 0.5f);
+    run(1);
+    EXPECT_EQ(input().getTouch(0).phase, platform::TouchPhase::Ended);
+    EXPECT_TRUE(input().getMouseButtonUp(0));
+    run(1);
+    ASSERT_EQ(input().touchCount(), 1);
+
+    // A new finger takes the lowest id that is free again.
+    finger(SDL_FINGERDOWN, 4242, 0.5f, 0.5f);
+    run(1);
+    ASSERT_EQ(input().touchCount(), 2);
+    EXPECT_EQ(input().getTouch(1).fingerId, 0);
+}
+
+TEST_F(WindowInput, TheGamesKeysArriveOncePerPressAndOthersAreIgnored) {
+    const std::pair<SDL_Keycode, platform::Key> keys[] = {
+        {SDLK_SPACE, platform::Key::Space}, {SDLK_ESCAPE, platform::Key::Escape},
+        {SDLK_RETURN, platform::Key::Return}, {SDLK_LEFT, platform::Key::Left},
+        {SDLK_RIGHT, platform::Key::Right},   {SDLK_UP, platform::Key::Up},
+        {SDLK_DOWN, platform::Key::Down}};
+    for (const auto& [sdl, ours] : keys) {
+        key(true, sdl);
+        run(1);
+        EXPECT_TRUE(input().getKeyDown(ours)) << SDL_GetKeyName(sdl);
+        key(true, sdl, true);
+        run(1);
+        EXPECT_FALSE(input().getKeyDown(ours)) << "a held key's repeats are no new presses";
+        EXPECT_TRUE(input().getKey(ours));
+        key(false, sdl);
+        run(1);
+        EXPECT_FALSE(input().getKey(ours));
+    }
+    key(true, SDLK_a);
+    run(1);
+    for (const auto& [sdl, ours] : keys) EXPECT_FALSE(input().getKey(ours));
+}
+
+TEST_F(WindowInput, ClosingTheWindowAsksTheApplicationToQuit) {
+    EXPECT_TRUE(window->pumpEvents());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    push(e);
+    EXPECT_FALSE(window->pumpEvents());
+    EXPECT_TRUE(window->closeRequested());
+    EXPECT_TRUE(engine.application().quitRequested());
+}
+
+TEST_F(WindowInput, AClickOnTheTableAimsTheCueBallAtItInAMatch) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    ASSERT_NE(white, nullptr);
+    // Up and to the right of the cue ball, clear of the rack and of the controls.
+    const platform::Vec3 target(-8.0f, -2.3f, 1.5f);
+    const platform::Vec3 s = engine.mainCamera()->worldToScreenPoint(target);
+    const int x = int(s.x), y = engine.screen().height - 1 - int(s.y);
+    mouseButton(true, x, y);
+    run(3);
+    mouseButton(false, x, y);
+    run(3);
+    const platform::Vec3 want = platform::normalizeOrZero(
+        platform::Vec3(target.x, 0, target.z) -
+        platform::Vec3(white->transform().position().x, 0, white->transform().position().z));
+    platform::Vec3 facing = white->transform().forward();
+    facing.y = 0;
+    EXPECT_GT(glm::dot(platform::normalizeOrZero(facing), want), 0.999f);
+    // The picture follows: the aim line now runs the new way from the cue ball.
+    platform::LineRenderer* aim = engine.find("AimLine")->getComponent<platform::LineRenderer>();
+    platform::Vec3 lineEnd;
+    shoot([&] { lineEnd = aim->getPosition(1); });
+    const platform::Vec3 along = platform::normalizeOrZero(lineEnd - white->transform().position());
+    EXPECT_GT(glm::dot(along, want), 0.99f);
+    const platform::Vec3 onLine = white->transform().position() + along * 1.0f;
+    EXPECT_LE(at(onLine).distance(Rgb::of(aim->endColor())), 8) << at(onLine);
+}
+
+}  // namespace
