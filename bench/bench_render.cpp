@@ -25,7 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Summary {
     double median, p90, max;
@@ -33,7 +35,9 @@ struct Summary {
 
 Summary summarize(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))]; };
+    auto at = [&](double q) {
+        return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+    };
     return {at(0.5), at(0.9), v.back()};
 }
 
@@ -124,8 +128,10 @@ int main() {
     row("whole frame", w);
     std::printf("  draw calls per frame: %d\n", renderer->stats().drawCalls);
     std::printf("  peak memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
-    std::printf("  start to first frame: %.1f ms (window %.1f, renderer %.1f, scene %.1f, first frame %.1f)\n",
-                firstFrameMs, ms(opened - start), ms(ready - opened), ms(built - ready),
-                firstFrameMs - ms(built - start));
+    std::printf(
+        "  start to first frame: %.1f ms (window %.1f, renderer %.1f, scene %.1f, first frame "
+        "%.1f)\n",
+        firstFrameMs, ms(opened - start), ms(ready - opened), ms(built - ready),
+        firstFrameMs - ms(built - start));
     return 0;
 }

@@ -602,10 +602,19 @@ main() {
     done <"$work/results"
     echo
     echo "What was done to get a table up and the break played:"
-    echo "  billiards: --input script: cue dragged round to the rack, full power, fire"
-    echo "  billard-gl: xdotool: window resized to ${width}x${height}, clicked past the intro and the"
-    echo "    language menu (English), space for aim mode, space held 1.5 s for the stroke"
-    echo "  foobillardplus: --geometry ${width}x${height}, sound off; xdotool clicked its shoot button at 6 s"
+    while read -r name; do
+        case "$name" in
+            billiards) echo "  billiards: --input script: cue dragged round to the rack, full power, fire" ;;
+            billard-gl)
+                echo "  billard-gl: xdotool: window resized to ${width}x${height}, clicked past the intro and"
+                echo "    the language menu (English), space for aim mode, space held 1.5 s for the stroke"
+                ;;
+            foobillardplus)
+                echo "  foobillardplus: --geometry ${width}x${height}, sound off; xdotool clicked its shoot"
+                echo "    button at 6 s"
+                ;;
+        esac
+    done <"$work/programs"
     sed 's/^/  /' "$work/notes"
     echo "Frames at ${snap_at} s and the programs' output: $out"
     exit 0

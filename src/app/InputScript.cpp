@@ -136,14 +136,19 @@ bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, 
     auto* rect = o->getComponent<platform::RectTransform>();
     if (!rect) return false;
     const platform::Rect r = rect->screenRect();
+    // Kept a pixel inside the edges, which do not belong to the control.
+    const float u = platform::clamp(t, 0.0f, 1.0f);
+    const auto along = [](float start, float size, float f) {
+        return platform::clamp(start + size * f, start + 1, start + size - 1);
+    };
     auto* slider = o->getComponent<platform::Slider>();
-    if (slider && (slider->direction() == platform::Slider::Direction::BottomToTop ||
-                   slider->direction() == platform::Slider::Direction::TopToBottom)) {
-        const bool down = slider->direction() == platform::Slider::Direction::TopToBottom;
-        out = Vec2(r.x + r.width / 2, r.y + r.height * (down ? 1 - t : t));
+    using Direction = platform::Slider::Direction;
+    if (slider && (slider->direction() == Direction::BottomToTop || slider->direction() == Direction::TopToBottom)) {
+        const bool down = slider->direction() == Direction::TopToBottom;
+        out = Vec2(r.x + r.width / 2, along(r.y, r.height, down ? 1 - u : u));
     } else if (slider) {
-        const bool left = slider->direction() == platform::Slider::Direction::RightToLeft;
-        out = Vec2(r.x + r.width * (left ? 1 - t : t), r.y + r.height / 2);
+        const bool left = slider->direction() == Direction::RightToLeft;
+        out = Vec2(along(r.x, r.width, left ? 1 - u : u), r.y + r.height / 2);
     } else {
         out = Vec2(r.x + r.width / 2, r.y + r.height / 2);
     }

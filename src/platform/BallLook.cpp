@@ -31,7 +31,9 @@ BallLook BallLook::pool(int number) {
     return {kPoolColours[(number - 1) % 8], number > 8, number};
 }
 
-BallLook BallLook::cueBall() { return {kCueBall, false, 0}; }
+BallLook BallLook::cueBall() {
+    return {kCueBall, false, 0};
+}
 
 BallLook BallLook::snooker(int colour) {
     return {kSnookerColours[colour >= 0 && colour < 7 ? colour : 0], false, 0};

@@ -59,7 +59,9 @@ GLuint compile(GLenum stage, std::string_view source, std::string& error) {
 
 }  // namespace
 
-GlProgram::~GlProgram() { release(); }
+GlProgram::~GlProgram() {
+    release();
+}
 
 GlProgram::GlProgram(GlProgram&& other) noexcept
     : id_(std::exchange(other.id_, 0)),
@@ -139,11 +141,21 @@ int GlProgram::uniform(std::string_view uniformName) const {
     return location;
 }
 
-void GlProgram::set(std::string_view n, int v) const { glUniform1i(uniform(n), v); }
-void GlProgram::set(std::string_view n, float v) const { glUniform1f(uniform(n), v); }
-void GlProgram::set(std::string_view n, Vec2 v) const { glUniform2fv(uniform(n), 1, &v.x); }
-void GlProgram::set(std::string_view n, Vec3 v) const { glUniform3fv(uniform(n), 1, &v.x); }
-void GlProgram::set(std::string_view n, Vec4 v) const { glUniform4fv(uniform(n), 1, &v.x); }
+void GlProgram::set(std::string_view n, int v) const {
+    glUniform1i(uniform(n), v);
+}
+void GlProgram::set(std::string_view n, float v) const {
+    glUniform1f(uniform(n), v);
+}
+void GlProgram::set(std::string_view n, Vec2 v) const {
+    glUniform2fv(uniform(n), 1, &v.x);
+}
+void GlProgram::set(std::string_view n, Vec3 v) const {
+    glUniform3fv(uniform(n), 1, &v.x);
+}
+void GlProgram::set(std::string_view n, Vec4 v) const {
+    glUniform4fv(uniform(n), 1, &v.x);
+}
 void GlProgram::set(std::string_view n, const Mat4& v) const {
     glUniformMatrix4fv(uniform(n), 1, GL_FALSE, glm::value_ptr(v));
 }

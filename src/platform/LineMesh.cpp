@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-Vec4 toVec4(Color c) { return {c.r, c.g, c.b, c.a}; }
+Vec4 toVec4(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ void LineMesh::add(const LineRenderer& line, Vec3 eye, Vec3 forward, bool orthog
     const std::vector<Vec3>& p = line.positions();
     if (p.size() < 2) return;
     std::vector<float> along(p.size(), 0.0f);
-    for (std::size_t i = 1; i < p.size(); ++i) along[i] = along[i - 1] + glm::distance(p[i - 1], p[i]);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        along[i] = along[i - 1] + glm::distance(p[i - 1], p[i]);
     const float total = along.back();
     if (total <= 1e-6f || (line.startWidth() <= 0 && line.endWidth() <= 0)) return;
 
@@ -25,7 +28,8 @@ void LineMesh::add(const LineRenderer& line, Vec3 eye, Vec3 forward, bool orthog
     edges.reserve(p.size() * 2);
     Vec3 lastSide(1, 0, 0);
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const Vec3 tangent = normalizeOrZero(p[std::min(i + 1, p.size() - 1)] - p[i == 0 ? 0 : i - 1]);
+        const Vec3 tangent =
+            normalizeOrZero(p[std::min(i + 1, p.size() - 1)] - p[i == 0 ? 0 : i - 1]);
         const Vec3 view = orthographic ? forward : normalizeOrZero(p[i] - eye);
         Vec3 side = glm::cross(tangent, view);
         // Looking straight along the line: keep the last good side.

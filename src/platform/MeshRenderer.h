@@ -26,7 +26,7 @@ public:
 
     Mesh mesh = Mesh::FromCollider;
     Vec3 size{1};
-    // Tint of the look; plain shapes take it as their colour.
+    // Colour of a plain Box or Sphere (alpha below 1 blends it); collider looks keep theirs.
     Color color{1, 1, 1, 1};
     // Table look for boxes: "Cloth", "Cushion" or "Wood"; empty picks it from the name.
     std::string material;

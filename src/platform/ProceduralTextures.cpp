@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-std::uint8_t toByte(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t toByte(float v) {
+    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // A small, fast hash; the textures only need to look random and be the same every run.
 std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {

@@ -20,9 +20,7 @@ public:
     // an array, which Mesa's software renderer samples far more slowly.
     static TextureImage ballNumbers(int cell, int maxNumber);
     static constexpr int kNumberColumns = 4;
-    static int numberRows(int maxNumber) {
-        return (maxNumber + kNumberColumns) / kNumberColumns;
-    }
+    static int numberRows(int maxNumber) { return (maxNumber + kNumberColumns) / kNumberColumns; }
 };
 
 }  // namespace platform

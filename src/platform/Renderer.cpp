@@ -46,7 +46,9 @@ struct ShadowInstance {
     Vec4 shape;    // radius, softness, opacity, height
 };
 
-Vec4 packQuat(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec4 packQuat(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // A mesh in GL: vertex array, its buffers and how many indices it draws.
 struct GlMesh {
@@ -305,9 +307,10 @@ void Renderer::prepareFrame() {
         const Vec3 c = t.transformPoint(sphere->center());
         const float r = sphere->radius() * t.maxWorldScale();
         const Color& col = b.look.color;
-        g.balls.push_back({Vec4(c, r), packQuat(t.rotation()),
-                           Vec4(col.r, col.g, col.b, b.look.stripe ? 1.0f : 0.0f),
-                           float(b.look.number >= 0 && b.look.number <= kMaxNumber ? b.look.number : 0)});
+        g.balls.push_back(
+            {Vec4(c, r), packQuat(t.rotation()),
+             Vec4(col.r, col.g, col.b, b.look.stripe ? 1.0f : 0.0f),
+             float(b.look.number >= 0 && b.look.number <= kMaxNumber ? b.look.number : 0)});
         if (!table.hasCloth) continue;
         // A tight contact shadow right under the ball and a soft one thrown by the lamp; both
         // fade as a ball leaves the cloth (a jump, or a drop into a pocket).
@@ -328,7 +331,8 @@ void Renderer::prepareFrame() {
         const Transform* parent = t.parent();
         const Vec3 anchor = parent ? parent->position() : t.position();
         const SphereCollider* ball = model->getComponentInParent<SphereCollider>();
-        const float r = ball ? ball->radius() * ball->transform().maxWorldScale() : kDefaultBallRadius;
+        const float r =
+            ball ? ball->radius() * ball->transform().maxWorldScale() : kDefaultBallRadius;
         Vec3 aim = t.forward();
         aim.y = 0;
         if (glm::dot(aim, aim) > 1e-8f) {
@@ -361,8 +365,8 @@ void Renderer::prepareFrame() {
     }
 
     glBindBuffer(GL_ARRAY_BUFFER, g.ballInstances);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.balls.size() * sizeof(BallInstance)),
-                 g.balls.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.balls.size() * sizeof(BallInstance)), g.balls.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.shadows.size() * sizeof(ShadowInstance)),
                  g.shadows.data(), GL_STREAM_DRAW);
@@ -375,10 +379,12 @@ void Renderer::draw(Engine& engine) {
     // Both run every frame: a refresh that finds nothing new still leaves a moved box to spot.
     const bool refreshed = list_.refresh(engine, ballLook_);
     if (list_.tableMoved() || refreshed) rebuildTable();
-    const int width = std::max(engine.screen().width, 1), height = std::max(engine.screen().height, 1);
+    const int width = std::max(engine.screen().width, 1),
+              height = std::max(engine.screen().height, 1);
     glViewport(0, 0, width, height);
-    // Each texture keeps a unit of its own: switching a unit between targets within a frame
-    // makes Mesa's software renderer flush and wait for the pixels drawn so far.
+    // Each texture keeps a unit of its own, so that no unit changes between passes: Mesa's
+    // software renderer revalidates a changed unit and can wait there for the pixels drawn so
+    // far (it cost that renderer half the frame).
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
     glBindTexture(GL_TEXTURE_2D, g.noise);
     glActiveTexture(GL_TEXTURE0 + kWoodUnit);
@@ -401,7 +407,7 @@ void Renderer::draw(Engine& engine) {
     }
     bool first = true;
     for (const Camera* camera : cameras) {
-        drawCamera(*camera, first, height);
+        drawCamera(*camera, engine.renderSettings(), first, height);
         first = false;
     }
     errors_.check("3D passes");
@@ -419,7 +425,8 @@ void Renderer::draw(Engine& engine) {
     }
 }
 
-void Renderer::drawCamera(const Camera& camera, bool first, int height) {
+void Renderer::drawCamera(const Camera& camera, const RenderSettings& settings, bool first,
+                          int height) {
     Gl& g = *gl_;
     const Transform& t = camera.transform();
     const Mat4 view = camera.viewMatrix();
@@ -429,12 +436,13 @@ void Renderer::drawCamera(const Camera& camera, bool first, int height) {
     glFrontFace(glm::determinant(glm::mat3(view)) < 0 ? GL_CW : GL_CCW);
     const Vec3 eye = t.position(), forward = t.forward();
     const float ortho = camera.orthographic ? 1.0f : 0.0f;
-    const float pixel = camera.orthographic
-                            ? 2.0f * camera.orthographicSize / float(height)
-                            : 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / float(height);
-    const Color fc = settings_.fogColor;
+    const float pixel =
+        camera.orthographic
+            ? 2.0f * camera.orthographicSize / float(height)
+            : 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / float(height);
+    const Color fc = settings.fogColor;
     const Vec4 fog(std::pow(fc.r, 2.2f), std::pow(fc.g, 2.2f), std::pow(fc.b, 2.2f),
-                   settings_.fog ? settings_.fogDensity : 0.0f);
+                   settings.fog ? settings.fogDensity : 0.0f);
     auto begin = [&](const GlProgram& p) {
         p.use();
         p.set("uViewProj", viewProj);
@@ -541,7 +549,8 @@ void Renderer::drawCamera(const Camera& camera, bool first, int height) {
         begin(g.line);
         glBindVertexArray(g.lineVao);
         glBindBuffer(GL_ARRAY_BUFFER, g.lineVertices);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.lines.vertices.size() * sizeof(LineMesh::Vertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     GLsizeiptr(g.lines.vertices.size() * sizeof(LineMesh::Vertex)),
                      g.lines.vertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(g.lines.vertices.size()));
         ++stats_.drawCalls;

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "platform/GlErrors.h"
-#include "platform/RenderSettings.h"
 #include "platform/SceneDrawList.h"
 
 namespace platform {
@@ -28,6 +27,7 @@ namespace platform {
 class Camera;
 class Engine;
 class Log;
+struct RenderSettings;
 
 class Renderer {
 public:
@@ -35,6 +35,7 @@ public:
     struct Stats {
         int cameras = 0;
         int balls = 0;
+        // Line renderers drawn, counted once per camera.
         int lines = 0;
         int drawCalls = 0;
         // Table geometry rebuilt during the last draw.
@@ -48,7 +49,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws one frame at the engine's screen size, then the overlay.
+    // Draws one frame at the engine's screen size with its render settings (fog), then the
+    // overlay.
     void draw(Engine& engine);
 
     // Runs after the 3D passes, with depth test, culling and blending off and no program bound;
@@ -58,7 +60,6 @@ public:
     // (BallLook::fromName). Asked once per ball when the renderer first sees it.
     void setBallLook(SceneDrawList::BallLookFn look);
 
-    RenderSettings& settings() { return settings_; }
     const Stats& stats() const { return stats_; }
     // GL errors seen since creation, and the last one.
     int glErrorCount() const { return errors_.count(); }
@@ -79,14 +80,13 @@ private:
     bool init(std::string& error);
     void rebuildTable();
     void prepareFrame();
-    void drawCamera(const Camera& camera, bool first, int height);
+    void drawCamera(const Camera& camera, const RenderSettings& settings, bool first, int height);
 
     Log* log_;
     std::unique_ptr<Gl> gl_;
     SceneDrawList list_;
     SceneDrawList::BallLookFn ballLook_;
     std::function<void()> overlay_;
-    RenderSettings settings_;
     GlErrors errors_;
     Stats stats_;
 };

@@ -141,8 +141,9 @@ void SceneDrawList::computeLayout() {
         table_.hasField = true;
         table_.fieldMin = cushions.lo + Vec2(t);
         table_.fieldMax = cushions.hi - Vec2(t);
-        if (cloth && table_.railOuterMin.x < cushions.lo.x && table_.railOuterMin.y < cushions.lo.y &&
-            table_.railOuterMax.x > cushions.hi.x && table_.railOuterMax.y > cushions.hi.y) {
+        if (cloth && table_.railOuterMin.x < cushions.lo.x &&
+            table_.railOuterMin.y < cushions.lo.y && table_.railOuterMax.x > cushions.hi.x &&
+            table_.railOuterMax.y > cushions.hi.y) {
             table_.hasRails = true;
             table_.railInnerMin = cushions.lo;
             table_.railInnerMax = cushions.hi;

@@ -27,7 +27,7 @@ SolidMesh SolidMesh::cue(float length, float tipRadius, float buttRadius) {
         {0.62f, srgb(0xE2C48E)},   // maple shaft
         {0.628f, srgb(0xC9C9C9)},  // joint ring
         {0.76f, srgb(0x4A1A10)},   // forearm
-        {0.768f, srgb(0xC9C9C9)},
+        {0.768f, srgb(0xC9C9C9)},  // ring
         {0.92f, srgb(0x18181A)},   // wrap
         {0.992f, srgb(0x3A120A)},  // butt sleeve
         {1.0f, srgb(0x0E0E0E)},    // bumper
@@ -112,7 +112,8 @@ SolidMesh SolidMesh::sphere(int slices, int stacks) {
         const float polar = kPi * float(j) / float(stacks);
         for (int i = 0; i <= slices; ++i) {
             const float a = 2 * kPi * float(i) / float(slices);
-            const Vec3 n(std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a));
+            const Vec3 n(std::sin(polar) * std::cos(a), std::cos(polar),
+                         std::sin(polar) * std::sin(a));
             m.vertices.push_back({n * 0.5f, n, Vec3(1)});
         }
     }

@@ -51,34 +51,6 @@ void TableMesh::addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList:
 TableMesh TableMesh::build(const SceneDrawList& list) {
     TableMesh mesh;
     const SceneDrawList::TableLayout& t = list.table();
-    for (const SceneDrawList::Box& b : list.boxes()) {
-        const BoxCollider* box = b.collider.get();
-        if (!box || !SceneDrawList::visible(b.object.get(), b.renderer.get())) continue;
-        const Mat4 model = box->transform().localToWorld();
-        const Vec3 half = box->size() * 0.5f;
-        // A wooden wall that stands above the rails is the catch frame around the table: it
-        // is drawn as the rim of the rails, so that the cue can lean over it and the table
-        // keeps its shape in depth. Only upright boxes, whose top is one face.
-        const glm::mat3 m(model);
-        const bool upright = std::abs(glm::normalize(m[1]).y) > 0.9999f;
-        const float rim = t.railTop + kRimAboveRails;
-        if (b.surface == SceneDrawList::Surface::Wood && t.hasRails && upright) {
-            const Vec3 c = Vec3(model * Vec4(box->center(), 1));
-            const float halfHeight = glm::length(m[1]) * half.y;
-            const float bottom = c.y - halfHeight;
-            if (c.y + halfHeight > rim && bottom < rim) {
-                const float top = rim;
-                Vec3 local = box->center();
-                Vec3 clipped = half;
-                const float scaleY = glm::length(m[1]);
-                clipped.y = (top - bottom) * 0.5f / scaleY;
-                local.y += (clipped.y - half.y) * (m[1].y > 0 ? 1.0f : -1.0f);
-                mesh.addBox(model, local, clipped, b.surface);
-                continue;
-            }
-        }
-        mesh.addBox(model, box->center(), half, b.surface);
-    }
     if (t.hasRails) {
         // Down to just below the cloth so no seam shows at the foot of the rails.
         const float y0 = t.clothTop - 0.02f, y1 = t.railTop;
@@ -93,7 +65,45 @@ TableMesh TableMesh::build(const SceneDrawList& list) {
         slab({out0.x, in0.y}, {in0.x, in1.y});
         slab({in1.x, in0.y}, {out1.x, in1.y});
     }
+    // What stands on the cloth goes first and the cloth last, so that the depth test spares
+    // the cloth's shading wherever rails and cushions cover it.
+    for (SceneDrawList::Surface pass :
+         {SceneDrawList::Surface::Wood, SceneDrawList::Surface::Rail,
+          SceneDrawList::Surface::Cushion, SceneDrawList::Surface::Cloth})
+        for (const SceneDrawList::Box& b : list.boxes()) {
+            const BoxCollider* box = b.collider.get();
+            if (b.surface != pass || !box ||
+                !SceneDrawList::visible(b.object.get(), b.renderer.get()))
+                continue;
+            mesh.addTableBox(*box, b.surface, t);
+        }
     return mesh;
+}
+
+void TableMesh::addTableBox(const BoxCollider& box, SceneDrawList::Surface surface,
+                            const SceneDrawList::TableLayout& t) {
+    const Mat4 model = box.transform().localToWorld();
+    const Vec3 half = box.size() * 0.5f;
+    // A wooden wall that stands above the rails is the catch frame around the table: it is
+    // drawn as the rim of the rails, so that the cue can lean over it and the table keeps its
+    // shape in depth. Only upright boxes, whose top is one face.
+    const glm::mat3 m(model);
+    const float scaleY = glm::length(m[1]);
+    const bool upright = scaleY > 0 && std::abs(m[1].y / scaleY) > 0.9999f;
+    const float rim = t.railTop + kRimAboveRails;
+    if (surface == SceneDrawList::Surface::Wood && t.hasRails && upright) {
+        const float centreY = Vec3(model * Vec4(box.center(), 1)).y;
+        const float bottom = centreY - scaleY * half.y;
+        if (centreY + scaleY * half.y > rim && bottom < rim) {
+            Vec3 clipped = half, local = box.center();
+            clipped.y = (rim - bottom) * 0.5f / scaleY;
+            // The bottom stays where it was.
+            local.y += (clipped.y - half.y) * (m[1].y > 0 ? 1.0f : -1.0f);
+            addBox(model, local, clipped, surface);
+            return;
+        }
+    }
+    addBox(model, box.center(), half, surface);
 }
 
 }  // namespace platform

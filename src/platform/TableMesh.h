@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class BoxCollider;
+
 class TableMesh {
 public:
     struct Vertex {
@@ -24,6 +26,9 @@ public:
     static TableMesh build(const SceneDrawList& list);
     // Appends a box of half size `half` centred at `center` in the frame `model`.
     void addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList::Surface surface);
+    // Appends a table box as drawn: the catch frame cut down to the rails' rim.
+    void addTableBox(const BoxCollider& box, SceneDrawList::Surface surface,
+                     const SceneDrawList::TableLayout& table);
 
     // How far the frame's rim stands above the rails' tops, world units.
     static constexpr float kRimAboveRails = 0.04f;

@@ -17,7 +17,10 @@ struct TextureImage {
 
     TextureImage() = default;
     TextureImage(int w, int h, int c, int l = 1)
-        : width(w), height(h), channels(c), layers(l),
+        : width(w),
+          height(h),
+          channels(c),
+          layers(l),
           pixels(std::size_t(w) * std::size_t(h) * std::size_t(c) * std::size_t(l), 0) {}
 
     bool empty() const { return pixels.empty(); }
@@ -43,8 +46,10 @@ struct TextureImage {
             for (int y = 0; y < h.height; ++y)
                 for (int x = 0; x < h.width; ++x)
                     for (int c = 0; c < channels; ++c) {
-                        const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-                        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+                        const int x0 = std::min(2 * x, width - 1),
+                                  x1 = std::min(2 * x + 1, width - 1);
+                        const int y0 = std::min(2 * y, height - 1),
+                                  y1 = std::min(2 * y + 1, height - 1);
                         const int sum = at(x0, y0, c, l) + at(x1, y0, c, l) + at(x0, y1, c, l) +
                                         at(x1, y1, c, l);
                         h.at(x, y, c, l) = std::uint8_t((sum + 2) / 4);

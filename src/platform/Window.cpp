@@ -109,8 +109,8 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
     if (!context) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
-        return fail(std::string("cannot create an OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") +
-                    " context: " + why);
+        return fail(std::string("cannot create an OpenGL ") +
+                    (options.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
     }
     SDL_GL_MakeCurrent(window, context);
     // The game paces its own frames.
@@ -142,7 +142,9 @@ void Window::updateSize() {
     engine_->screen().height = height_;
 }
 
-float Window::pixelX(int x) const { return float(x) * float(width_) / float(windowWidth_); }
+float Window::pixelX(int x) const {
+    return float(x) * float(width_) / float(windowWidth_);
+}
 
 float Window::pixelY(int y) const {
     return float(height_ - 1) - float(y) * float(height_) / float(windowHeight_);
@@ -198,8 +200,9 @@ void Window::handleEvent(const SDL_Event& e) {
             input.setTouchSupported(true);
             const int slot = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (slot < 0) break;
-            const Vec2 p(e.tfinger.x * float(width_ - 1), (1.0f - e.tfinger.y) * float(height_ - 1));
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            const Vec2 p(e.tfinger.x * float(width_ - 1),
+                         (1.0f - e.tfinger.y) * float(height_ - 1));
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
             input.pushTouch(slot, phase, p);
@@ -216,7 +219,9 @@ void Window::handleEvent(const SDL_Event& e) {
     }
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

@@ -38,8 +38,7 @@ public:
 
     // Opens the window and makes its context current; nullptr with a one-line `error` (also
     // written to the engine's log) when SDL or the GL cannot.
-    static std::unique_ptr<Window> open(Engine& engine, const Options& options,
-                                        std::string& error);
+    static std::unique_ptr<Window> open(Engine& engine, const Options& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

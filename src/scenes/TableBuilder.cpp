@@ -28,6 +28,7 @@ platform::PhysicsMaterial material(const char* name, float friction, float resti
 }  // namespace
 
 void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
+    // The whole engine steps at the table's rate while a table is loaded.
     scene.engine().time().fixedDeltaTime = def.physicsStep;
     configurePhysics(scene.engine().physics(), def);
     addCloth(scene, def);

@@ -35,8 +35,8 @@ struct TableDef {
     // closing distance in one step. Over thousands of full-power shots they sank up to 0.14
     // units (over half a diameter) at 1/120 s, 0.04 at 1/180 s and 0.02 at 1/240 s; the table
     // runs about 180, 140 and 110 times faster than real time at those steps. 1/180 s keeps
-    // balls apart and leaves room under the goal of a hundred, and a 1/60 s frame takes
-    // exactly three steps.
+    // balls apart and the game well above a hundred times real time headless, and a 1/60 s
+    // frame takes exactly three steps.
     float physicsStep = 1.0f / 180;
 
     // Mass of a ball in kilograms: a real 170 g ball. With the cue's impulse range 1.25..10
@@ -46,10 +46,10 @@ struct TableDef {
     // scale (sliding brakes a ball at 0.2 g = 8.9 units/s²).
     float gravity = 44.6f;
     // Linear and angular drag per second (speed falls as e^(-drag·t)). The cloth's rolling
-    // resistance alone lets a 3 m/s shot roll for 20 s over nine table lengths; 0.3 ends it in
-    // 6 to 7 s after one or two lengths, and a break in about 6 s, while a slow ball still
-    // rolls out over a second or more instead of stopping dead. Angular drag is the same, so
-    // that drag slows a rolling ball's spin as fast as its speed and it keeps rolling clean.
+    // resistance alone lets a 3 m/s shot roll for 20 s over nine table lengths; 0.3 ends it
+    // after a length or so, done in 5 to 6 s, and a break in about 6 s, while a slow ball
+    // still rolls out over a second or more instead of stopping dead. Angular drag is the
+    // same, so that drag slows a rolling ball's spin as fast as its speed and it keeps rolling.
     float ballDrag = 0.3f;
     float ballAngularDrag = 0.3f;
 
@@ -65,16 +65,17 @@ struct TableDef {
     // 0.005..0.015): 0.45 units/s². Applied by each ball's RollingResistance, since Bullet's own
     // rolling friction brakes each world axis apart and bends diagonal rolls.
     float clothRollingResistance = 0.01f;
-    // Spin friction of the cloth on a spin about the vertical axis, braking it at
-    // 5·mu·g/(2·r) = 39 rad/s²: side spin as strong as a 3 m/s roll (110 rad/s) lasts about
-    // 3 s, as on real cloth.
+    // Spin friction of the cloth (measured about 0.044) on a spin about the vertical axis,
+    // braking it at 5·mu·g/(2·r) = 39 rad/s²: side spin as strong as a 3 m/s roll (110 rad/s)
+    // lasts about 3 s.
     float clothSpinFriction = 0.044f;
-    // Ball against cushion: restitution 0.85 (research: 0.6..0.9). The face meets a rolling
-    // ball at its equator, where the ball's surface moves down the face at the speed of the
-    // hit, so friction there lifts the ball: 0.03 keeps the hop of a ball rolling in at
-    // 6.5 m/s under 3 mm (a quarter of a diameter at 13 m/s), and still takes a little of its
-    // speed along the rail. A ball leaves 2 to 4 degrees wider than the mirrored angle, since
-    // the cushion takes more of its speed across the rail than along it.
+    // Ball against cushion: restitution 0.9, the lively end of the measured 0.6..0.9, and no
+    // friction. The face meets a ball at its equator, where a rolling ball's surface moves down
+    // the face at the speed of the hit, so any friction there lifts the ball: the hop is small,
+    // but a ball in the air meets the next ball above its centre and rides up over it (0.03
+    // sent a cue ball a diameter high). Without friction a ball keeps its speed along the rail
+    // and leaves 2.5 to 3.5 degrees wider than the mirrored angle; side spin does not change a
+    // rebound.
     float cushionRestitution = 0.9f;
     float cushionFriction = 0.0f;
 

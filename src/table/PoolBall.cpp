@@ -93,7 +93,8 @@ void PoolBall::onCollisionEnter(const platform::Collision& collision) {
 void PoolBall::enterPocket() {
     if (!m_rigidbody) return;
     pocketed = true;
-    m_rigidbody->setVelocity(Vec3(0));
+    // Spin goes too: a ball left spinning would roll itself back out of the pocket.
+    zeroMotion();
     m_state = State::DONE;
     const bool snookerColour = levelGame == 7 && ballSnookerType != BallSnookerType::RED;
     if (ballType != BallType::WHITE && !snookerColour) engine().destroy(gameObject());

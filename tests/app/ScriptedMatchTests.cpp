@@ -113,3 +113,32 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
                                            BadScript{"turn+-3 fire", "line 1: bad frame"}));
 
 }  // namespace
+
+namespace {
+
+class ScriptedPowerTest : public ::testing::TestWithParam<float> {};
+
+// The script's power step taps the slider at that fraction of its travel, the ends included,
+// and never lands beside it (where the tap would aim the cue instead).
+TEST_P(ScriptedPowerTest, PowerStepSetsTheCuesPowerWithoutTurningTheAim) {
+    staticValues::isNuevoControl = true;
+    staticValues::isPause = false;
+    platform::Engine engine;
+    GameScenes::registerAll(engine);
+    engine.settings().setInt(SettingsKeys::nomHumans, 1);
+    auto parsed = InputScript::parse("turn+5 power " + std::to_string(GetParam()));
+    auto script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
+    engine.setInputSource([&](long f, platform::Input& in) { script->feed(engine, f, in); });
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    const platform::Quat before = white->transform().rotation();
+    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);
+    ASSERT_TRUE(script->finished());
+    PoolCue* cue = engine.findObjectsOfType<PoolCue>(true).front();
+    EXPECT_NEAR(cue->m_powerScalar, 0.125f + 0.875f * GetParam(), 0.01f);
+    EXPECT_GT(std::abs(glm::dot(white->transform().rotation(), before)), 1 - 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, ScriptedPowerTest, ::testing::Values(0.0f, 0.5f, 1.0f));
+
+}  // namespace

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include "platform/GlProgram.h"
 #include "platform/Window.h"
@@ -48,8 +47,8 @@ TEST_F(GlProgramTest, AShaderThatDoesNotCompileGivesOneLineNamingProgramAndStage
     platform::GlProgram p;
     ASSERT_TRUE(p.build("flat", kVertex, kFragment));
     const unsigned working = p.id();
-    EXPECT_FALSE(p.build("flat", kVertex, "out vec4 c; void main() { c = vec4(oops); }",
-                         &engine.log()));
+    EXPECT_FALSE(
+        p.build("flat", kVertex, "out vec4 c; void main() { c = vec4(oops); }", &engine.log()));
     EXPECT_NE(p.error().find("GL program 'flat': fragment shader does not compile"),
               std::string::npos)
         << p.error();

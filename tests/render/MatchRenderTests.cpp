@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,8 +67,8 @@ protected:
         std::vector<BallSeen> out;
         for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
             const auto* sphere = b->getComponent<platform::SphereCollider>();
-            out.push_back({b->gameObject().name(), b->transform().position(),
-                           sphere->radius(), *gameBallLook(b->gameObject())});
+            out.push_back({b->gameObject().name(), b->transform().position(), sphere->radius(),
+                           *gameBallLook(b->gameObject())});
         }
         return out;
     }
@@ -230,9 +229,9 @@ TEST_F(MatchPicture, FogTintsTheTableTowardsItsColour) {
     const Vec3 cloth(-9.0f, -2.425f, 2.0f);
     shoot();
     const Rgb clear = at(cloth);
-    renderer->settings().fog = true;
-    renderer->settings().fogDensity = 0.04f;
-    renderer->settings().fogColor = {0.8f, 0.8f, 0.8f, 1};
+    engine.renderSettings().fog = true;
+    engine.renderSettings().fogDensity = 0.04f;
+    engine.renderSettings().fogColor = {0.8f, 0.8f, 0.8f, 1};
     shoot();
     const Rgb foggy = at(cloth);
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();

@@ -35,7 +35,9 @@ inline std::ostream& operator<<(std::ostream& os, Rgb c) {
 }
 
 // The cloth as the renderer paints it away from cushions and pockets: a saturated green.
-inline bool clothLike(Rgb c) { return c.g > c.r + 45 && c.g > c.b + 35 && c.g > 90; }
+inline bool clothLike(Rgb c) {
+    return c.g > c.r + 45 && c.g > c.b + 35 && c.g > 90;
+}
 
 class WindowedMatch : public ::testing::Test {
 protected:
@@ -57,8 +59,8 @@ protected:
         engine.setDrawHook([this] {
             renderer->draw(engine);
             if (capture) {
-                picture = platform::Screenshot::capture(engine.screen().width,
-                                                        engine.screen().height);
+                picture =
+                    platform::Screenshot::capture(engine.screen().width, engine.screen().height);
                 if (onCapture) onCapture();
                 capture = false;
             }

@@ -162,7 +162,7 @@ TEST_F(WindowInput, FingersGetSmallIdsPixelPositionsAndPhasesAndTheFirstIsTheMou
 
 TEST_F(WindowInput, TheGamesKeysArriveOncePerPressAndOthersAreIgnored) {
     const std::pair<SDL_Keycode, platform::Key> keys[] = {
-        {SDLK_SPACE, platform::Key::Space}, {SDLK_ESCAPE, platform::Key::Escape},
+        {SDLK_SPACE, platform::Key::Space},   {SDLK_ESCAPE, platform::Key::Escape},
         {SDLK_RETURN, platform::Key::Return}, {SDLK_LEFT, platform::Key::Left},
         {SDLK_RIGHT, platform::Key::Right},   {SDLK_UP, platform::Key::Up},
         {SDLK_DOWN, platform::Key::Down}};

@@ -42,6 +42,10 @@ TEST_P(PocketTest, BallSentIntoACornerPocket) {
     if (ref) {
         EXPECT_TRUE(ref->pocketed);
         EXPECT_EQ(ref->m_state, PoolBall::State::DONE);
+        // It stays in the pocket: nothing rolls it back onto the table.
+        const Vec3 resting = ref->transform().position();
+        run(2.0f);
+        EXPECT_LT(platform::distance(ref->transform().position(), resting), 0.05f) << c.label;
     }
 }
 
