@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GameBallLook.h"
 #include "app/InputScript.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
@@ -36,6 +37,7 @@ int WindowRunner::run() {
         err_ << "billiards: cannot draw in the window: " << error << "\n";
         return 1;
     }
+    renderer->setBallLook(&GameBallLook::of);
     platform::UiRenderer ui(&engine_.log());
     renderer->setOverlay([&] {
         ui.draw(platform::UiRenderData::collect(engine_), engine_.screen().width,

@@ -68,7 +68,7 @@ protected:
         for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
             const auto* sphere = b->getComponent<platform::SphereCollider>();
             out.push_back({b->gameObject().name(), b->transform().position(), sphere->radius(),
-                           *gameBallLook(b->gameObject())});
+                           *GameBallLook::of(b->gameObject())});
         }
         return out;
     }

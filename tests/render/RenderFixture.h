@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "GameBallLook.h"
+#include "app/GameBallLook.h"
 #include "core/staticValues.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
@@ -55,7 +55,7 @@ protected:
         if (!window) GTEST_SKIP() << "no display: " << error;
         renderer = platform::Renderer::create(engine.log(), error);
         ASSERT_TRUE(renderer) << error;
-        renderer->setBallLook(gameBallLook);
+        renderer->setBallLook(GameBallLook::of);
         engine.setDrawHook([this] {
             renderer->draw(engine);
             if (capture) {

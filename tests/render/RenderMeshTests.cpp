@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GameBallLook.h"
+#include "app/GameBallLook.h"
 #include "platform/LineMesh.h"
 #include "platform/ProceduralTextures.h"
 #include "platform/SceneDrawList.h"
@@ -21,7 +21,7 @@ TEST(TableMesh, EveryTriangleOfAMatchTableFacesOutwardWithUnitNormals) {
     GameScenes::registerAll(engine);
     ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
     platform::SceneDrawList list;
-    list.refresh(engine, gameBallLook);
+    list.refresh(engine, GameBallLook::of);
     const platform::TableMesh mesh = platform::TableMesh::build(list);
     // Eleven table boxes and four rails, six faces of two triangles each.
     ASSERT_EQ(mesh.indices.size(), std::size_t(15 * 6 * 6));
@@ -41,7 +41,7 @@ TEST(TableMesh, TheCatchFrameIsDrawnAsARimJustAboveTheRails) {
     GameScenes::registerAll(engine);
     ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
     platform::SceneDrawList list;
-    list.refresh(engine, gameBallLook);
+    list.refresh(engine, GameBallLook::of);
     const platform::TableMesh mesh = platform::TableMesh::build(list);
     const float railTop = list.table().railTop;
     float highest = -1e9f;

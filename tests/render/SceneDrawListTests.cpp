@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "GameBallLook.h"
+#include "app/GameBallLook.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneDrawList.h"
 #include "platform/platform.h"
@@ -24,7 +24,7 @@ protected:
         GameScenes::registerAll(engine);
         ASSERT_TRUE(engine.openScene(scene));
         for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60);
-        list.refresh(engine, gameBallLook);
+        list.refresh(engine, GameBallLook::of);
     }
     std::set<std::string> ballNames() const {
         std::set<std::string> names;
@@ -101,12 +101,12 @@ TEST_F(MatchDrawList, SnookerBallsTakeTheirColoursFromTheGame) {
 TEST_F(MatchDrawList, APocketedBallLeavesTheListAtTheEndOfItsFrame) {
     open(SceneIndex::EightBallRace);
     engine.destroy(*engine.find("Ball5"));
-    EXPECT_FALSE(list.refresh(engine, gameBallLook)) << "nothing changed before the frame ends";
+    EXPECT_FALSE(list.refresh(engine, GameBallLook::of)) << "nothing changed before the frame ends";
     engine.frame(1.0f / 60);
-    EXPECT_TRUE(list.refresh(engine, gameBallLook));
+    EXPECT_TRUE(list.refresh(engine, GameBallLook::of));
     EXPECT_EQ(list.balls().size(), 15u);
     EXPECT_FALSE(ballNames().count("Ball5"));
-    EXPECT_FALSE(list.refresh(engine, gameBallLook)) << "an unchanged scene is not looked up again";
+    EXPECT_FALSE(list.refresh(engine, GameBallLook::of)) << "an unchanged scene is not looked up again";
 }
 
 // A bare scene: one ball and one box, with mesh renderers added as a case needs.

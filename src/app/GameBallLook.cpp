@@ -1,0 +1,13 @@
+#include "app/GameBallLook.h"
+
+#include "table/PoolBall.h"
+#include "ui/SceneIndex.h"
+
+std::optional<platform::BallLook> GameBallLook::of(const platform::GameObject& object) {
+    const PoolBall* ball = object.getComponent<PoolBall>();
+    if (!ball) return std::nullopt;
+    if (ball->ballType == PoolBall::BallType::WHITE) return platform::BallLook::cueBall();
+    if (object.scene().index() == SceneIndex::Snooker)
+        return platform::BallLook::snooker(int(ball->ballSnookerType));
+    return platform::BallLook::fromName(object);
+}
