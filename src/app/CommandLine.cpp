@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -42,90 +43,77 @@ std::string CommandLine::usage() {
            "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and quit\n";
 }
 
+namespace {
+
+// Takes a flag's value; false when the value is not acceptable.
+using Setter = std::function<bool(const std::string&)>;
+
+template <class T>
+Setter number(T& out, T lo, T hi) {
+    return [&out, lo, hi](const std::string& v) {
+        T n;
+        if (!parseNumber(v, n) || n < lo || n > hi) return false;
+        out = n;
+        return true;
+    };
+}
+
+template <class T>
+Setter optionalNumber(std::optional<T>& out, T lo, T hi) {
+    return [&out, lo, hi](const std::string& v) {
+        T n;
+        if (!number(n, lo, hi)(v)) return false;
+        out = n;
+        return true;
+    };
+}
+
+Setter path(std::string& out) {
+    return [&out](const std::string& v) {
+        out = v;
+        return !v.empty();
+    };
+}
+
+}  // namespace
+
 std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine c;
-    using Setter = std::function<std::string(const std::string&)>;
-    auto bad = [](const std::string& flag, const std::string& v, const char* why) {
-        return "billiards: bad value '" + v + "' for " + flag + ": " + why;
+    struct Valued {
+        Setter take;
+        const char* expected;
     };
-    const std::map<std::string, Setter> valued = {
-        {"--scene", [&](const std::string& v) {
-             return parseNumber(v, c.scene) && c.scene >= 0 ? "" : bad("--scene", v, "expected a scene index");
-         }},
-        {"--frames", [&](const std::string& v) {
-             return parseNumber(v, c.frames) && c.frames > 0 ? "" : bad("--frames", v, "expected a positive count");
-         }},
-        {"--frame-time", [&](const std::string& v) {
-             return parseNumber(v, c.frameTime) && c.frameTime >= 0.001f && c.frameTime <= 0.1f
-                        ? ""
-                        : bad("--frame-time", v, "expected seconds between 0.001 and 0.1");
-         }},
-        {"--seed", [&](const std::string& v) {
-             return parseNumber(v, c.seed) ? "" : bad("--seed", v, "expected a non-negative integer");
-         }},
-        {"--settings", [&](const std::string& v) {
-             c.settingsPath = v;
-             return v.empty() ? bad("--settings", v, "expected a file path") : "";
-         }},
-        {"--language", [&](const std::string& v) {
-             if (v == "en") c.language = "English";
-             else if (v == "es") c.language = "Spanish";
-             else return bad("--language", v, "expected en or es");
-             return std::string();
-         }},
-        {"--aim", [&](const std::string& v) {
-             float yaw;
-             if (!parseNumber(v, yaw) || yaw < 0 || yaw > 360) return bad("--aim", v, "expected degrees 0..360");
-             c.aim = yaw;
-             return std::string();
-         }},
-        {"--power", [&](const std::string& v) {
-             return parseNumber(v, c.power) && c.power >= 0.01f && c.power <= 1.0f
-                        ? ""
-                        : bad("--power", v, "expected a fraction 0.01..1");
-         }},
-        {"--humans", [&](const std::string& v) {
-             int n;
-             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--humans", v, "expected 0, 1 or 2");
-             c.humans = n;
-             return std::string();
-         }},
-        {"--computers", [&](const std::string& v) {
-             int n;
-             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--computers", v, "expected 0, 1 or 2");
-             c.computers = n;
-             return std::string();
-         }},
-        {"--level", [&](const std::string& v) {
-             int n;
-             if (!parseNumber(v, n) || n < 0 || n > 2) return bad("--level", v, "expected 0, 1 or 2");
-             c.level = n;
-             return std::string();
-         }},
-        {"--size", [&](const std::string& v) {
-             const auto x = v.find('x');
-             if (x == std::string::npos || !parseNumber(v.substr(0, x), c.width) ||
-                 !parseNumber(v.substr(x + 1), c.height) || c.width < 160 || c.height < 120 ||
-                 c.width > 7680 || c.height > 4320)
-                 return bad("--size", v, "expected WIDTHxHEIGHT, 160x120 to 7680x4320");
-             return std::string();
-         }},
-        {"--screenshot", [&](const std::string& v) {
-             c.screenshotPath = v;
-             return v.empty() ? bad("--screenshot", v, "expected a file path") : "";
-         }},
-        {"--screenshot-frames", [&](const std::string& v) {
-             return parseNumber(v, c.screenshotFrames) && c.screenshotFrames > 0
-                        ? ""
-                        : bad("--screenshot-frames", v, "expected a positive count");
-         }},
-        {"--input", [&](const std::string& v) {
-             c.inputPath = v;
-             return v.empty() ? bad("--input", v, "expected a file path") : "";
-         }},
-        {"--strike-frame", [&](const std::string& v) {
-             return parseNumber(v, c.strikeFrame) && c.strikeFrame > 0 ? "" : bad("--strike-frame", v, "expected a positive frame");
-         }},
+    constexpr long kMany = std::numeric_limits<long>::max();
+    const std::map<std::string, Valued> valued = {
+        {"--scene", {number(c.scene, 0, std::numeric_limits<int>::max()), "a scene index"}},
+        {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
+        {"--frame-time", {number(c.frameTime, 0.001f, 0.1f), "seconds between 0.001 and 0.1"}},
+        {"--seed", {number(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
+                    "a non-negative integer"}},
+        {"--settings", {path(c.settingsPath), "a file path"}},
+        {"--language",
+         {[&](const std::string& v) {
+              if (v != "en" && v != "es") return false;
+              c.language = v == "en" ? "English" : "Spanish";
+              return true;
+          },
+          "en or es"}},
+        {"--aim", {optionalNumber(c.aim, 0.0f, 360.0f), "degrees 0..360"}},
+        {"--power", {number(c.power, 0.01f, 1.0f), "a fraction 0.01..1"}},
+        {"--humans", {optionalNumber(c.humans, 0, 2), "0, 1 or 2"}},
+        {"--computers", {optionalNumber(c.computers, 0, 2), "0, 1 or 2"}},
+        {"--level", {optionalNumber(c.level, 0, 2), "0, 1 or 2"}},
+        {"--size",
+         {[&](const std::string& v) {
+              const auto x = v.find('x');
+              return x != std::string::npos && number(c.width, 160, 7680)(v.substr(0, x)) &&
+                     number(c.height, 120, 4320)(v.substr(x + 1));
+          },
+          "WIDTHxHEIGHT, 160x120 to 7680x4320"}},
+        {"--screenshot", {path(c.screenshotPath), "a file path"}},
+        {"--screenshot-frames", {number(c.screenshotFrames, 1L, kMany), "a positive count"}},
+        {"--input", {path(c.inputPath), "a file path"}},
+        {"--strike-frame", {number(c.strikeFrame, 1L, kMany), "a positive frame"}},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -137,7 +125,9 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             c.fullscreen = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
-            if (std::string error = it->second(args[++i]); !error.empty()) return error;
+            const std::string& v = args[++i];
+            if (!it->second.take(v))
+                return "billiards: bad value '" + v + "' for " + a + ": expected " + it->second.expected;
         } else {
             return "billiards: unknown flag '" + a + "' (see --help)";
         }
