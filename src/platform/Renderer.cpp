@@ -114,6 +114,33 @@ GLuint texture2D(const TextureImage& image, GLenum format, GLenum wrap, int leve
     return id;
 }
 
+// The depth format matching the screen's depth buffer, which a depth copy needs (0 for a screen
+// without one); false when no renderbuffer format matches it.
+bool screenDepthFormat(GLenum& format) {
+    // Asking the size of a buffer the screen lacks is an error: ask whether it is there first.
+    auto bits = [](GLenum attachment, GLenum size) {
+        GLint type = GL_NONE, value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type != GL_NONE)
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &value);
+        return value;
+    };
+    const GLint depth = bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    const GLint stencil = bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+    if (depth == 0)
+        format = 0;
+    else if (depth == 24)
+        format = stencil > 0 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+    else if (depth == 16 && stencil == 0)
+        format = GL_DEPTH_COMPONENT16;
+    else if (depth == 32)
+        format = stencil > 0 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 struct Renderer::Gl {
@@ -125,6 +152,29 @@ struct Renderer::Gl {
     GLuint shadowVao = 0, shadowInstances = 0;
     GLuint ballVao = 0, ballInstances = 0;
     GLuint lineVao = 0, lineVertices = 0;
+
+    // The first camera's room and table, drawn once and copied to the screen each frame:
+    // they never move, and their shading is most of what the software renderer has to do.
+    struct TableCache {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        GLenum depthFormat = 0;
+        bool valid = false;
+        // Off for good once the screen's buffers turn out not to take the copy.
+        bool usable = true;
+        Mat4 viewProj{0};
+        Vec3 eye{0}, forward{0};
+        float ortho = 0;
+        Vec4 fog{0};
+        void release() {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            for (GLuint rb : {color, depth})
+                if (rb) glDeleteRenderbuffers(1, &rb);
+            fbo = color = depth = 0;
+            width = height = 0;
+            valid = false;
+        }
+    } cache;
 
     // This frame's data, gathered once for every camera.
     std::vector<BallInstance> balls;
@@ -150,6 +200,7 @@ struct Renderer::Gl {
         for (GLuint b : {quad, shadowInstances, ballInstances, lineVertices})
             if (b) glDeleteBuffers(1, &b);
         for (GlMesh* m : {&tableMesh, &cue, &box, &sphere}) m->release();
+        cache.release();
     }
 };
 
@@ -272,6 +323,7 @@ void Renderer::rebuildTable() {
     for (const Vec3& p : g.layout.pockets)
         if (g.pocketCount < kMaxPockets) g.pockets[g.pocketCount++] = p;
     stats_.tableRebuilt = true;
+    g.cache.valid = false;
     if (mesh.indices.empty()) return;
     glGenVertexArrays(1, &g.tableMesh.vao);
     glBindVertexArray(g.tableMesh.vao);
@@ -290,6 +342,46 @@ void Renderer::rebuildTable() {
     attribute(3, 1, stride, offsetof(TableMesh::Vertex, surface));
     g.tableMesh.count = GLsizei(mesh.indices.size());
     glBindVertexArray(0);
+}
+
+bool Renderer::prepareTableCache(int width, int height) {
+    Gl::TableCache& c = gl_->cache;
+    if (!c.usable) return false;
+    if (c.fbo && c.width == width && c.height == height) return true;
+    c.release();
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (!screenDepthFormat(c.depthFormat)) {
+        c.usable = false;
+        return false;
+    }
+    glGenFramebuffers(1, &c.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+    glGenRenderbuffers(1, &c.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, c.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, c.color);
+    if (c.depthFormat) {
+        glGenRenderbuffers(1, &c.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, c.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, c.depthFormat, width, height);
+        const bool stencil =
+            c.depthFormat == GL_DEPTH24_STENCIL8 || c.depthFormat == GL_DEPTH32F_STENCIL8;
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
+                                  stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, c.depth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        c.release();
+        c.usable = false;
+        return false;
+    }
+    c.width = width;
+    c.height = height;
+    return true;
 }
 
 void Renderer::prepareFrame() {
@@ -407,7 +499,7 @@ void Renderer::draw(Engine& engine) {
     }
     bool first = true;
     for (const Camera* camera : cameras) {
-        drawCamera(*camera, engine.renderSettings(), first, height);
+        drawCamera(*camera, engine.renderSettings(), first, width, height);
         first = false;
     }
     errors_.check("3D passes");
@@ -426,7 +518,7 @@ void Renderer::draw(Engine& engine) {
 }
 
 void Renderer::drawCamera(const Camera& camera, const RenderSettings& settings, bool first,
-                          int height) {
+                          int width, int height) {
     Gl& g = *gl_;
     const Transform& t = camera.transform();
     const Mat4 view = camera.viewMatrix();
@@ -453,39 +545,85 @@ void Renderer::drawCamera(const Camera& camera, const RenderSettings& settings, 
         p.set("uFog", fog);
     };
 
-    glDepthMask(GL_TRUE);
-    if (first) {
-        glDisable(GL_DEPTH_TEST);
+    auto drawRoomAndTable = [&] {
+        stats_.tableShaded = true;
+        glDepthMask(GL_TRUE);
+        if (first) {
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            g.background.use();
+            glBindVertexArray(g.emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        g.background.use();
-        glBindVertexArray(g.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
 
-    if (g.tableMesh.count > 0) {
-        begin(g.table);
-        const SceneDrawList::TableLayout& l = g.layout;
-        g.table.set("uField", Vec4(l.fieldMin, l.fieldMax));
-        g.table.set("uRailInner", Vec4(l.railInnerMin, l.railInnerMax));
-        g.table.set("uRailOuter", Vec4(l.railOuterMin, l.railOuterMax));
-        g.table.set("uLayout", Vec2(l.hasField ? 1.0f : 0.0f, l.hasRails ? 1.0f : 0.0f));
-        g.table.set("uPocketCount", g.pocketCount);
-        if (g.pocketCount > 0)
-            glUniform3fv(g.table.uniform("uPockets[0]"), g.pocketCount, &g.pockets[0].x);
-        g.table.set("uClothColor", kClothColor);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glBindVertexArray(g.tableMesh.vao);
-        glDrawElements(GL_TRIANGLES, g.tableMesh.count, GL_UNSIGNED_INT, nullptr);
-        ++stats_.drawCalls;
-        glDisable(GL_CULL_FACE);
+        if (g.tableMesh.count > 0) {
+            begin(g.table);
+            const SceneDrawList::TableLayout& l = g.layout;
+            g.table.set("uField", Vec4(l.fieldMin, l.fieldMax));
+            g.table.set("uRailInner", Vec4(l.railInnerMin, l.railInnerMax));
+            g.table.set("uRailOuter", Vec4(l.railOuterMin, l.railOuterMax));
+            g.table.set("uLayout", Vec2(l.hasField ? 1.0f : 0.0f, l.hasRails ? 1.0f : 0.0f));
+            g.table.set("uPocketCount", g.pocketCount);
+            if (g.pocketCount > 0)
+                glUniform3fv(g.table.uniform("uPockets[0]"), g.pocketCount, &g.pockets[0].x);
+            g.table.set("uClothColor", kClothColor);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glBindVertexArray(g.tableMesh.vao);
+            glDrawElements(GL_TRIANGLES, g.tableMesh.count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+            glDisable(GL_CULL_FACE);
+        }
+    };
+
+    bool copied = false;
+    if (first && prepareTableCache(width, height)) {
+        Gl::TableCache& c = g.cache;
+        if (!c.valid || c.viewProj != viewProj || c.eye != eye || c.forward != forward ||
+            c.ortho != ortho || c.fog != fog) {
+            glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+            drawRoomAndTable();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            c.valid = true;
+            c.viewProj = viewProj;
+            c.eye = eye;
+            c.forward = forward;
+            c.ortho = ortho;
+            c.fog = fog;
+        }
+        // Errors so far are the table's own, not the copy's.
+        errors_.check("table");
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT | (c.depthFormat ? GL_DEPTH_BUFFER_BIT : 0),
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (glGetError() == GL_NO_ERROR) {
+            copied = true;
+            ++stats_.drawCalls;
+        } else {
+            // The screen's buffers do not take the copy: draw the table each frame instead.
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            c.release();
+            c.usable = false;
+        }
+    }
+    if (copied) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+    } else {
+        drawRoomAndTable();
     }
 
     if (g.cueVisible || !g.plains.empty()) {

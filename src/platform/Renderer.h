@@ -4,6 +4,9 @@
 // (cloth, cushions, wooden rails and frame, pocket holes at the pocket markers), soft shadows
 // on the cloth, the balls lit and turned by their objects' rotation, the cue model, and the
 // line renderers. Then the overlay (the UI) runs over the 3D picture, before the caller swaps.
+// The first camera's room and table are kept in an offscreen picture with its depth and copied
+// to the screen each frame; they are shaded again only when that camera, the fog, the screen's
+// size or the table changes, since that shading is most of a software renderer's frame.
 //
 // What is drawn comes from the objects (see SceneDrawList): sphere colliders that the ball
 // look accepts are balls, box colliders are table boxes, a MeshRenderer hides or replaces an
@@ -40,6 +43,9 @@ public:
         int drawCalls = 0;
         // Table geometry rebuilt during the last draw.
         bool tableRebuilt = false;
+        // The room and table shaded afresh during the last draw, not copied from the picture
+        // kept of them while the first camera and the table stay as they were.
+        bool tableShaded = false;
     };
 
     // Builds the programs, textures and meshes; nullptr with a one-line `error` (also logged)
@@ -80,7 +86,11 @@ private:
     bool init(std::string& error);
     void rebuildTable();
     void prepareFrame();
-    void drawCamera(const Camera& camera, const RenderSettings& settings, bool first, int height);
+    // Sizes the offscreen copy of the room and table to the screen; false when the screen's
+    // buffers cannot take it.
+    bool prepareTableCache(int width, int height);
+    void drawCamera(const Camera& camera, const RenderSettings& settings, bool first, int width,
+                    int height);
 
     Log* log_;
     std::unique_ptr<Gl> gl_;

@@ -166,6 +166,53 @@ TEST_F(MatchPicture, BallsAreDrawnWhereThePhysicsPutsThemWhileTheyRoll) {
     expectEveryBallWhereItIs(balls);
 }
 
+TEST_F(MatchPicture, TheStillTableIsShadedOnceAndAgainOnlyWhenTheCameraMoves) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    engine.findObjectOfType<PoolCue>()->requestFire();
+    run(10);
+    std::vector<BallSeen> balls;
+    shoot([&] { balls = ballsNow(); });
+    EXPECT_FALSE(renderer->stats().tableShaded) << "the rolling balls leave the table as it was";
+    expectEveryBallWhereItIs(balls);
+    expectClothOverTheField(balls);
+
+    // Half a unit is several pocket radii on screen: a stale table would show cloth or rail
+    // where the moved camera sees each pocket's hole.
+    platform::Transform& camera = engine.mainCamera()->transform();
+    camera.setPosition(camera.position() + Vec3(0.5f, 0, 0.5f));
+    shoot([&] { balls = ballsNow(); });
+    EXPECT_TRUE(renderer->stats().tableShaded);
+    EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+    expectEveryBallWhereItIs(balls);
+    const platform::SceneDrawList::TableLayout& table = renderer->drawList().table();
+    ASSERT_FALSE(table.pockets.empty());
+    for (const Vec3& pocket : table.pockets) {
+        const Rgb hole = at(Vec3(pocket.x, table.clothTop, pocket.y));
+        EXPECT_LT(std::max({hole.r, hole.g, hole.b}), 40)
+            << "pocket at " << pocket.x << ", " << pocket.y << ": " << hole;
+    }
+}
+
+// The copied table keeps its depth on a multisampled screen too: balls stay in front of it.
+class MultisampledMatchPicture : public MatchPicture {
+protected:
+    MultisampledMatchPicture() { options.msaaSamples = 4; }
+};
+
+TEST_F(MultisampledMatchPicture, ShowsTheClothAndEveryBallWithoutGlErrors) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(5);
+    // The first frame shades the table; the second shows it copied.
+    run(1);
+    std::vector<BallSeen> balls;
+    shoot([&] { balls = ballsNow(); });
+    EXPECT_FALSE(renderer->stats().tableShaded);
+    EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+    expectEveryBallWhereItIs(balls);
+    expectClothOverTheField(balls);
+}
+
 TEST_F(MatchPicture, SnookerBallsShowTheirColours) {
     ASSERT_TRUE(engine.openScene(SceneIndex::Snooker));
     run(10);
