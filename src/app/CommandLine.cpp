@@ -13,7 +13,8 @@ bool parseNumber(const std::string& text, T& out) {
     const char* first = text.data();
     const char* last = first + text.size();
     auto [end, error] = std::from_chars(first, last, out);
-    return error == std::errc() && end == last && (!std::is_floating_point_v<T> || std::isfinite(out));
+    return error == std::errc() && end == last &&
+           (!std::is_floating_point_v<T> || std::isfinite(out));
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ std::string CommandLine::usage() {
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
            "                 [--level L]\n"
-           "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames N]\n"
+           "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
+           "N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5 and 7 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -40,7 +42,8 @@ std::string CommandLine::usage() {
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
-           "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and quit\n";
+           "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and "
+           "quit\n";
 }
 
 namespace {
@@ -88,8 +91,9 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--scene", {number(c.scene, 0, std::numeric_limits<int>::max()), "a scene index"}},
         {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
         {"--frame-time", {number(c.frameTime, 0.001f, 0.1f), "seconds between 0.001 and 0.1"}},
-        {"--seed", {number(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
-                    "a non-negative integer"}},
+        {"--seed",
+         {number(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
+          "a non-negative integer"}},
         {"--settings", {path(c.settingsPath), "a file path"}},
         {"--language",
          {[&](const std::string& v) {
@@ -127,7 +131,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];
             if (!it->second.take(v))
-                return "billiards: bad value '" + v + "' for " + a + ": expected " + it->second.expected;
+                return "billiards: bad value '" + v + "' for " + a + ": expected " +
+                       it->second.expected;
         } else {
             return "billiards: unknown flag '" + a + "' (see --help)";
         }

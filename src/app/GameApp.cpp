@@ -34,11 +34,11 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
 
     platform::EngineConfig config;
     config.seed = options.seed;
-    config.systemLanguage = !options.language.empty()
-                                ? options.language
-                                : platform::Application::languageFromLocale(
-                                      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                      std::getenv("LANG"));
+    config.systemLanguage =
+        !options.language.empty()
+            ? options.language
+            : platform::Application::languageFromLocale(
+                  std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     config.settingsPath = options.settingsPath.empty()
                               ? platform::SqliteSettings::defaultPath("billiards")
                               : options.settingsPath;

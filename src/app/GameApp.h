@@ -7,7 +7,7 @@
 #include <vector>
 
 class GameApp {
-  public:
+public:
     // Returns the process exit code: 0 done, 1 could not run, 2 bad command line.
     static int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };

@@ -9,6 +9,6 @@
 #include "platform/platform.h"
 
 class GameBallLook {
-  public:
+public:
     static std::optional<platform::BallLook> of(const platform::GameObject& object);
 };

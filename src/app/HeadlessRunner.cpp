@@ -16,8 +16,8 @@ constexpr float kScriptSettleSeconds = 3.0f;
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
-                               InputScript* script)
+HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options,
+                               std::ostream& out, InputScript* script)
     : engine_(engine), options_(options), out_(out), script_(script) {}
 
 bool HeadlessRunner::allBallsAtRest() const {
@@ -43,7 +43,8 @@ int HeadlessRunner::run() {
     ShotReporter reporter(engine_, out_);
     reporter.line("scene " + std::to_string(options_.scene) + " " + engine_.activeScene().name());
     if (script_)
-        engine_.setInputSource([this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+        engine_.setInputSource(
+            [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
     const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
     bool struck = !options_.aim.has_value();
     bool rested = false;

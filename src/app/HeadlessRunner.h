@@ -11,14 +11,14 @@
 class InputScript;
 
 class HeadlessRunner {
-  public:
+public:
     // `script`, when given, plays the scene's humans and must outlive the run.
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked.
     int run();
 
-  private:
+private:
     bool strike();
     bool allBallsAtRest() const;
 

@@ -18,9 +18,13 @@ bool number(std::string_view text, T& out) {
 
 }  // namespace
 
-InputScript::InputScript() { BaseGameManager::onPlayerTurn.subscribe(this, &InputScript::onPlayerTurn); }
+InputScript::InputScript() {
+    BaseGameManager::onPlayerTurn.subscribe(this, &InputScript::onPlayerTurn);
+}
 
-InputScript::~InputScript() { BaseGameManager::onPlayerTurn.unsubscribe(this, &InputScript::onPlayerTurn); }
+InputScript::~InputScript() {
+    BaseGameManager::onPlayerTurn.unsubscribe(this, &InputScript::onPlayerTurn);
+}
 
 void InputScript::onPlayerTurn(int) {
     ++turnsSeen_;
@@ -127,10 +131,12 @@ void InputScript::press(platform::Input& input, Vec2 p, bool finger) {
 }
 
 void InputScript::release(platform::Input& input, Vec2 p, bool finger) {
-    finger ? input.pushTouch(0, platform::TouchPhase::Ended, p) : input.pushMouseButton(0, false, p);
+    finger ? input.pushTouch(0, platform::TouchPhase::Ended, p)
+           : input.pushMouseButton(0, false, p);
 }
 
-bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, float t, Vec2& out) {
+bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, float t,
+                               Vec2& out) {
     platform::GameObject* o = engine.find(name);
     if (!o) return false;
     auto* rect = o->getComponent<platform::RectTransform>();
@@ -143,7 +149,8 @@ bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, 
     };
     auto* slider = o->getComponent<platform::Slider>();
     using Direction = platform::Slider::Direction;
-    if (slider && (slider->direction() == Direction::BottomToTop || slider->direction() == Direction::TopToBottom)) {
+    if (slider && (slider->direction() == Direction::BottomToTop ||
+                   slider->direction() == Direction::TopToBottom)) {
         const bool down = slider->direction() == Direction::TopToBottom;
         out = Vec2(r.x + r.width / 2, along(r.y, r.height, down ? 1 - u : u));
     } else if (slider) {
@@ -155,15 +162,16 @@ bool InputScript::controlPoint(platform::Engine& engine, std::string_view name, 
     return true;
 }
 
-void InputScript::perform(platform::Engine& engine, const Step& step, long frame, platform::Input& input) {
+void InputScript::perform(platform::Engine& engine, const Step& step, long frame,
+                          platform::Input& input) {
     using Action = Step::Action;
     Vec2 at = step.position;
     bool tap = step.action == Action::Tap;
     if (step.action == Action::Fire || step.action == Action::Power) {
         const char* control = step.action == Action::Fire ? "FireButton" : "PowerSlider";
         if (!controlPoint(engine, control, step.value, at)) {
-            engine.log().write("input script line " + std::to_string(step.line) + ": no " + control +
-                               " in this scene");
+            engine.log().write("input script line " + std::to_string(step.line) + ": no " +
+                               control + " in this scene");
             return;
         }
         tap = true;
@@ -173,7 +181,8 @@ void InputScript::perform(platform::Engine& engine, const Step& step, long frame
             press(input, at, step.finger);
             break;
         case Action::Move:
-            step.finger ? input.pushTouch(0, platform::TouchPhase::Moved, at) : input.pushMouseMove(at);
+            step.finger ? input.pushTouch(0, platform::TouchPhase::Moved, at)
+                        : input.pushMouseMove(at);
             break;
         case Action::Release:
             release(input, at, step.finger);

@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 
 class InputScript {
-  public:
+public:
     // The script, or a one-line error naming the line.
     static std::variant<std::unique_ptr<InputScript>, std::string> parse(std::string_view text);
     static std::variant<std::unique_ptr<InputScript>, std::string> load(const std::string& path);
@@ -29,7 +29,7 @@ class InputScript {
     void feed(platform::Engine& engine, long frame, platform::Input& input);
     bool finished() const { return next_ >= steps_.size() && !releaseDue_; }
 
-  private:
+private:
     struct Step {
         enum class When { Absolute, AfterPrevious, AfterTurn } when;
         long frames;

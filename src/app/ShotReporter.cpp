@@ -5,7 +5,8 @@
 #include "core/BaseGameManager.h"
 #include "table/PoolBall.h"
 
-ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out)
+    : engine_(engine), out_(out) {
     BaseGameManager::onFireBall.subscribe(this, &ShotReporter::onFireBall);
     BaseGameManager::onWhiteBallHitBall.subscribe(this, &ShotReporter::onWhiteBallHitBall);
     BaseGameManager::onBallHitBall.subscribe(this, &ShotReporter::onBallHitBall);
@@ -50,9 +51,13 @@ void ShotReporter::onWhiteBallHitBall(bool, PoolBall* ball) {
     line("whiteBallHitBall " + name);
 }
 
-void ShotReporter::onBallHitBall(platform::Vec3) { ++ballContacts_; }
+void ShotReporter::onBallHitBall(platform::Vec3) {
+    ++ballContacts_;
+}
 
-void ShotReporter::onBallHitWall(platform::Vec3) { ++cushionContacts_; }
+void ShotReporter::onBallHitWall(platform::Vec3) {
+    ++cushionContacts_;
+}
 
 void ShotReporter::onBallEnterPocket(const std::string& id, PoolBall* ball) {
     const std::string name = ball ? ball->gameObject().name() : std::string("?");
@@ -79,6 +84,10 @@ void ShotReporter::onPlayerTurn(int playerIndex) {
     line("playersTurn " + std::to_string(playerIndex));
 }
 
-void ShotReporter::onShowTitleCard(const std::string& title) { line("showTitleCard " + title); }
+void ShotReporter::onShowTitleCard(const std::string& title) {
+    line("showTitleCard " + title);
+}
 
-void ShotReporter::onGameOver(const std::string& results) { line("gameover " + results); }
+void ShotReporter::onGameOver(const std::string& results) {
+    line("gameover " + results);
+}

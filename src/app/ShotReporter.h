@@ -12,7 +12,7 @@
 class PoolBall;
 
 class ShotReporter {
-  public:
+public:
     ShotReporter(platform::Engine& engine, std::ostream& out);
     ~ShotReporter();
     ShotReporter(const ShotReporter&) = delete;
@@ -25,7 +25,7 @@ class ShotReporter {
     int shots() const { return shots_; }
     int handOvers() const { return handOvers_; }
 
-  private:
+private:
     void onFireBall();
     void onWhiteBallHitBall(bool hitBall, PoolBall* ball);
     void onBallHitBall(platform::Vec3 vel);

@@ -56,7 +56,8 @@ int WindowRunner::run() {
         }
     });
     if (script_)
-        engine_.setInputSource([this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+        engine_.setInputSource(
+            [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
     if (!engine_.openScene(options_.scene)) {
         err_ << "billiards: scene " << options_.scene << " is not in the build\n";
         return 1;
@@ -72,8 +73,9 @@ int WindowRunner::run() {
         window->swap();
         ++frames;
         if (shot || (options_.frames > 0 && frames >= options_.frames)) break;
-        const int rate = engine_.application().targetFrameRate > 0 ? engine_.application().targetFrameRate
-                                                                   : kDefaultFrameRate;
+        const int rate = engine_.application().targetFrameRate > 0
+                             ? engine_.application().targetFrameRate
+                             : kDefaultFrameRate;
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(1.0 / rate)));
     }

@@ -11,7 +11,7 @@
 class InputScript;
 
 class WindowRunner {
-  public:
+public:
     // `script`, when given, adds scripted presses to the window's own input and must outlive
     // the run.
     WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& err,
@@ -19,7 +19,7 @@ class WindowRunner {
     // Exit code: 0 after a clean quit, 1 when no window or picture could be made.
     int run();
 
-  private:
+private:
     platform::Engine& engine_;
     const CommandLine& options_;
     std::ostream& err_;

@@ -3,8 +3,8 @@
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
 #include "scenes/GhostBallTemplates.h"
-#include "scenes/PlayerTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
+#include "scenes/PlayerTemplates.h"
 #include "ui/SceneIndex.h"
 #include "ui/preGameScene.h"
 

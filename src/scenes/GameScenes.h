@@ -5,10 +5,10 @@
 #include "platform/platform.h"
 
 class GameScenes {
-  public:
+public:
     static void registerAll(platform::Engine& engine);
 
-  private:
+private:
     static void buildStart(platform::Scene& scene);
     static void buildEightBallMatch(platform::Scene& scene);
     static void buildSnookerMatch(platform::Scene& scene);

@@ -1,8 +1,14 @@
 #include "scenes/MatchHud.h"
 
+#include <string>
+
 #include "cue/ButtonAimScript.h"
 #include "cue/ButtonFireScript.h"
 #include "display/ControlResolution.h"
+#include "ui/BallIconScript.h"
+#include "ui/MenuScriptInGame.h"
+#include "ui/MostrarPuntos.h"
+#include "ui/TitleCard.h"
 
 using platform::Rect;
 using platform::Vec2;
@@ -10,12 +16,41 @@ using platform::Vec2;
 namespace {
 
 // Pixel rectangles on the 1280×720 reference canvas, from the bottom-left. The cloth and its
-// frame cover x 158..1122, so the controls keep to the two side strips.
+// frame cover x 158..1122 and y 76..645, so the controls keep to the side and top strips.
 constexpr Rect kPowerSlider{40, 150, 60, 420};
 constexpr Rect kPowerBar{110, 150, 16, 420};
 constexpr Rect kMaxButton{40, 590, 60, 60};
 constexpr Rect kAimButton{1150, 560, 110, 110};
 constexpr Rect kFireButton{1150, 40, 110, 110};
+constexpr Rect kPauseButton{40, 40, 60, 60};
+constexpr Rect kScoreP1{160, 655, 140, 60};
+constexpr Rect kScoreP2{980, 655, 140, 60};
+constexpr Rect kTitleCard{340, 655, 600, 60};
+// The pause panel covers the table's centre; its buttons sit in a row across it.
+constexpr Rect kPausePanel{390, 235, 500, 250};
+constexpr Rect kRestartButton{60, 75, 100, 100};
+constexpr Rect kSoundButton{200, 75, 100, 100};
+constexpr Rect kMenuButton{340, 75, 100, 100};
+constexpr int kHudFontSize = 36;
+// The pocketed-ball icons sit just above the pause panel: the stripes row over the solids row,
+// each with the label of the player holding that group at its left.
+constexpr Rect kIconPanel{390, 495, 500, 130};
+constexpr int kStripesRowY = 75;
+constexpr int kSolidsRowY = 15;
+constexpr float kIconSize = 40;
+constexpr float kIconStep = 48;
+constexpr float kIconColumn = 150;
+constexpr Rect kPlayerLabel{10, 0, 130, kIconSize};
+
+platform::Label& text(platform::GameObject& o, const char* value,
+                      platform::TextAlignment alignment) {
+    auto& label = o.addComponent<platform::Label>();
+    label.text = value;
+    label.fontSize = kHudFontSize;
+    label.alignment = alignment;
+    label.color = {1, 1, 1, 1};
+    return label;
+}
 
 }  // namespace
 
@@ -70,11 +105,73 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     platform::GameObject& max = button(scene, canvas, "MaxButton", kMaxButton, "MaxPower");
     platform::GameObject& aim = button(scene, canvas, "AimButton", kAimButton, "AimButton");
     aim.addComponent<ButtonAimScript>();
-    platform::GameObject& fire = button(scene, canvas, "FireButton", kFireButton, "FireButtonPlayer1");
+    platform::GameObject& fire =
+        button(scene, canvas, "FireButton", kFireButton, "FireButtonPlayer1");
     auto& fireScript = fire.addComponent<ButtonFireScript>();
     fireScript.barraPotencia = &bar;
     fireScript.barraSlider = &drag;
     fireScript.btMaxSlider = max.getComponent<platform::Button>();
     fireScript.aimButton = &aim;
+
+    auto& scores = canvas.addComponent<MostrarPuntos>();
+    scores.countP1 = &text(element(scene, canvas, "ScoreP1", kScoreP1), "0",
+                           platform::TextAlignment::MiddleLeft);
+    scores.countP2 = &text(element(scene, canvas, "ScoreP2", kScoreP2), "0",
+                           platform::TextAlignment::MiddleRight);
+
+    platform::GameObject& card = element(scene, canvas, "TitleCard", kTitleCard);
+    card.addComponent<platform::Panel>().color = {0.05f, 0.05f, 0.05f, 0.75f};
+    platform::GameObject& cardText = scene.createObject("TitleText", &card);
+    auto& cardTextRect = cardText.addComponent<platform::RectTransform>();
+    cardTextRect.setAnchors(Vec2(0), Vec2(1));
+    cardTextRect.setSizeDelta(Vec2(0));
+    card.addComponent<TitleCard>().labeltxt =
+        &text(cardText, "", platform::TextAlignment::MiddleCenter);
+
+    platform::GameObject& iconPanel = element(scene, canvas, "BallIcons", kIconPanel);
+    iconPanel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
+    auto& icons = canvas.addComponent<BallIconScript>();
+    icons.controlBall = &iconPanel;
+    icons.posYUp = kStripesRowY;
+    icons.posYAbajo = kSolidsRowY;
+    for (int i = 0; i < 7; ++i) {
+        auto icon = [&](int number, int row) {
+            const std::string sprite = "BallIcon" + std::to_string(number);
+            platform::GameObject& o =
+                element(scene, iconPanel, sprite.c_str(),
+                        Rect{kIconColumn + kIconStep * float(i), float(row), kIconSize, kIconSize});
+            auto& image = o.addComponent<platform::Image>();
+            image.sprite = sprite;
+            return &image;
+        };
+        icons.lisas[i] = icon(i + 1, kSolidsRowY);
+        icons.rayadas[i] = icon(i + 9, kStripesRowY);
+    }
+    auto playerLabel = [&](const char* name, const char* value, int row) {
+        Rect r = kPlayerLabel;
+        r.y = float(row);
+        return &text(element(scene, iconPanel, name, r), value,
+                     platform::TextAlignment::MiddleLeft);
+    };
+    icons.TextP1 = playerLabel("TextP1", "Player 1", kStripesRowY);
+    icons.TextP2 = playerLabel("TextP2", "Player 2", kSolidsRowY);
+    icons.TextP1->fontSize = icons.TextP2->fontSize = 28;
+
+    platform::GameObject& pause = button(scene, canvas, "PauseButton", kPauseButton, "PauseButton");
+    // Made last so that it draws over the table and the controls and takes the pointer there.
+    platform::GameObject& panel = element(scene, canvas, "PausePanel", kPausePanel);
+    panel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
+    auto& menu = panel.addComponent<MenuScriptInGame>();
+    auto bind = [](platform::GameObject& o, auto action) {
+        o.getComponent<platform::Button>()->onClick.addListener(action);
+    };
+    bind(pause, [&menu] { menu.ButtonPause(); });
+    bind(button(scene, panel, "RestartButton", kRestartButton, "RestartButton"),
+         [&menu] { menu.ButtonRestart(); });
+    bind(button(scene, panel, "SoundButton", kSoundButton, "SoundOn"),
+         [&menu] { menu.ButtonAudio(); });
+    bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
+         [&menu] { menu.ButtonBackMenu(); });
+    panel.setActive(false);
     return fire;
 }

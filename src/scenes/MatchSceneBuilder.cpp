@@ -19,7 +19,8 @@ void MatchSceneBuilder::build(platform::Scene& scene, const MatchDef& def) {
     referee.ButtonFire = &fire;
     referee.pb = cue;
     for (const auto& o : scene.objects())
-        if (auto* white = o->getComponent<WhiteBall>()) referee.ct = white->getComponent<Constraint>();
+        if (auto* white = o->getComponent<WhiteBall>())
+            referee.ct = white->getComponent<Constraint>();
 
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
 }

@@ -17,6 +17,6 @@ struct MatchDef {
 };
 
 class MatchSceneBuilder {
-  public:
+public:
     static void build(platform::Scene& scene, const MatchDef& def);
 };

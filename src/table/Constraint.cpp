@@ -1,6 +1,8 @@
 #include "table/Constraint.h"
 
-void Constraint::awake() { levelGame = engine().activeScene().index(); }
+void Constraint::awake() {
+    levelGame = engine().activeScene().index();
+}
 
 void Constraint::lateUpdate() {
     platform::Vec3 p = transform().position();

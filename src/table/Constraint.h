@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 
 class Constraint : public platform::Component {
-  public:
+public:
     // Apply the height range (the menu's demonstration table only).
     bool constraintY = false;
     platform::Vec2 yAxis{0, 40};
@@ -19,7 +19,7 @@ class Constraint : public platform::Component {
     bool turnoInicial = true;
     int levelGame = 0;
 
-  protected:
+protected:
     // The scene index is read in awake: the cue ball disables this component before its
     // first frame, so start would come too late.
     void awake() override;

@@ -3,7 +3,9 @@
 #include "core/BaseGameManager.h"
 #include "table/PoolBall.h"
 
-void PocketTrigger::awake() { m_boxCollider = getComponent<platform::BoxCollider>(); }
+void PocketTrigger::awake() {
+    m_boxCollider = getComponent<platform::BoxCollider>();
+}
 
 platform::Vec3 PocketTrigger::getPosition() const {
     return m_boxCollider ? m_boxCollider->center() : platform::Vec3(0);

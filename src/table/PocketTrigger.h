@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 
 class PocketTrigger : public platform::Component {
-  public:
+public:
     // Colour of the pocket's box in debug views only.
     platform::Color gizmoColor{1, 0, 0, 0.5f};
     platform::BoxCollider* m_boxCollider = nullptr;
@@ -16,7 +16,7 @@ class PocketTrigger : public platform::Component {
     // Centre of the pocket's box in the box's own coordinates (the computer aims at it).
     platform::Vec3 getPosition() const;
 
-  protected:
+protected:
     void awake() override;
     void onTriggerEnter(platform::Collider& other) override;
 };

@@ -24,11 +24,17 @@ int numberFromName(const std::string& name) {
 
 }  // namespace
 
-platform::Quat PoolBall::restOrientation() { return platform::quatFromEuler({0, 90, 0}); }
+platform::Quat PoolBall::restOrientation() {
+    return platform::quatFromEuler({0, 90, 0});
+}
 
-bool PoolBall::isCueBall() const { return contains(gameObject().name(), "White"); }
+bool PoolBall::isCueBall() const {
+    return contains(gameObject().name(), "White");
+}
 
-void PoolBall::awake() { m_rigidbody = getComponent<platform::Rigidbody>(); }
+void PoolBall::awake() {
+    m_rigidbody = getComponent<platform::Rigidbody>();
+}
 
 void PoolBall::onEnable() {
     BaseGameManager::onBallStop.subscribe(this, &PoolBall::onBallStop);
@@ -137,4 +143,6 @@ void PoolBall::zeroMotion() {
     m_rigidbody->setAngularVelocity(Vec3(0));
 }
 
-Vec3 PoolBall::currentVelocity() const { return m_rigidbody ? m_rigidbody->velocity() : Vec3(0); }
+Vec3 PoolBall::currentVelocity() const {
+    return m_rigidbody ? m_rigidbody->velocity() : Vec3(0);
+}

@@ -8,9 +8,17 @@
 #include "platform/platform.h"
 
 class PoolBall : public platform::Component {
-  public:
+public:
     enum class BallType { STRIPE = 0, SOLID = 1, BLACK = 2, WHITE = 3 };
-    enum class BallSnookerType { RED = 0, YELLOW = 1, GREEN = 2, BROWN = 3, BLUE = 4, PURPLE = 5, BLACK = 6 };
+    enum class BallSnookerType {
+        RED = 0,
+        YELLOW = 1,
+        GREEN = 2,
+        BROWN = 3,
+        BLUE = 4,
+        PURPLE = 5,
+        BLACK = 6
+    };
     enum class State { IDLE = 0, ROLL = 1, DONE = 2 };
 
     BallSnookerType ballSnookerType = BallSnookerType::RED;
@@ -47,7 +55,7 @@ class PoolBall : public platform::Component {
     void onFireBall();
     bool isCueBall() const;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;

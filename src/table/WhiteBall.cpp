@@ -44,7 +44,9 @@ void WhiteBall::fireBall(Vec3 vec) {
     BaseGameManager::fireBall();
 }
 
-void WhiteBall::DispararTuto(Vec3 vec) { strike(vec); }
+void WhiteBall::DispararTuto(Vec3 vec) {
+    strike(vec);
+}
 
 void WhiteBall::setTarget(PoolBall* ball, Vec3 targetPos) {
     if (!ball) return;

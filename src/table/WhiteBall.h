@@ -11,7 +11,7 @@ class Constraint;
 class PoolCue;
 
 class WhiteBall : public PoolBall {
-  public:
+public:
     platform::SphereCollider* sphereCollider = nullptr;
     // Screen position (x, y) and depth (z) of the ball when a drag starts.
     platform::Vec3 screenPoint{0};
@@ -44,13 +44,13 @@ class WhiteBall : public PoolBall {
     void PonerKinematic();
     void onBallStop() override;
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void update() override;
     void onCollisionEnter(const platform::Collision& collision) override;
 
-  private:
+private:
     void ballInHand();
     bool mayStartDrag() const;
     void startDrag();

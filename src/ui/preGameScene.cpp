@@ -18,4 +18,6 @@ void preGameScene::awake() {
     }
 }
 
-void preGameScene::start() { engine().loadScene(SceneIndex::Splash); }
+void preGameScene::start() {
+    engine().loadScene(SceneIndex::Splash);
+}

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 
 class preGameScene : public platform::Component {
-  protected:
+protected:
     void awake() override;
     void start() override;
 };

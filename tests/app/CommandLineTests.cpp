@@ -1,9 +1,8 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 
 namespace {
@@ -29,19 +28,22 @@ TEST_P(BadFlagTest, GetsOneLineNamingTheFlagAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, BadFlagTest,
-    ::testing::Values(BadFlag{{"--bogus"}, "--bogus"}, BadFlag{{"--scene"}, "--scene"},
-                      BadFlag{{"--scene", "three"}, "--scene"}, BadFlag{{"--scene", "-1"}, "--scene"},
-                      BadFlag{{"--frames", "0"}, "--frames"}, BadFlag{{"--frame-time", "1"}, "--frame-time"},
-                      BadFlag{{"--frame-time", "nan"}, "--frame-time"}, BadFlag{{"--power", "2"}, "--power"},
-                      BadFlag{{"--aim", "400"}, "--aim"}, BadFlag{{"--language", "fr"}, "--language"},
-                      BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"},
-                      BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
-                      BadFlag{{"--size", "12x"}, "--size"}, BadFlag{{"--screenshot-frames", "-1"}, "--screenshot-frames"},
-                      BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"}));
+    ::testing::Values(
+        BadFlag{{"--bogus"}, "--bogus"}, BadFlag{{"--scene"}, "--scene"},
+        BadFlag{{"--scene", "three"}, "--scene"}, BadFlag{{"--scene", "-1"}, "--scene"},
+        BadFlag{{"--frames", "0"}, "--frames"}, BadFlag{{"--frame-time", "1"}, "--frame-time"},
+        BadFlag{{"--frame-time", "nan"}, "--frame-time"}, BadFlag{{"--power", "2"}, "--power"},
+        BadFlag{{"--aim", "400"}, "--aim"}, BadFlag{{"--language", "fr"}, "--language"},
+        BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"},
+        BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
+        BadFlag{{"--size", "12x"}, "--size"},
+        BadFlag{{"--screenshot-frames", "-1"}, "--screenshot-frames"},
+        BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"}));
 
 TEST(CommandLine, GoodFlagsAreTaken) {
-    auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01",
-                                      "--seed", "7", "--language", "es", "--aim", "45", "--power", "0.5"});
+    auto parsed =
+        CommandLine::parse({"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01",
+                            "--seed", "7", "--language", "es", "--aim", "45", "--power", "0.5"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine& c = std::get<CommandLine>(parsed);
     EXPECT_TRUE(c.headless);
@@ -57,8 +59,9 @@ TEST(CommandLine, GoodFlagsAreTaken) {
 TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
     const std::string settings = ::testing::TempDir() + "/billiards-headless.db";
     std::ostringstream out, err;
-    const int code = GameApp::run({"--headless", "--scene", "3", "--aim", "90", "--power", "1", "--settings", settings},
-                                  out, err);
+    const int code = GameApp::run(
+        {"--headless", "--scene", "3", "--aim", "90", "--power", "1", "--settings", settings}, out,
+        err);
     EXPECT_EQ(code, 0) << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("fireBall"), std::string::npos) << text;
@@ -69,7 +72,10 @@ TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
 
 TEST(HeadlessRun, SceneNotInTheBuildFails) {
     std::ostringstream out, err;
-    EXPECT_EQ(GameApp::run({"--headless", "--scene", "12", "--settings", ::testing::TempDir() + "/b.db"}, out, err), 1);
+    EXPECT_EQ(
+        GameApp::run({"--headless", "--scene", "12", "--settings", ::testing::TempDir() + "/b.db"},
+                     out, err),
+        1);
 }
 
 }  // namespace

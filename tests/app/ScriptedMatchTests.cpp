@@ -17,7 +17,7 @@ namespace {
 
 // What the match looked like at each hand-over.
 class TurnLog {
-  public:
+public:
     explicit TurnLog(platform::Engine& e) : engine(e) {
         BaseGameManager::onPlayerTurn.subscribe(this, &TurnLog::onPlayerTurn);
         BaseGameManager::onFireBall.subscribe(this, &TurnLog::onFireBall);
@@ -31,7 +31,7 @@ class TurnLog {
     std::vector<bool> everyBallAtRest;
     int shots = 0;
 
-  private:
+private:
     void onFireBall() { ++shots; }
     void onPlayerTurn(int seat) {
         turns.push_back(seat);
@@ -107,7 +107,8 @@ TEST_P(BadScriptTest, IsRefusedWithTheLineNamed) {
 INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
                          ::testing::Values(BadScript{"10 jump 1 2", "line 1: unknown action"},
                                            BadScript{"\n\nx tap 1 2", "line 3: bad frame"},
-                                           BadScript{"+5 tap 1", "line 1: tap needs a screen point"},
+                                           BadScript{"+5 tap 1",
+                                                     "line 1: tap needs a screen point"},
                                            BadScript{"5 power 3", "line 1: power needs a fraction"},
                                            BadScript{"5 fire now", "line 1: unexpected 'now'"},
                                            BadScript{"turn+-3 fire", "line 1: bad frame"}));

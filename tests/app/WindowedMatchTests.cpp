@@ -22,7 +22,7 @@ using platform::Vec3;
 // A two-player match in a real window, played through SDL's own event queue: what a mouse or a
 // finger on the screen would send.
 class WindowedMatch : public ::testing::Test {
-  protected:
+protected:
     platform::Engine engine;
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
@@ -47,7 +47,9 @@ class WindowedMatch : public ::testing::Test {
         BaseGameManager::onFireBall.subscribe(this, &WindowedMatch::onFireBall);
         frames(10);
     }
-    void TearDown() override { BaseGameManager::onFireBall.unsubscribe(this, &WindowedMatch::onFireBall); }
+    void TearDown() override {
+        BaseGameManager::onFireBall.unsubscribe(this, &WindowedMatch::onFireBall);
+    }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -110,8 +112,10 @@ TEST_F(WindowedMatch, MouseAimsDragsTheSliderAndFires) {
     EXPECT_NEAR(yaw(), yawTowards(target), 1.0f);
 
     // Drag the power slider from near its bottom to its middle.
-    const platform::Rect r = engine.find("PowerSlider")->getComponent<platform::RectTransform>()->screenRect();
-    const Vec2 from(r.x + r.width / 2, r.y + r.height * 0.1f), to(r.x + r.width / 2, r.y + r.height * 0.5f);
+    const platform::Rect r =
+        engine.find("PowerSlider")->getComponent<platform::RectTransform>()->screenRect();
+    const Vec2 from(r.x + r.width / 2, r.y + r.height * 0.1f),
+        to(r.x + r.width / 2, r.y + r.height * 0.5f);
     mouse(SDL_MOUSEBUTTONDOWN, from);
     frames(2);
     for (int i = 1; i <= 5; ++i) {
@@ -129,7 +133,8 @@ TEST_F(WindowedMatch, MouseAimsDragsTheSliderAndFires) {
     EXPECT_EQ(shots, 1);
     const Vec3 v = cueBall().m_rigidbody->velocity();
     EXPECT_GT(platform::length(v), 1.0f);
-    EXPECT_NEAR(std::fmod(glm::degrees(std::atan2(v.x, v.z)) + 360.0f, 360.0f), yawTowards(target), 2.0f);
+    EXPECT_NEAR(std::fmod(glm::degrees(std::atan2(v.x, v.z)) + 360.0f, 360.0f), yawTowards(target),
+                2.0f);
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
 }
 

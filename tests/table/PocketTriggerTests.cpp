@@ -1,6 +1,5 @@
-#include "table/PocketTrigger.h"
-
 #include "TableFixture.h"
+#include "table/PocketTrigger.h"
 
 using platform::Vec3;
 
@@ -49,13 +48,13 @@ TEST_P(PocketTest, BallSentIntoACornerPocket) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Balls, PocketTest,
-    ::testing::Values(PocketCase{"numbered ball", 3, false, "Ball9", false},
-                      PocketCase{"cue ball", 3, false, "WhiteBall", true},
-                      PocketCase{"snooker red", 7, true, "Ball3", false},
-                      PocketCase{"snooker colour", 7, true, "Ball19", true},
-                      PocketCase{"colour outside snooker", 5, true, "Ball19", false}));
+INSTANTIATE_TEST_SUITE_P(Balls, PocketTest,
+                         ::testing::Values(PocketCase{"numbered ball", 3, false, "Ball9", false},
+                                           PocketCase{"cue ball", 3, false, "WhiteBall", true},
+                                           PocketCase{"snooker red", 7, true, "Ball3", false},
+                                           PocketCase{"snooker colour", 7, true, "Ball19", true},
+                                           PocketCase{"colour outside snooker", 5, true, "Ball19",
+                                                      false}));
 
 TEST_F(TableFixture, BoxEnteringAPocketIsIgnored) {
     HubRecorder hub;
@@ -75,8 +74,9 @@ TEST_F(TableFixture, PocketPositionIsTheCentreOfItsBox) {
     open(3);
     const TableDef def = TableDef::eightBall();
     for (PocketTrigger* p : engine.findObjectsOfType<PocketTrigger>()) {
-        const auto it = std::find_if(def.pockets.begin(), def.pockets.end(),
-                                     [&](const PocketDef& d) { return d.triggerID == p->triggerID; });
+        const auto it =
+            std::find_if(def.pockets.begin(), def.pockets.end(),
+                         [&](const PocketDef& d) { return d.triggerID == p->triggerID; });
         ASSERT_NE(it, def.pockets.end());
         EXPECT_EQ(p->getPosition(), it->boxCenter);
     }

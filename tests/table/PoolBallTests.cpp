@@ -1,6 +1,5 @@
-#include "table/PoolBall.h"
-
 #include "TableFixture.h"
+#include "table/PoolBall.h"
 
 using platform::Vec3;
 
@@ -98,6 +97,7 @@ TEST_P(BallHitRuleTest, WhichContactsMarkABallAsHit) {
     EXPECT_EQ(target->ballHit, GetParam().objectContactCounts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BallHitRuleTest, ::testing::Values(HitCase{3, true}, HitCase{4, false}));
+INSTANTIATE_TEST_SUITE_P(Scenes, BallHitRuleTest,
+                         ::testing::Values(HitCase{3, true}, HitCase{4, false}));
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "table/WhiteBall.h"
 
 class HubRecorder {
-  public:
+public:
     HubRecorder() {
         BaseGameManager::onFireBall.subscribe(this, &HubRecorder::onFireBall);
         BaseGameManager::onWhiteBallHitBall.subscribe(this, &HubRecorder::onWhiteBallHitBall);
@@ -34,10 +34,12 @@ class HubRecorder {
     std::vector<std::pair<std::string, std::string>> pockets;
     bool announcedBeforePocketed = true;
 
-  private:
+private:
     void onFireBall() { ++fireBalls; }
     void onBallHitWall(platform::Vec3) { ++wallHits; }
-    void onWhiteBallHitBall(bool, PoolBall* ball) { firstBalls.push_back(ball->gameObject().name()); }
+    void onWhiteBallHitBall(bool, PoolBall* ball) {
+        firstBalls.push_back(ball->gameObject().name());
+    }
     void onBallEnterPocket(const std::string& id, PoolBall* ball) {
         pockets.emplace_back(id, ball->gameObject().name());
         announcedBeforePocketed = announcedBeforePocketed && !ball->pocketed;
@@ -45,7 +47,7 @@ class HubRecorder {
 };
 
 class TableFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     platform::Engine engine;
 
@@ -54,7 +56,8 @@ class TableFixture : public ::testing::Test {
     // Opens a table built from `def` as the scene with `index`, which decides the rules
     // the balls follow.
     void open(int index, TableDef def = TableDef::eightBall()) {
-        engine.sceneTable().add(index, "Table", [def](platform::Scene& s) { TableBuilder::build(s, def); });
+        engine.sceneTable().add(index, "Table",
+                                [def](platform::Scene& s) { TableBuilder::build(s, def); });
         ASSERT_TRUE(engine.openScene(index));
         run(0.1f);
     }

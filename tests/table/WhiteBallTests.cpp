@@ -1,7 +1,6 @@
-#include "table/WhiteBall.h"
-
 #include "TableFixture.h"
 #include "table/Constraint.h"
+#include "table/WhiteBall.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -9,7 +8,7 @@ using platform::Vec3;
 namespace {
 
 class WhiteBallTest : public TableFixture {
-  protected:
+protected:
     platform::ScriptedInput script;
 
     void SetUp() override {
@@ -18,7 +17,8 @@ class WhiteBallTest : public TableFixture {
     }
     Vec2 screenOf(Vec3 world) { return Vec2(engine.mainCamera()->worldToScreenPoint(world)); }
     // Drags from the cue ball to a table point with the mouse or a finger, then lets go.
-    void dragCueTo(Vec3 target, platform::ScriptedInput::Pointer p = platform::ScriptedInput::Pointer::Mouse) {
+    void dragCueTo(Vec3 target,
+                   platform::ScriptedInput::Pointer p = platform::ScriptedInput::Pointer::Mouse) {
         const long f = engine.time().frameCount() + 1;
         script.drag(f, screenOf(cue()->transform().position()), screenOf(target), 10, p);
         run(14 * kFrame);
@@ -184,12 +184,13 @@ TEST_P(ConstraintTest, ClampsTheCueBallAfterTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, ConstraintTest,
-    ::testing::Values(ClampCase{"match: head string, far side", 3, true, false, {-5, -1, 4}, {-11, -2.3f, 2.7f}},
-                      ClampCase{"match: near side", 5, false, false, {-12, -2.3f, -4}, {-11, -2.3f, -2.6f}},
-                      ClampCase{"menu: break area", 2, true, false, {-5, -2.3f, 0}, {-10.5f, -2.3f, 0}},
-                      ClampCase{"menu: below the break area", 2, true, false, {-14, -2.3f, 0}, {-13, -2.3f, 0}},
-                      ClampCase{"menu: after the first shot", 2, false, false, {-5, -2.3f, 0}, {-5, -2.3f, 0}},
-                      ClampCase{"menu: foot end", 2, false, false, {-1, -2.3f, 1}, {-2.2f, -2.3f, 1}},
-                      ClampCase{"menu: height range", 2, false, true, {-6, 50, 0}, {-6, 40, 0}}));
+    ::testing::Values(
+        ClampCase{"match: head string, far side", 3, true, false, {-5, -1, 4}, {-11, -2.3f, 2.7f}},
+        ClampCase{"match: near side", 5, false, false, {-12, -2.3f, -4}, {-11, -2.3f, -2.6f}},
+        ClampCase{"menu: break area", 2, true, false, {-5, -2.3f, 0}, {-10.5f, -2.3f, 0}},
+        ClampCase{"menu: below the break area", 2, true, false, {-14, -2.3f, 0}, {-13, -2.3f, 0}},
+        ClampCase{"menu: after the first shot", 2, false, false, {-5, -2.3f, 0}, {-5, -2.3f, 0}},
+        ClampCase{"menu: foot end", 2, false, false, {-1, -2.3f, 1}, {-2.2f, -2.3f, 1}},
+        ClampCase{"menu: height range", 2, false, true, {-6, 50, 0}, {-6, 40, 0}}));
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "ui/preGameScene.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,19 +9,21 @@
 #include "scenes/GameScenes.h"
 #include "ui/SceneIndex.h"
 #include "ui/SettingsKeys.h"
+#include "ui/preGameScene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 class StartSceneTest : public ::testing::Test {
-  protected:
+protected:
     fs::path dir;
     std::string path;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("billiards-start-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("billiards-start-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "settings.db").string();

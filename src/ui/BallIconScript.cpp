@@ -1,0 +1,64 @@
+#include "ui/BallIconScript.h"
+
+#include "core/BaseGameManager.h"
+#include "table/PoolBall.h"
+
+void BallIconScript::awake() {
+    if (controlBall) controlBall->setActive(false);
+    isShow = false;
+}
+
+void BallIconScript::onEnable() {
+    BaseGameManager::onBallEnterPocket.subscribe(this, &BallIconScript::onEnterPocket);
+    BaseGameManager::onPlayerTurn.subscribe(this, &BallIconScript::onPlayerTurn);
+}
+
+void BallIconScript::onDisable() {
+    BaseGameManager::onBallEnterPocket.unsubscribe(this, &BallIconScript::onEnterPocket);
+    BaseGameManager::onPlayerTurn.unsubscribe(this, &BallIconScript::onPlayerTurn);
+}
+
+void BallIconScript::update() {
+    const float scale = engine().time().timeScale;
+    if (scale == 0.0f && colorAsignado && !isShow) {
+        isShow = true;
+        if (controlBall) controlBall->setActive(true);
+    } else if (scale == 1.0f && isShow) {
+        isShow = false;
+        if (controlBall) controlBall->setActive(false);
+    }
+}
+
+void BallIconScript::onEnterPocket(const std::string& /*pocketIndex*/, PoolBall* ball) {
+    if (!ball) return;
+    if (ball->ballType == PoolBall::BallType::BLACK || ball->ballType == PoolBall::BallType::WHITE)
+        return;
+    const int n = ball->ballIndex;
+    platform::Image* icon = nullptr;
+    if (n >= 1 && n <= 7) icon = lisas[n - 1];
+    if (n >= 9 && n <= 15) icon = rayadas[n - 9];
+    // The platform's grey times 0.7, alpha included.
+    if (icon) icon->color = platform::Color{0.35f, 0.35f, 0.35f, 0.7f};
+    if (colorAsignado) return;
+    colorAsignado = true;
+    BaseGameManager::setStripesOrSolids(m_playerTurn, n > 8);
+    BaseGameManager::setStripesOrSolids(m_playerTurn ^ 1, n < 9);
+    placeLabels(n);
+}
+
+void BallIconScript::placeLabels(int ballIndex) {
+    if (!TextP1 || !TextP2) return;
+    const float taken = float(ballIndex > 8 ? posYUp : posYAbajo);
+    const float other = float(ballIndex > 8 ? posYAbajo : posYUp);
+    platform::Transform& p1 = TextP1->transform();
+    platform::Transform& p2 = TextP2->transform();
+    const platform::Vec3 column = p1.localPosition();
+    if (m_playerTurn == 0) {
+        p1.setLocalPosition({column.x, taken, column.z});
+        const platform::Vec3 q = p2.localPosition();
+        p2.setLocalPosition({q.x, other, q.z});
+    } else if (m_playerTurn == 1) {
+        p2.setLocalPosition({column.x, taken, column.z});
+        p1.setLocalPosition({column.x, other, column.z});
+    }
+}

@@ -1,0 +1,43 @@
+#include "ui/TitleCard.h"
+
+#include <algorithm>
+
+#include "core/BaseGameManager.h"
+
+void TitleCard::onEnable() {
+    if (!subMenu) {
+        subMenu = getComponent<platform::RectTransform>();
+        posFInal = 2.0f * float(engine().screen().width);
+        // Laid out first: on a scene's first activation the canvas has not placed it yet.
+        init = platform::Vec3(subMenu->screenPosition(), 0);
+        fin = platform::Vec3(posFInal, init.y, 0);
+        wait = platform::WaitSeconds{0.6f};
+    }
+    if (labeltxt) labeltxt->gameObject().setActive(false);
+    BaseGameManager::onShowTitleCard.subscribe(this, &TitleCard::onShowTitleCard);
+}
+
+void TitleCard::onDisable() {
+    BaseGameManager::onShowTitleCard.unsubscribe(this, &TitleCard::onShowTitleCard);
+}
+
+void TitleCard::onShowTitleCard(const std::string& str) {
+    if (labeltxt) {
+        labeltxt->text = str;
+        labeltxt->gameObject().setActive(true);
+    }
+    // A running slide goes on: both write the card each frame and each ends at fin.
+    startSequence(slide(), "TitleCard slide");
+}
+
+platform::Sequence TitleCard::slide() {
+    transform().setPosition(init);
+    co_await wait;
+    float t = 0;
+    while (t < tiempo) {
+        transform().setPosition(init + (fin - init) * std::clamp(t / tiempo, 0.0f, 1.0f));
+        co_await platform::NextFrame{};
+        t += engine().time().deltaTime();
+    }
+    transform().setPosition(fin);
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/UiRenderer.h"
+
+namespace {
+
+// Each match scene's picture with its HUD drawn over it, as the window runner draws it.
+class HudPicture : public WindowedMatch, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        WindowedMatch::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ui = std::make_unique<platform::UiRenderer>(&engine.log());
+        ASSERT_TRUE(ui->ok()) << ui->error();
+        renderer->setOverlay([this] {
+            ui->draw(platform::UiRenderData::collect(engine), engine.screen().width,
+                     engine.screen().height);
+        });
+        ASSERT_TRUE(engine.openScene(GetParam()));
+        run(10);
+    }
+    // Pixels inside a screen rectangle (origin bottom-left) within `tolerance` of a colour.
+    int pixelsLike(platform::Rect r, Rgb colour, int tolerance) const {
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                n += pixel(x, picture.height - 1 - y).distance(colour) <= tolerance;
+        return n;
+    }
+    std::unique_ptr<platform::UiRenderer> ui;
+};
+
+TEST_P(HudPicture, EveryLabelShowsItsTextInsideItsRectAndTheControlsTheirColours) {
+    shoot();
+    int labels = 0;
+    for (platform::Label* label : engine.findObjectsOfType<platform::Label>()) {
+        if (label->text.empty() || label->renderedColor().a < 0.5f) continue;
+        auto* rect = label->gameObject().getComponent<platform::RectTransform>();
+        const platform::Rect r = rect->screenRect();
+        if (r.x + r.width < 0 || r.x > picture.width || r.y + r.height < 0 || r.y > picture.height)
+            continue;  // a message card parked off-screen
+        ++labels;
+        EXPECT_GE(pixelsLike(r, Rgb::of(label->renderedColor()), 40), 8)
+            << label->gameObject().name() << " \"" << label->text << "\"";
+    }
+    EXPECT_GE(labels, 1) << "the match HUD shows no text";
+    // The fire button's picture covers its rectangle: its centre is not the background.
+    const platform::Rect fire =
+        engine.find("FireButton")->getComponent<platform::RectTransform>()->screenRect();
+    const Rgb centre =
+        pixel(int(fire.x + fire.width / 2), picture.height - 1 - int(fire.y + fire.height / 2));
+    const Rgb outside = pixel(int(fire.x - 20), picture.height - 1 - int(fire.y + fire.height / 2));
+    EXPECT_GT(centre.distance(outside), 40) << centre << " vs " << outside;
+    EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchScenes, HudPicture, ::testing::Values(3, 5, 7));
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/BaseGameManager.h"
+#include "core/PoolGameScript.h"
+#include "core/staticValues.h"
+#include "platform/platform.h"
+#include "scenes/MatchHud.h"
+#include "table/PoolBall.h"
+#include "ui/MenuScriptInGame.h"
+#include "ui/SettingsKeys.h"
+#include "ui/TitleCard.h"
+
+namespace {
+
+constexpr int kMatch = 5;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Counts the hub's sound toggles.
+struct AudioListener {
+    int toggles = 0;
+    void onToggleAudio() { ++toggles; }
+};
+
+// The match HUD alone on a 1280×720 screen, with the event system that routes clicks to it.
+class InGameHudTest : public ::testing::Test {
+protected:
+    platform::Engine engine;
+    platform::ScriptedInput script;
+    int savedP1 = 0, savedP2 = 0;
+    bool savedPause = false;
+
+    void SetUp() override {
+        savedP1 = PoolGameScript::puntosP1;
+        savedP2 = PoolGameScript::puntosP2;
+        savedPause = staticValues::isPause;
+        staticValues::isPause = false;
+        engine.setInputSource([this](long frame, platform::Input& in) { script.feed(frame, in); });
+        engine.sceneTable().add(kMatch, "Match", [](platform::Scene& s) {
+            s.createObject("EventSystem").addComponent<platform::EventSystem>();
+            MatchHud::build(s);
+            // Only read for its number when it drops.
+            platform::GameObject& rack = s.createObject("Rack");
+            rack.setActive(false);
+            auto& three = s.createObject("Ball3", &rack).addComponent<PoolBall>();
+            three.ballIndex = 3;
+            three.ballType = PoolBall::BallType::SOLID;
+        });
+        ASSERT_TRUE(engine.openScene(kMatch));
+        run(0.1f);
+    }
+    void TearDown() override {
+        PoolGameScript::puntosP1 = savedP1;
+        PoolGameScript::puntosP2 = savedP2;
+        staticValues::isPause = savedPause;
+    }
+
+    void run(float seconds) {
+        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
+    }
+    platform::GameObject& object(const char* name) {
+        // Inactive objects too: the pause panel starts hidden.
+        for (const auto& o : engine.activeScene().objects())
+            if (o->name() == name) return *o;
+        throw std::runtime_error(std::string("no HUD object ") + name);
+    }
+    std::string label(const char* name) {
+        return object(name).getComponent<platform::Label>()->text;
+    }
+    // A mouse click at the centre of a HUD element, played out over three frames.
+    void click(const char* name) {
+        const platform::Vec2 at =
+            object(name).getComponent<platform::RectTransform>()->screenRect().center();
+        const long f = engine.time().frameCount() + 1;
+        script.press(f, at);
+        script.release(f + 1, at);
+        for (int i = 0; i < 3; ++i) engine.frame(kFrame);
+    }
+    platform::Vec2 card() {
+        return object("TitleCard").getComponent<platform::RectTransform>()->screenPosition();
+    }
+    bool panelShown() { return object("PausePanel").activeSelf(); }
+};
+
+TEST_F(InGameHudTest, ScoreLabelsFollowTheRefereeScores) {
+    PoolGameScript::puntosP1 = 3;
+    PoolGameScript::puntosP2 = 12;
+    run(kFrame);
+    EXPECT_EQ(label("ScoreP1"), "3");
+    EXPECT_EQ(label("ScoreP2"), "12");
+    PoolGameScript::puntosP2 = 0;
+    run(kFrame);
+    EXPECT_EQ(label("ScoreP2"), "0");
+}
+
+TEST_F(InGameHudTest, CardWaitsThenSlidesLinearlyToTwiceTheScreenWidth) {
+    const platform::Vec2 init = card();
+    const float fin = 2.0f * 1280.0f;
+    EXPECT_FALSE(object("TitleText").activeSelf());
+    BaseGameManager::showTitleCard("Player 2");
+    EXPECT_TRUE(object("TitleText").activeSelf());
+    EXPECT_EQ(label("TitleText"), "Player 2");
+
+    // One frame of slide is (fin - init) / 0.8 / 60 ≈ 40 px: the tolerance allows two.
+    const float step = (fin - init.x) / 0.8f * kFrame;
+    struct Row {
+        float at;  // seconds since the message
+        float fraction;
+    };
+    float elapsed = 0;
+    for (Row row : {Row{0.3f, 0}, Row{0.55f, 0}, Row{1.0f, 0.5f}, Row{1.2f, 0.75f}, Row{1.5f, 1}}) {
+        run(row.at - elapsed);
+        elapsed = row.at;
+        EXPECT_NEAR(card().x, init.x + (fin - init.x) * row.fraction, 2 * step) << "at " << row.at;
+        EXPECT_FLOAT_EQ(card().y, init.y) << "at " << row.at;
+    }
+    EXPECT_FLOAT_EQ(card().x, fin);
+    run(1.0f);
+    EXPECT_FLOAT_EQ(card().x, fin);
+}
+
+TEST_F(InGameHudTest, SecondMessageResetsTheCardWithoutStoppingTheRunningSlide) {
+    const platform::Vec2 init = card();
+    BaseGameManager::showTitleCard("Foul");
+    run(0.7f);
+    EXPECT_GT(card().x, init.x);
+    BaseGameManager::showTitleCard("Player 1");
+    EXPECT_FLOAT_EQ(card().x, init.x);
+    EXPECT_EQ(label("TitleText"), "Player 1");
+    // The first slide goes on through the second one's wait, from where it was.
+    run(0.3f);
+    const float step = (2560.0f - init.x) / 0.8f * kFrame;
+    EXPECT_NEAR(card().x, init.x + (2560.0f - init.x) * 0.5f, 2 * step);
+    run(1.2f);
+    EXPECT_FLOAT_EQ(card().x, 2560.0f);
+}
+
+TEST_F(InGameHudTest, CardDoesNotMoveWhileTimeIsStopped) {
+    const platform::Vec2 init = card();
+    engine.time().timeScale = 0;
+    BaseGameManager::showTitleCard("Paused");
+    run(2.0f);
+    EXPECT_FLOAT_EQ(card().x, init.x);
+    engine.time().timeScale = 1;
+    run(1.5f);
+    EXPECT_FLOAT_EQ(card().x, 2560.0f);
+}
+
+TEST_F(InGameHudTest, PauseButtonStopsAndRestartsTimeAndShowsThePanelMeanwhile) {
+    EXPECT_FALSE(panelShown());
+    click("PauseButton");
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    EXPECT_TRUE(staticValues::isPause);
+    EXPECT_TRUE(panelShown());
+    click("PauseButton");
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(panelShown());
+
+    // A slowed-down game is neither paused nor resumed.
+    engine.time().timeScale = 0.5f;
+    click("PauseButton");
+    EXPECT_EQ(engine.time().timeScale, 0.5f);
+    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(InGameHudTest, BallIconsShowWithThePausePanelOnlyOnceGroupsAreKnown) {
+    click("PauseButton");
+    EXPECT_FALSE(object("BallIcons").activeSelf());
+    click("PauseButton");
+
+    BaseGameManager::ballEnterPocket("pocket", object("Ball3").getComponent<PoolBall>());
+    run(0.1f);
+    EXPECT_FALSE(object("BallIcons").activeSelf());
+    click("PauseButton");
+    EXPECT_TRUE(object("BallIcons").activeSelf());
+    EXPECT_TRUE(panelShown());
+    click("PauseButton");
+    EXPECT_FALSE(object("BallIcons").activeSelf());
+}
+
+TEST_F(InGameHudTest, RestartReopensTheMatchWithTimeRunning) {
+    platform::Scene* before = &engine.activeScene();
+    click("PauseButton");
+    click("RestartButton");
+    EXPECT_NE(&engine.activeScene(), before);
+    EXPECT_EQ(engine.activeScene().index(), kMatch);
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(InGameHudTest, BackToMenuLeavesTimeRunningAndLogsTheMissingMenuOnce) {
+    const std::size_t lines = engine.log().lines().size();
+    click("PauseButton");
+    click("MenuButton");
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_EQ(engine.log().lines().size(), lines + 1);
+}
+
+TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeAndTellsTheHub) {
+    AudioListener listener;
+    BaseGameManager::onToggleAudio.subscribe(&listener, &AudioListener::onToggleAudio);
+    click("PauseButton");
+    engine.settings().deleteKey(SettingsKeys::AudioVolume);
+    click("SoundButton");
+    EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume), 1.0f);
+    click("SoundButton");
+    EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, 1.0f), 0.0f);
+    EXPECT_EQ(listener.toggles, 2);
+    BaseGameManager::onToggleAudio.unsubscribe(&listener, &AudioListener::onToggleAudio);
+}
+
+}  // namespace
