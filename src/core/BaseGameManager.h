@@ -13,7 +13,7 @@ class GameObject;
 }
 
 class BaseGameManager {
-  public:
+public:
     BaseGameManager() = delete;
 
     using OnIsMyTurn = bool(int playerID);

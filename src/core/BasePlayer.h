@@ -12,7 +12,7 @@ class PoolCue;
 class WhiteBall;
 
 class BasePlayer : public platform::Component {
-  public:
+public:
     // The player's on-screen controls should be shown; raised when its turn begins.
     bool InterfazVisible = true;
     bool m_fired = false;
@@ -66,7 +66,7 @@ class BasePlayer : public platform::Component {
     PoolCue* getCue() const { return m_cue.get(); }
     WhiteBall* getWhiteBall() const { return m_ball.get(); }
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void onEnable() override;

@@ -32,20 +32,20 @@ concept HandlerOf = std::is_member_function_pointer_v<M> && std::derived_from<Ob
 
 template <class R, class... Args>
 class HubEvent<R(Args...)> {
-  public:
+public:
     // A member-function pointer is two words on the Itanium ABI and at most a pointer plus three
     // offsets on MSVC; this leaves room for both.
     static constexpr std::size_t kHandlerBytes = 4 * sizeof(void*);
 
     class Subscriber {
-      public:
+    public:
         bool operator==(const Subscriber& other) const {
             return receiver_ == other.receiver_ &&
                    (ops_ == other.ops_ || *ops_->handlerType == *other.ops_->handlerType) &&
                    ops_->sameHandler(*this, other);
         }
 
-      private:
+    private:
         friend class HubEvent;
 
         struct Ops {
@@ -145,7 +145,7 @@ class HubEvent<R(Args...)> {
         return list ? list->size() : 0;
     }
 
-  private:
+private:
     using List = std::vector<Subscriber>;
 
     // Copy-on-write with a compare-and-swap retry: a writer that lost the race rebuilds from the

@@ -4,12 +4,12 @@
 #include "platform/platform.h"
 
 class LevelLoader : public platform::Component {
-  public:
+public:
     // Handler of the hub's match request; `offlineMode` is accepted and not used.
     void connect(bool offlineMode, int levelToLoad, int nomHumans, int nomAI, int modoGame,
                  int AIlevel, int rankChampionship);
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 };

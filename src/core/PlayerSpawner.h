@@ -7,15 +7,15 @@
 #include "platform/platform.h"
 
 class PlayerSpawner : public platform::Component {
-  public:
+public:
     // Prefix of the computer player's template name ("9Ball" makes "9BallAIPlayer0").
     std::string aiToSpawn = "9Ball";
 
-  protected:
+protected:
     // At start every object of the scene is awake and subscribed, so all of them hear the
     // game start.
     void start() override;
 
-  private:
+private:
     void spawn(const std::string& templateName);
 };

@@ -16,7 +16,7 @@ class PoolCue;
 class WhiteBall;
 
 class PoolGameScript : public platform::Component {
-  public:
+public:
     enum class State { IDLE = 0, ROLLING = 1, DONE_ROLLING = 2 };
 
     // The cue ball's placement constraint; its turnoInicial is cleared by the first judged
@@ -101,13 +101,13 @@ class PoolGameScript : public platform::Component {
     void onWhiteBallHitWall(bool hitBall, PoolBall* ball);
     void onGameStart();
 
-  protected:
+protected:
     void start() override;
     void update() override;
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     bool allBallsStopped() const;
     void endOfShotCheck();
     void twoVisitRule();

@@ -2,7 +2,7 @@
 // Run-wide flags every scene reads; set at process start and kept across scene loads.
 
 class staticValues {
-  public:
+public:
     staticValues() = delete;
 
     // Becomes true the first time a table camera starts.

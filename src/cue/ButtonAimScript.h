@@ -8,7 +8,7 @@ class PoolCue;
 class WhiteBall;
 
 class ButtonAimScript : public platform::Component {
-  public:
+public:
     // The scene's first cue ball and first cue, found before the first frame.
     platform::Ref<WhiteBall> m_ball;
     platform::Ref<PoolCue> m_cue;
@@ -18,7 +18,7 @@ class ButtonAimScript : public platform::Component {
     // (181, 270) become 180, yaws in [270, 360) become 0.
     static void restrictBreak(platform::Transform& ball);
 
-  protected:
+protected:
     void awake() override;
     void start() override;
 };

@@ -10,7 +10,7 @@ class HumanPlayer;
 class PoolCue;
 
 class ButtonFireScript : public platform::Component {
-  public:
+public:
     // Seat of the player whose turn it is, shared by every instance; 0 when one is created.
     static inline int TurnoPlayer = 0;
     // The human players, found at game start by their tags "1_Player" and "2_Player".
@@ -44,13 +44,13 @@ class ButtonFireScript : public platform::Component {
     // Hub handler.
     void onGameStart();
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
-  private:
+private:
     void showControls(bool shown);
     void showFireButton(const HumanPlayer& player);
 };

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 class HumanPlayer : public BasePlayer {
-  public:
+public:
     // Old scheme: degrees per second per unit of horizontal pointer movement.
     float rotationSpeed = 5;
     // Sprite the fire button shows during this player's turns.
@@ -35,11 +35,11 @@ class HumanPlayer : public BasePlayer {
     // (181, 270) become 180, yaws in (271, 360) become 0.
     static void restrictBreak(platform::Transform& ball);
 
-  protected:
+protected:
     void start() override;
     void update() override;
 
-  private:
+private:
     bool pressedThisFrame() const;
     bool pointerHeld() const;
     bool isPhone() const;

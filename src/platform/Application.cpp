@@ -5,7 +5,7 @@
 namespace platform {
 
 std::string Application::languageFromLocale(const char* lcAll, const char* lcMessages,
-                                             const char* lang) {
+                                            const char* lang) {
     std::string_view locale;
     for (const char* v : {lcAll, lcMessages, lang})
         if (v && *v) {
@@ -16,10 +16,10 @@ std::string Application::languageFromLocale(const char* lcAll, const char* lcMes
     struct Known {
         std::string_view code, name;
     };
-    static constexpr Known kKnown[] = {{"es", "Spanish"},    {"en", "English"}, {"fr", "French"},
-                                       {"de", "German"},     {"it", "Italian"}, {"pt", "Portuguese"},
-                                       {"ca", "Catalan"},    {"nl", "Dutch"},   {"ru", "Russian"},
-                                       {"ja", "Japanese"},   {"zh", "Chinese"}, {"ko", "Korean"}};
+    static constexpr Known kKnown[] = {{"es", "Spanish"},  {"en", "English"}, {"fr", "French"},
+                                       {"de", "German"},   {"it", "Italian"}, {"pt", "Portuguese"},
+                                       {"ca", "Catalan"},  {"nl", "Dutch"},   {"ru", "Russian"},
+                                       {"ja", "Japanese"}, {"zh", "Chinese"}, {"ko", "Korean"}};
     for (const Known& k : kKnown)
         if (code == k.code) return std::string(k.name);
     return "English";

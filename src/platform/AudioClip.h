@@ -9,7 +9,7 @@
 namespace platform {
 
 class AudioClip {
-  public:
+public:
     // `frequency` in samples per second (usually 44100); `samples` in -1..1.
     AudioClip(std::string name, int frequency, std::vector<float> samples)
         : name_(std::move(name)),
@@ -22,7 +22,7 @@ class AudioClip {
     // Duration in seconds.
     float length() const { return float(samples_.size()) / float(frequency_); }
 
-  private:
+private:
     std::string name_;
     int frequency_;
     std::vector<float> samples_;

@@ -14,7 +14,7 @@ namespace platform {
 class AudioClip;
 
 class AudioOutput {
-  public:
+public:
     struct Played {
         std::shared_ptr<const AudioClip> clip;
         // Effective volume 0..1: the source's volume, times the scale of a one-shot.
@@ -31,7 +31,7 @@ class AudioOutput {
     std::size_t count(std::string_view clipName) const;
     void clear() { played_.clear(); }
 
-  private:
+private:
     // Only the newest starts are kept so that a long headless run stays small.
     static constexpr std::size_t kKeep = 4096;
     std::vector<Played> played_;

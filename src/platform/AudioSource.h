@@ -12,7 +12,7 @@ namespace platform {
 class AudioClip;
 
 class AudioSource : public Component {
-  public:
+public:
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
     // 0..1; values outside are clamped to it.
@@ -30,10 +30,10 @@ class AudioSource : public Component {
     // callers scale by impact speeds that may exceed 1).
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
-  protected:
+protected:
     void onDisable() override;
 
-  private:
+private:
     // A disabled source stays silent; says so once per call.
     bool mayPlay(const char* operation) const;
 

@@ -8,10 +8,10 @@
 namespace platform {
 
 class Button : public Selectable {
-  public:
+public:
     UiEvent<> onClick;
 
-  protected:
+protected:
     void pointerClick() override { onClick.invoke(); }
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 class UiElement;
 
 class Canvas : public Component {
-  public:
+public:
     // Root canvases draw in ascending order; ties keep the order they were made in.
     int sortingOrder = 0;
 
@@ -33,7 +33,7 @@ class Canvas : public Component {
     // The active, enabled root canvases of the loaded scenes in draw order.
     static std::vector<Canvas*> roots(Engine& engine);
 
-  private:
+private:
     friend class RectTransform;
     // Puts its object at the screen's centre, scaled by the scale factor.
     void drive();

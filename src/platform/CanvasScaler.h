@@ -9,7 +9,7 @@
 namespace platform {
 
 class CanvasScaler : public Component {
-  public:
+public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
@@ -23,7 +23,7 @@ class CanvasScaler : public Component {
     // (which is logged once).
     float scaleFor(Vec2 screen) const;
 
-  private:
+private:
     mutable bool reported_ = false;
 };
 

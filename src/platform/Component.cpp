@@ -6,9 +6,15 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;

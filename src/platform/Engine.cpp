@@ -20,7 +20,7 @@ Log makeLog(std::function<void(const std::string&)> sink) {
 Engine::Engine(EngineConfig config)
     : log_(makeLog(std::move(config.logSink))),
       random_(config.seed),
-      settings_(config.settings              ? std::move(config.settings)
+      settings_(config.settings               ? std::move(config.settings)
                 : config.settingsPath.empty() ? SqliteSettings::openInMemory(log_)
                                               : SqliteSettings::open(config.settingsPath, log_)),
       physics_(std::make_unique<PhysicsWorld>(log_)),
@@ -128,9 +128,13 @@ GameObject* Engine::instantiate(std::string_view templateName, Vec3 position, Qu
     return &root;
 }
 
-void Engine::destroy(GameObject& object) { object.scene().queueDestroy(object); }
+void Engine::destroy(GameObject& object) {
+    object.scene().queueDestroy(object);
+}
 
-void Engine::destroy(Component& component) { component.scene().queueDestroy(component); }
+void Engine::destroy(Component& component) {
+    component.scene().queueDestroy(component);
+}
 
 GameObject* Engine::find(std::string_view name) const {
     GameObject* found = nullptr;

@@ -20,7 +20,7 @@ class Selectable;
 class UiElement;
 
 class EventSystem : public Component {
-  public:
+public:
     // Raycast-target elements under `p` (screen pixels), top-most first.
     std::vector<UiElement*> raycastAll(Vec2 p) const;
     bool isPointerOverUi(Vec2 p) const;
@@ -29,12 +29,12 @@ class EventSystem : public Component {
     // The control holding the current press, if any.
     Selectable* pressed() const { return pressed_.get(); }
 
-  protected:
+protected:
     void onEnable() override;
     void update() override;
     void onDisable() override;
 
-  private:
+private:
     void installHitTest();
     void endPress(bool release, Vec2 p);
 

@@ -14,7 +14,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     if (!activeSelf_) return false;

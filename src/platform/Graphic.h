@@ -11,7 +11,7 @@ namespace platform {
 struct UiDrawItem;
 
 class Graphic : public UiElement {
-  public:
+public:
     Color color;
 
     // The colour as drawn: colour × tint, alpha also × rendered alpha.
@@ -32,11 +32,11 @@ class Graphic : public UiElement {
     // Fills what a renderer needs besides rect and colour.
     virtual void describe(UiDrawItem& item) const = 0;
 
-  protected:
+protected:
     void update() override;
     void onDisable() override;
 
-  private:
+private:
     struct Fade {
         Color from, to;
         float elapsed = 0, duration = 0;

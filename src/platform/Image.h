@@ -9,7 +9,7 @@
 namespace platform {
 
 class Image : public Graphic {
-  public:
+public:
     std::string sprite;
 
     // A sprite drawn instead of `sprite` while set (a button's pressed or disabled sprite);
@@ -22,7 +22,7 @@ class Image : public Graphic {
 
     void describe(UiDrawItem& item) const override;
 
-  private:
+private:
     std::string overrideSprite_;
 };
 

@@ -6,15 +6,27 @@ namespace platform {
 
 namespace {
 
-bool validButton(int b, int n) { return b >= 0 && b < n; }
+bool validButton(int b, int n) {
+    return b >= 0 && b < n;
+}
 
 }  // namespace
 
-bool Input::getMouseButtonDown(int b) const { return validButton(b, kButtons) && down_[b]; }
-bool Input::getMouseButton(int b) const { return validButton(b, kButtons) && held_[b]; }
-bool Input::getMouseButtonUp(int b) const { return validButton(b, kButtons) && up_[b]; }
-bool Input::getKey(Key k) const { return keyHeld_[int(k)]; }
-bool Input::getKeyDown(Key k) const { return keyDown_[int(k)]; }
+bool Input::getMouseButtonDown(int b) const {
+    return validButton(b, kButtons) && down_[b];
+}
+bool Input::getMouseButton(int b) const {
+    return validButton(b, kButtons) && held_[b];
+}
+bool Input::getMouseButtonUp(int b) const {
+    return validButton(b, kButtons) && up_[b];
+}
+bool Input::getKey(Key k) const {
+    return keyHeld_[int(k)];
+}
+bool Input::getKeyDown(Key k) const {
+    return keyDown_[int(k)];
+}
 
 float Input::getAxis(std::string_view name) const {
     if (name == "Mouse X") return mouseDelta_.x * 0.1f;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class Label : public Graphic {
-  public:
+public:
     Label() {
         raycastTarget = false;
         color = {50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f};

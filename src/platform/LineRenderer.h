@@ -12,7 +12,7 @@
 namespace platform {
 
 class LineRenderer : public Component {
-  public:
+public:
     // At least two points; fewer is refused with a log line.
     int positionCount() const { return int(positions_.size()); }
     void setPositionCount(int count);
@@ -41,7 +41,7 @@ class LineRenderer : public Component {
     // Drawn this frame: enabled, on an active object.
     bool isVisible() const { return isActiveAndEnabled(); }
 
-  private:
+private:
     bool validIndex(int index, const char* operation) const;
     bool validWidth(float w, const char* operation) const;
 

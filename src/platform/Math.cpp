@@ -59,16 +59,22 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, y, z));
 }
 
-float length(Vec3 v) { return glm::length(v); }
+float length(Vec3 v) {
+    return glm::length(v);
+}
 
-float distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
+float distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
 
 Vec3 normalizeOrZero(Vec3 v) {
     const float l = glm::length(v);
     return l > 1e-9f ? v / l : Vec3(0);
 }
 
-float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 float signedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     const Vec3 a = normalizeOrZero(from), b = normalizeOrZero(to);

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Panel : public Image {
-  public:
+public:
     // Translucent white, so that a panel with no colour set still shows what is behind it.
     Panel() { color = {1.0f, 1.0f, 1.0f, 100.0f / 255.0f}; }
 };

@@ -19,7 +19,7 @@ namespace platform {
 class Canvas;
 
 class RectTransform : public Component {
-  public:
+public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -50,7 +50,7 @@ class RectTransform : public Component {
     // writes the local positions that the anchors give.
     void sync();
 
-  private:
+private:
     friend class Canvas;
 
     RectTransform* parentRect() const;

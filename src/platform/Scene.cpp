@@ -19,7 +19,9 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 Scene::Scene(Engine& engine, int index, std::string name)
     : engine_(&engine), index_(index), name_(std::move(name)) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -42,7 +44,9 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
     return out;
 }
 
-void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+}
 
 void Scene::activate() {
     live_ = true;

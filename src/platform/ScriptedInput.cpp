@@ -24,7 +24,8 @@ void ScriptedInput::drag(long frame, Vec2 from, Vec2 to, int steps, Pointer p) {
 }
 
 void ScriptedInput::key(long frame, Key k, bool down) {
-    steps_.push_back({frame, down ? Step::Kind::KeyDown : Step::Kind::KeyUp, Pointer::Mouse, {}, k});
+    steps_.push_back(
+        {frame, down ? Step::Kind::KeyDown : Step::Kind::KeyUp, Pointer::Mouse, {}, k});
 }
 
 void ScriptedInput::feed(long frame, Input& input) const {

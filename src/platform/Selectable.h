@@ -14,7 +14,7 @@ namespace platform {
 class Image;
 
 class Selectable : public UiElement {
-  public:
+public:
     enum class Transition { None, ColorTint, SpriteSwap };
     struct ColorBlock {
         Color normal{1.0f, 1.0f, 1.0f, 1.0f};
@@ -44,7 +44,7 @@ class Selectable : public UiElement {
     Image* image() const;
     void setImage(Image* image);
 
-  protected:
+protected:
     // Pointer hooks, called only while interactable; `p` is in screen pixels.
     virtual void pointerDown(Vec2 /*p*/) {}
     virtual void pointerDrag(Vec2 /*p*/) {}
@@ -55,7 +55,7 @@ class Selectable : public UiElement {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     friend class EventSystem;
     enum class State { Normal, Pressed, Disabled };
 

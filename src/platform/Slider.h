@@ -12,7 +12,7 @@ namespace platform {
 class RectTransform;
 
 class Slider : public Selectable {
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     // Called with the new value whenever it changes, by the pointer or by code.
@@ -40,12 +40,12 @@ class Slider : public Selectable {
     void setFillRect(RectTransform* rect);
     void setHandleRect(RectTransform* rect);
 
-  protected:
+protected:
     void pointerDown(Vec2 p) override;
     void pointerDrag(Vec2 p) override;
     void onEnable() override;
 
-  private:
+private:
     void set(float v, bool notify);
     void showValue();
     void followPointer(Vec2 p);

@@ -20,7 +20,7 @@ namespace platform {
 
 // Not thread-safe: owned and used by the main loop.
 class SqliteSettings final : public Settings {
-  public:
+public:
     // Opens or creates the file at `path` (and its folders). Never fails: a damaged file is moved
     // to "<path>.damaged-<unix seconds>" and replaced by a fresh one; a location that cannot be
     // written gives a store that keeps its values in memory only. Each such event logs one line.
@@ -51,7 +51,7 @@ class SqliteSettings final : public Settings {
     // The file asked for at open; empty for an in-memory store.
     const std::string& path() const { return path_; }
 
-  private:
+private:
     using Value = std::variant<int, float>;
     enum class Outcome { Ready, ReadOnly, Damaged, Unavailable };
 

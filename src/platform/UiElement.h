@@ -11,7 +11,7 @@ class Canvas;
 class RectTransform;
 
 class UiElement : public Component {
-  public:
+public:
     // Whether the hit test under the pointer finds this element (and so blocks what is below).
     bool raycastTarget = true;
 

@@ -9,7 +9,7 @@ namespace platform {
 
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     void addListener(Listener listener) {
@@ -25,7 +25,7 @@ class UiEvent {
         for (const Listener& listener : snapshot) listener(args...);
     }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

@@ -11,14 +11,14 @@ namespace platform {
 class Engine;
 
 class UiRenderData {
-  public:
+public:
     // Lays the canvases out and gathers their visible graphics; fully transparent ones are left
     // out.
     static UiRenderData collect(Engine& engine);
 
     const std::vector<UiDrawItem>& items() const { return items_; }
 
-  private:
+private:
     std::vector<UiDrawItem> items_;
 };
 

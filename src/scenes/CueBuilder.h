@@ -8,7 +8,7 @@
 class PoolCue;
 
 class CueBuilder {
-  public:
+public:
     // Which legality the cue judges by: every ball, eight-ball groups, or lowest ball first.
     enum class Kind { Any, EightBall, NineBall };
 
@@ -16,7 +16,7 @@ class CueBuilder {
     // scene has no cue ball to hang it under.
     static PoolCue* build(platform::Scene& scene, Kind kind = Kind::EightBall);
 
-  private:
+private:
     // A short, bright knock: the tip meeting the ball.
     static std::shared_ptr<const platform::AudioClip> strikeClip();
 };

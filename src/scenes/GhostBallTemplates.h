@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 
 class GhostBallTemplates {
-  public:
+public:
     // The ghost cue ball, on layer 14 ("GhostWhite").
     static constexpr const char* kCueGhost = "GhostCueBall";
     // The ghost object ball, on layer 13 ("GhostBall").
@@ -13,6 +13,6 @@ class GhostBallTemplates {
 
     static void registerAll(platform::Engine& engine);
 
-  private:
+private:
     static platform::GameObject& build(platform::Scene& scene, const char* name, int layer);
 };

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 
 class PlayerTemplates {
-  public:
+public:
     // "HumanPlayer1" and "HumanPlayer2": the local humans of seats 0 and 1.
     static void registerAll(platform::Engine& engine);
 };

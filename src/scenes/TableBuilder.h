@@ -6,10 +6,10 @@
 #include "scenes/TableDef.h"
 
 class TableBuilder {
-  public:
+public:
     static void build(platform::Scene& scene, const TableDef& def);
 
-  private:
+private:
     static void configurePhysics(platform::PhysicsWorld& world, const TableDef& def);
     static void addCloth(platform::Scene& scene, const TableDef& def);
     static void addCushions(platform::Scene& scene, const TableDef& def);

@@ -36,7 +36,7 @@ void clearHub() {
 }
 
 class HubTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { clearHub(); }
     void TearDown() override { clearHub(); }
 };

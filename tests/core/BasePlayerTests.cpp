@@ -7,7 +7,7 @@ namespace {
 
 // Counts what the turn events reach, keeping the base behaviour.
 class RecordingPlayer : public BasePlayer {
-  public:
+public:
     int turnEvents = 0, myTurns = 0, notMyTurns = 0, resets = 0;
 
     void onPlayerTurn(int pi) override {
@@ -26,7 +26,7 @@ class RecordingPlayer : public BasePlayer {
 };
 
 class BasePlayerTest : public MatchFixture {
-  protected:
+protected:
     void SetUp() override {
         MatchFixture::SetUp();
         for (int i : {0, 1})

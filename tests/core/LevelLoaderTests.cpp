@@ -15,7 +15,7 @@ namespace {
 
 // The real store with a note of every integer write, so that their order can be checked.
 class RecordingSettings : public platform::Settings {
-  public:
+public:
     explicit RecordingSettings(std::unique_ptr<platform::Settings> store)
         : store_(std::move(store)) {}
     std::vector<std::pair<std::string, int>> writes;
@@ -33,12 +33,12 @@ class RecordingSettings : public platform::Settings {
     void deleteKey(std::string_view key) override { store_->deleteKey(key); }
     void flush() override { store_->flush(); }
 
-  private:
+private:
     std::unique_ptr<platform::Settings> store_;
 };
 
 class LevelLoaderTest : public ::testing::Test {
-  protected:
+protected:
     platform::Log storeLog;
     RecordingSettings* settings = nullptr;
     std::unique_ptr<platform::Engine> engine;

@@ -24,7 +24,7 @@
 
 // Judges every shot as the test says, the way a rule set would.
 class ScriptedReferee : public PoolGameScript {
-  public:
+public:
     bool verdictFoul = false;
     int verdictTipoFalta = 0;
     int judgements = 0;
@@ -38,7 +38,7 @@ class ScriptedReferee : public PoolGameScript {
 };
 
 class MatchRecorder {
-  public:
+public:
     struct Entry {
         double time;
         std::string text;
@@ -66,7 +66,7 @@ class MatchRecorder {
         BaseGameManager::onGameStart.unsubscribe(this, &MatchRecorder::onGameStart);
     }
 
-  private:
+private:
     double now() const { return clock ? clock->time().time() : 0; }
     void onTitle(const std::string& t) { titleCards.push_back({now(), t}); }
     void onFoul(const std::string& t) { fouls.push_back({now(), t}); }
@@ -77,7 +77,7 @@ class MatchRecorder {
 };
 
 class MatchFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     struct Flags {
         bool isUk, isPause, isNuevoControl, isLoad, sacarBolaBlanca;
@@ -89,8 +89,9 @@ class MatchFixture : public ::testing::Test {
 
     void SetUp() override {
         hub.clock = &engine;
-        saved = {staticValues::isUk,   staticValues::isPause,           staticValues::isNuevoControl,
-                 staticValues::isLoad, PoolGameScript::sacarBolaBlanca, cameraScript::anuncio};
+        saved = {
+            staticValues::isUk,   staticValues::isPause,           staticValues::isNuevoControl,
+            staticValues::isLoad, PoolGameScript::sacarBolaBlanca, cameraScript::anuncio};
         staticValues::isUk = true;
         staticValues::isPause = false;
         GhostBallTemplates::registerAll(engine);

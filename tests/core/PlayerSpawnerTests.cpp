@@ -5,7 +5,7 @@
 namespace {
 
 class PlayerSpawnerTest : public MatchFixture {
-  protected:
+protected:
     // A scene with only a spawner in it, set up by `configure`.
     void openSpawner(int index, std::function<void(PlayerSpawner&)> configure = {}) {
         engine.sceneTable().add(index, "Spawn", [configure](platform::Scene& s) {

@@ -7,7 +7,7 @@ using platform::Vec2;
 namespace {
 
 class FireButtonTest : public HumanControlFixture {
-  protected:
+protected:
     void click(platform::Rect r) {
         const long f = nextFrame();
         script.press(f, r.center());

@@ -35,7 +35,7 @@ inline constexpr platform::Rect kAim{1160, 140, 100, 100};
 using Pointer = platform::ScriptedInput::Pointer;
 
 class HumanControlFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     struct Flags {

@@ -10,7 +10,7 @@ using platform::Vec3;
 namespace {
 
 class HumanPlayerTest : public HumanControlFixture {
-  protected:
+protected:
     // A point of the cloth in front of the cue ball, clear of the rack and of the HUD.
     static constexpr Vec3 kAhead{-8.0f, -2.3f, 1.5f};
 

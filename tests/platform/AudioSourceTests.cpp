@@ -15,7 +15,7 @@ std::shared_ptr<const AudioClip> clipOf(const char* name, float seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     Engine engine;
     AudioSource& source = engine.createObject("speaker").addComponent<AudioSource>();
 

@@ -22,7 +22,7 @@ Vec2 drawnAt(const Camera& cam, const Screen& screen, Vec3 world) {
 // The table's main camera: straight down over the cloth's centre, parallel projection of
 // half-height 5 on a 1280×720 screen.
 class TopDownCamera : public ::testing::Test {
-  protected:
+protected:
     TopDownCamera() {
         object.setTag("MainCamera");
         object.transform().setPosition(centre + Vec3(0, 12.3f, 0));

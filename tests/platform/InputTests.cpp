@@ -21,10 +21,10 @@ struct Seen {
 };
 
 class PointerProbe : public Component {
-  public:
+public:
     std::vector<Seen> frames;  // index 0 is frame 1
 
-  protected:
+protected:
     void update() override {
         const Input& in = engine().input();
         Seen s{in.getMouseButtonDown(0), in.getMouseButton(0),  in.getMouseButtonUp(0),

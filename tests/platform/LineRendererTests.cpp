@@ -9,7 +9,7 @@ namespace {
 using namespace platform;
 
 class LineRendererTest : public ::testing::Test {
-  protected:
+protected:
     Engine engine;
     LineRenderer& line = engine.createObject("line").addComponent<LineRenderer>();
 };

@@ -14,7 +14,7 @@ namespace testing_runtime {
 using Trace = std::vector<std::string>;
 
 class Recorder : public platform::Component {
-  public:
+public:
     Recorder(Trace& trace, std::string name) : trace_(&trace), name_(std::move(name)) {}
 
     // Optional hooks that run inside the callback of the same name, after it was recorded.
@@ -26,7 +26,7 @@ class Recorder : public platform::Component {
         trace_->push_back(name_ + "." + what + "@" + std::to_string(engine().time().frameCount()));
     }
 
-  protected:
+protected:
     void awake() override {
         note("awake");
         if (onAwake) onAwake(*this);
@@ -53,7 +53,7 @@ class Recorder : public platform::Component {
         if (onDestroyed) onDestroyed(*this);
     }
 
-  private:
+private:
     Trace* trace_;
     std::string name_;
 };

@@ -25,7 +25,7 @@ Sequence countFrames(Recorder& r, int& count) {
 
 // Scene 1 "Menu" holds "menuThing"; scene 2 "Game" holds "gameThing"; both recorded.
 class SceneLoad : public ::testing::Test {
-  protected:
+protected:
     SceneLoad() {
         for (auto [index, name, object] :
              {std::tuple{1, "Menu", "menuThing"}, std::tuple{2, "Game", "gameThing"}})

@@ -32,7 +32,7 @@ Sequence ticks(Recorder& r) {
 
 // A recorder "r" that logs only its sequences' notes and its enable changes.
 class Sequences : public ::testing::Test {
-  protected:
+protected:
     Recorder& makeRecorder(const char* name = "r") {
         auto& r = engine.createObject(name).addComponent<Recorder>(trace, name);
         r.recordUpdates = false;

@@ -54,7 +54,7 @@ void execute(const std::string& path, const char* sql) {
 }
 
 class SqliteSettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -367,7 +367,7 @@ TEST_F(SqliteSettingsTest, FailingFlushLogsOnceAndKeepsTheValues) {
 
 // Sets or unsets an environment variable for one scope.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -384,7 +384,7 @@ class ScopedEnv {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

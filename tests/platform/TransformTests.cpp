@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A parent at (1,2,3) turned 90 degrees and scaled 2, with a child one unit along its x.
 class Hierarchy : public ::testing::Test {
-  protected:
+protected:
     Hierarchy() {
         parent.transform().setPosition({1, 2, 3});
         parent.transform().setEulerAngles({0, 90, 0});

@@ -13,12 +13,12 @@ using Pointer = ScriptedInput::Pointer;
 // What a game component sees in its own update: whether a press of this frame was over the UI,
 // and a slider's value.
 class Probe : public Component {
-  public:
+public:
     std::vector<bool> pressOverUi;
     std::vector<float> sliderValues;
     Slider* slider = nullptr;
 
-  protected:
+protected:
     void update() override {
         Input& in = engine().input();
         if (in.getMouseButtonDown(0)) pressOverUi.push_back(in.isPointerOverUI());

@@ -106,7 +106,8 @@ TEST_F(MatchDrawList, APocketedBallLeavesTheListAtTheEndOfItsFrame) {
     EXPECT_TRUE(list.refresh(engine, GameBallLook::of));
     EXPECT_EQ(list.balls().size(), 15u);
     EXPECT_FALSE(ballNames().count("Ball5"));
-    EXPECT_FALSE(list.refresh(engine, GameBallLook::of)) << "an unchanged scene is not looked up again";
+    EXPECT_FALSE(list.refresh(engine, GameBallLook::of))
+        << "an unchanged scene is not looked up again";
 }
 
 // A bare scene: one ball and one box, with mesh renderers added as a case needs.
