@@ -1,7 +1,6 @@
 #include "platform/PhysicsWorld.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -19,38 +18,14 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<const char*, PhysicsWorld::kLayerCount> kLayerNames = {"Default",
-                                                                            "TransparentFX",
-                                                                            "Ignore Raycast",
-                                                                            "",
-                                                                            "Water",
-                                                                            "UI",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "GhostBall",
-                                                                            "GhostWhite",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            "",
-                                                                            ""};
+// The layers that have names; every other index is unnamed.
+struct NamedLayer {
+    int layer;
+    std::string_view name;
+};
+constexpr NamedLayer kLayerNames[] = {
+    {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
+    {5, "UI"},      {13, "GhostBall"},    {14, "GhostWhite"}};
 
 // A ray starting this close to a collider (world units) starts inside it.
 constexpr float kRayStartProbe = 1e-4f;
@@ -213,14 +188,15 @@ PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<PhysicsWorldImpl>(
 PhysicsWorld::~PhysicsWorld() = default;
 
 int PhysicsWorld::nameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
-    for (int i = 0; i < kLayerCount; ++i)
-        if (name == kLayerNames[i]) return i;
+    for (const NamedLayer& l : kLayerNames)
+        if (name == l.name) return l.layer;
     return -1;
 }
 
 std::string PhysicsWorld::layerToName(int layer) {
-    return validLayer(layer) ? kLayerNames[layer] : "";
+    for (const NamedLayer& l : kLayerNames)
+        if (layer == l.layer) return std::string(l.name);
+    return "";
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {

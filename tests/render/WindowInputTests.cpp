@@ -222,4 +222,62 @@ TEST_F(WindowInput, AClickOnTheTableAimsTheCueBallAtItInAMatch) {
     EXPECT_LE(at(onLine).distance(Rgb::of(aim->endColor())), 8) << at(onLine);
 }
 
+// The rest of a shot through the window: drag the power slider, press the fire button.
+TEST_F(WindowInput, DraggingThePowerSliderAndPressingFireShootsAlongTheAim) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    PoolCue* cue = engine.findObjectsOfType<PoolCue>(true).front();
+    const platform::Vec3 aim = white->transform().forward();
+    const platform::Rect slider =
+        engine.find("PowerSlider")->getComponent<platform::RectTransform>()->screenRect();
+    const int sx = int(slider.x + slider.width / 2);
+    const int fromY = engine.screen().height - 1 - int(slider.y + slider.height * 0.1f);
+    const int toY = engine.screen().height - 1 - int(slider.y + slider.height * 0.5f);
+    mouseButton(true, sx, fromY);
+    run(2);
+    for (int i = 1; i <= 5; ++i) {
+        mouseMove(sx, fromY + (toY - fromY) * i / 5);
+        run(1);
+    }
+    mouseButton(false, sx, toY);
+    run(2);
+    EXPECT_NEAR(cue->m_powerScalar, 0.125f + 0.875f * 0.5f, 0.02f);
+    // The drag began on the slider, so it never turned the aim.
+    EXPECT_GT(glm::dot(white->transform().forward(), aim), 0.9999f);
+
+    const platform::Rect fire =
+        engine.find("FireButton")->getComponent<platform::RectTransform>()->screenRect();
+    const int fx = int(fire.x + fire.width / 2);
+    const int fy = engine.screen().height - 1 - int(fire.y + fire.height / 2);
+    mouseButton(true, fx, fy);
+    run(2);
+    mouseButton(false, fx, fy);
+    run(2);
+    const platform::Vec3 v = white->m_rigidbody->velocity();
+    EXPECT_GT(platform::length(v), 1.0f);
+    EXPECT_GT(glm::dot(platform::normalizeOrZero(platform::Vec3(v.x, 0, v.z)), aim), 0.999f);
+    EXPECT_EQ(cue->m_state, PoolCue::State::ROLL);
+}
+
+TEST_F(WindowInput, AFingerOnTheTableAimsTheCueBallAtIt) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    const platform::Vec3 target(-6.0f, -2.3f, -2.0f);
+    const platform::Vec3 s = engine.mainCamera()->worldToScreenPoint(target);
+    const float fx = s.x / float(engine.screen().width - 1);
+    const float fy = 1.0f - s.y / float(engine.screen().height - 1);
+    finger(SDL_FINGERDOWN, 7, fx, fy);
+    run(3);
+    finger(SDL_FINGERUP, 7, fx, fy);
+    run(3);
+    const platform::Vec3 want = platform::normalizeOrZero(
+        platform::Vec3(target.x, 0, target.z) -
+        platform::Vec3(white->transform().position().x, 0, white->transform().position().z));
+    platform::Vec3 facing = white->transform().forward();
+    facing.y = 0;
+    EXPECT_GT(glm::dot(platform::normalizeOrZero(facing), want), 0.999f);
+}
+
 }  // namespace
