@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Renderer.h"
-#include "platform/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/Window.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "table/PoolBall.h"

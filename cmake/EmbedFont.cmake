@@ -3,7 +3,7 @@
 # `cmake -P` by the build, it writes one font's bytes as a C++ array.
 #
 # Script mode inputs: FONT_FILE (the .ttf), OUTPUT (the .cpp to write), FUNCTION (the name of the
-# accessor declared in src/platform/EmbeddedFonts.h).
+# accessor declared in src/platform/ui/text/EmbeddedFonts.h).
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${FONT_FILE}" hex HEX)
@@ -19,7 +19,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   get_filename_component(font_name "${FONT_FILE}" NAME)
   file(WRITE "${OUTPUT}.tmp"
     "// Made by cmake/EmbedFont.cmake from ${font_name} (${bytes} bytes) at build time.\n"
-    "#include \"platform/EmbeddedFonts.h\"\n\n"
+    "#include \"platform/ui/text/EmbeddedFonts.h\"\n\n"
     "namespace platform::embedded_fonts {\n\n"
     "namespace {\n"
     "const unsigned char kBytes[] = {\n${body}\n};\n"

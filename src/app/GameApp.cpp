@@ -7,7 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
-#include "platform/SqliteSettings.h"
+#include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/SettingsKeys.h"
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/BallLook.h"
+#include "platform/render/BallLook.h"
 #include "platform/platform.h"
 
 class GameBallLook {

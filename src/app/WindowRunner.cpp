@@ -5,10 +5,10 @@
 
 #include "app/GameBallLook.h"
 #include "app/InputScript.h"
-#include "platform/Renderer.h"
-#include "platform/Screenshot.h"
-#include "platform/UiRenderer.h"
-#include "platform/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/UiRenderer.h"
+#include "platform/render/gl/Window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/HubEvent.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 class PoolBall;
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include "core/BaseGameManager.h"
 #include "core/LevelLoader.h"
-#include "platform/SqliteSettings.h"
+#include "platform/services/SqliteSettings.h"
 #include "platform/platform.h"
 #include "ui/SceneIndex.h"
 #include "ui/SettingsKeys.h"

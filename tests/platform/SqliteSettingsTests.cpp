@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SqliteSettings.h"
+#include "platform/services/SqliteSettings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include "platform/GlProgram.h"
-#include "platform/Window.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/Window.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/UiRenderer.h"
+#include "platform/render/gl/UiRenderer.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "app/GameBallLook.h"
 #include "core/staticValues.h"
-#include "platform/Renderer.h"
-#include "platform/Screenshot.h"
-#include "platform/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/Window.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "ui/SettingsKeys.h"

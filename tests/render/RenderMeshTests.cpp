@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/GameBallLook.h"
-#include "platform/LineMesh.h"
-#include "platform/ProceduralTextures.h"
-#include "platform/SceneDrawList.h"
-#include "platform/SolidMesh.h"
-#include "platform/TableMesh.h"
+#include "platform/render/gl/LineMesh.h"
+#include "platform/render/ProceduralTextures.h"
+#include "platform/render/gl/SceneDrawList.h"
+#include "platform/render/gl/SolidMesh.h"
+#include "platform/render/TableMesh.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "ui/SceneIndex.h"

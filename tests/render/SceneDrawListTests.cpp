@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/GameBallLook.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SceneDrawList.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/SceneDrawList.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TableDef.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/Font.h"
-#include "platform/GlyphAtlas.h"
-#include "platform/Label.h"
-#include "platform/TextLayout.h"
+#include "platform/ui/text/Font.h"
+#include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/text/TextLayout.h"
 
 namespace {
 

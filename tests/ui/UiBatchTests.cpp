@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GlyphAtlas.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/UiBatch.h"
+#include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/render/gl/UiBatch.h"
 #include "platform/UiScene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/UiRenderer.h"
+#include "platform/render/gl/UiRenderer.h"
 #include "platform/UiScene.h"
 
 // SDL's video start-up opens a D-Bus connection whose buffers libdbus never frees: the leak

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/staticValues.h"
-#include "platform/SqliteSettings.h"
+#include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/SceneIndex.h"
 #include "ui/SettingsKeys.h"

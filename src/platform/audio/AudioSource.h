@@ -1,0 +1,47 @@
+#pragma once
+// A sound emitter on an object: its own clip played (and stopped) at its volume, plus one-shots
+// layered over it. Playback runs in real time, so a frozen game (time scale 0) still sounds.
+// What it plays goes to the engine's AudioOutput.
+
+#include <memory>
+
+#include "platform/runtime/Component.h"
+
+namespace platform {
+
+class AudioClip;
+
+class AudioSource : public Component {
+public:
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
+    // 0..1; values outside are clamped to it.
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+    bool loop() const { return loop_; }
+    void setLoop(bool loop) { loop_ = loop; }
+
+    // Starts the source's clip from its beginning.
+    void play();
+    void stop();
+    // The source's own clip is sounding (one-shots do not count).
+    bool isPlaying() const;
+    // Plays `clip` once over whatever is sounding, at volume × `volumeScale` (clamped to 0..1:
+    // callers scale by impact speeds that may exceed 1).
+    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+
+protected:
+    void onDisable() override;
+
+private:
+    // A disabled source stays silent; says so once per call.
+    bool mayPlay(const char* operation) const;
+
+    std::shared_ptr<const AudioClip> clip_;
+    float volume_ = 1.0f;
+    bool loop_ = false;
+    bool playing_ = false;
+    double startedAt_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// A collision shape on an object. With a Rigidbody on the same object it is that body's shape;
+// without one it is a static collider that follows its transform. A trigger detects overlaps
+// and never pushes. Disabling the component takes it out of the world.
+
+#include <memory>
+
+#include "platform/runtime/Component.h"
+#include "platform/math/Math.h"
+#include "platform/physics/PhysicsMaterial.h"
+
+namespace platform {
+
+class Rigidbody;
+struct ColliderBinding;
+
+enum class ColliderShape { Sphere, Box };
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    virtual ColliderShape shape() const = 0;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger);
+    const PhysicsMaterial& material() const { return material_; }
+    void setMaterial(PhysicsMaterial m);
+    // Offset of the shape's centre from the object's origin, in the object's local axes.
+    Vec3 center() const { return center_; }
+    void setCenter(Vec3 c);
+    Rigidbody* attachedRigidbody() const;
+
+    // Physics-world internals: the Bullet objects behind this collider.
+    ColliderBinding* binding() const { return binding_.get(); }
+
+protected:
+    Collider();
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    // Rebuilds the Bullet shape after a size change.
+    void shapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+    bool isTrigger_ = false;
+    PhysicsMaterial material_;
+    Vec3 center_{0};
+    std::unique_ptr<ColliderBinding> binding_;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+// The Bullet world of the running game: bodies of every loaded scene, the layer collision
+// matrix, contact and trigger reports, and ray, sphere-cast and overlap queries.
+// Layers are collision groups: a pair of colliders meets when the matrix allows their layers.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/math/Ray.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class Collider;
+class GameObject;
+class Log;
+class Rigidbody;
+struct Collision;
+struct PhysicsWorldImpl;
+
+constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+class PhysicsWorld {
+public:
+    static constexpr int kLayerCount = 32;
+
+    explicit PhysicsWorld(Log& log);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Layer names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
+    // 13 "GhostBall", 14 "GhostWhite"; other indexes are unnamed. -1 for an unknown name.
+    static int nameToLayer(std::string_view name);
+    static std::string layerToName(int layer);
+
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    void setGravity(Vec3 g);
+    Vec3 gravity() const;
+    void setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m);
+
+    // One fixed step, as the engine runs it: moved transforms into bodies, Bullet step, bodies
+    // back into transforms, then contact-begin and trigger-enter reports to both objects.
+    void step(float dt);
+    long stepCount() const;
+
+    // Queries skip triggers unless `hitTriggers` is set, and skip colliders that already
+    // overlap the start of the ray or sphere (a cast from a ball's centre never hits that ball).
+    bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f,
+                 std::uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
+    bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                    float maxDistance = 1e6f, std::uint32_t layerMask = kAllLayers,
+                    bool hitTriggers = false) const;
+    // Every collider the sphere touches along the way, nearest first.
+    std::vector<RaycastHit> sphereCastAll(Vec3 origin, float radius, Vec3 direction,
+                                          float maxDistance = 1e6f,
+                                          std::uint32_t layerMask = kAllLayers,
+                                          bool hitTriggers = false) const;
+    std::vector<Collider*> overlapSphere(Vec3 center, float radius,
+                                         std::uint32_t layerMask = kAllLayers,
+                                         bool hitTriggers = false) const;
+    bool checkSphere(Vec3 center, float radius, std::uint32_t layerMask = kAllLayers,
+                     bool hitTriggers = false) const;
+
+    // Registration by Collider and Rigidbody.
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void rebuildBody(Collider& c);
+    PhysicsWorldImpl& impl() { return *impl_; }
+
+private:
+    // Contact-begin and trigger-enter reports of the last step, to both objects of each pair.
+    void deliverBegunPairs();
+    static void sendCollision(GameObject& receiver, const Collision& collision);
+    static void sendTrigger(GameObject& receiver, Collider& other);
+
+    std::unique_ptr<PhysicsWorldImpl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/Engine.h"
+
+namespace platform {
+
+void SphereCollider::setRadius(float r) {
+    if (!std::isfinite(r) || r <= 0) {
+        engine().log().write("SphereCollider.setRadius: radius must be positive, got " +
+                             std::to_string(r) + "; kept " + std::to_string(radius_));
+        return;
+    }
+    radius_ = r;
+    shapeChanged();
+}
+
+}  // namespace platform

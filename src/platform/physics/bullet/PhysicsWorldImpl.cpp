@@ -1,0 +1,447 @@
+#include "platform/physics/bullet/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/bullet/ColliderBinding.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/RigidbodyBinding.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+
+namespace {
+
+// Shapes never shrink below this (world units): Bullet degenerates on zero extents, and an
+// object scaled to zero must not take the world down with it.
+constexpr float kMinExtent = 1e-4f;
+// Bullet's default collision margin; thin boxes get a smaller one so that it fits inside them.
+constexpr float kBoxMargin = 0.04f;
+
+btVector3 worldScaleOf(const Transform& t) {
+    const Mat4 m = t.localToWorld();
+    return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+}
+
+btTransform poseOf(const Transform& t) {
+    return btTransform(toBt(t.rotation()), toBt(t.position()));
+}
+
+}  // namespace
+
+PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
+    layerMasks.fill(0xFFFFFFFFu);
+    world.setGravity(gravity);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    gContactAddedCallback = &PhysicsWorldImpl::onContactAdded;
+
+    btContactSolverInfo& info = world.getSolverInfo();
+    // Bullet drops restitution below a closing speed of 0.2: slow kisses between balls would
+    // go dead.
+    info.m_restitutionVelocityThreshold = 0;
+    // Impulses carried over from the last step (warm starting) keep pushing after an impact is
+    // over and blur chains of hits in a rack; each step is solved afresh.
+    info.m_warmstartingFactor = 0;
+    info.m_solverMode &= ~SOLVER_USE_WARMSTARTING;
+    // Penetration is undone apart from the velocities (split impulse) at every depth: the
+    // default folds shallow penetration into the contact velocity, which adds energy to hits.
+    info.m_splitImpulse = 1;
+    info.m_splitImpulsePenetrationThreshold = 0;
+    // A rack of touching balls passes an impulse along one contact per iteration.
+    info.m_numIterations = 20;
+    // The cast of continuous collision ignores hits that close less than this in a step
+    // (default 0.04, a third of a ball's radius): a ball would sink that deep into another.
+    world.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (Collider* c : colliders) {
+        unbuild(*c, false);
+        c->binding()->world = nullptr;
+    }
+    for (Rigidbody* rb : bodies) rb->binding()->world = nullptr;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorldImpl::addCollider(Collider& c) {
+    ColliderBinding& cb = *c.binding();
+    if (cb.world) return;
+    cb.world = this;
+    colliders.push_back(&c);
+    build(c);
+}
+
+void PhysicsWorldImpl::removeCollider(Collider& c) {
+    ColliderBinding& cb = *c.binding();
+    if (cb.world != this) return;
+    RigidbodyBinding* body = cb.body;
+    detachCollider(c);
+    // Another collider of the object may give the body its shape now.
+    if (!body || !body->world) return;
+    for (Collider* other : colliders) {
+        if (&other->gameObject() != &c.gameObject()) continue;
+        rebuild(*other);
+        if (body->collider) break;
+    }
+}
+
+void PhysicsWorldImpl::detachCollider(Collider& c) {
+    ColliderBinding& cb = *c.binding();
+    if (cb.world != this) return;
+    unbuild(c, false);
+    cb.world = nullptr;
+    std::erase(colliders, &c);
+    forgetPairsOf(c);
+}
+
+void PhysicsWorldImpl::rebuild(Collider& c) {
+    if (c.binding()->world != this) return;
+    unbuild(c, true);
+    build(c);
+}
+
+void PhysicsWorldImpl::addRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = *rb.binding();
+    if (b.world) return;
+    b.world = this;
+    bodies.push_back(&rb);
+    for (Collider* c : colliders) {
+        if (&c->gameObject() != &rb.gameObject()) continue;
+        rebuild(*c);
+        if (b.collider) break;
+    }
+}
+
+void PhysicsWorldImpl::removeRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = *rb.binding();
+    if (b.world != this) return;
+    b.world = nullptr;
+    std::erase(bodies, &rb);
+    // Its collider stays, as a static one.
+    if (Collider* c = b.collider) rebuild(*c);
+    b.linearVelocity = b.angularVelocity = btVector3(0, 0, 0);
+}
+
+void PhysicsWorldImpl::detachRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = *rb.binding();
+    if (b.world != this) return;
+    b.world = nullptr;
+    std::erase(bodies, &rb);
+    if (Collider* c = b.collider) unbuild(*c, false);
+}
+
+Rigidbody* PhysicsWorldImpl::bodyFor(Collider& c) const {
+    Rigidbody* rb = c.gameObject().getComponent<Rigidbody>();
+    if (!rb || rb->binding()->world != this) return nullptr;
+    const Collider* taken = rb->binding()->collider;
+    return !taken || taken == &c ? rb : nullptr;
+}
+
+void PhysicsWorldImpl::build(Collider& c) {
+    ColliderBinding& cb = *c.binding();
+    const Transform& t = c.transform();
+    const btVector3 scale = worldScaleOf(t);
+    cb.builtScale = scale;
+    if (c.shape() == ColliderShape::Sphere) {
+        const float r = std::max(static_cast<const SphereCollider&>(c).radius() * t.maxWorldScale(),
+                                 kMinExtent);
+        cb.shape = std::make_unique<btSphereShape>(r);
+        cb.innerRadius = r;
+    } else {
+        btVector3 half = toBt(static_cast<const BoxCollider&>(c).size() * 0.5f) * scale;
+        half.setMax(btVector3(kMinExtent, kMinExtent, kMinExtent));
+        auto box = std::make_unique<btBoxShape>(half);
+        // Setting the margin keeps the outer extents, so a thin box stays as thin as asked.
+        const float smallest = half[half.minAxis()];
+        box->setMargin(std::min(kBoxMargin, 0.2f * smallest));
+        cb.innerRadius = smallest;
+        cb.shape = std::move(box);
+    }
+    cb.offset = toBt(c.center()) * scale;
+    cb.materialId = materialId(c.material().name);
+
+    Rigidbody* rb = bodyFor(c);
+    btCollisionObject* object = nullptr;
+    if (rb) {
+        RigidbodyBinding& b = *rb->binding();
+        btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, cb.shape.get());
+        b.body = std::make_unique<btRigidBody>(info);
+        b.collider = &c;
+        cb.body = &b;
+        object = b.body.get();
+    } else {
+        cb.staticObject = std::make_unique<btCollisionObject>();
+        cb.staticObject->setCollisionShape(cb.shape.get());
+        cb.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object = cb.staticObject.get();
+    }
+    int flags = object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    const PhysicsMaterial& m = c.material();
+    object->setFriction(m.friction);
+    object->setRestitution(m.restitution);
+    object->setRollingFriction(m.rollingFriction);
+    object->setSpinningFriction(m.spinningFriction);
+    object->setUserPointer(&cb);
+    cb.object = object;
+
+    const btTransform pose = poseOf(t) * btTransform(btQuaternion::getIdentity(), cb.offset);
+    object->setWorldTransform(pose);
+    object->setInterpolationWorldTransform(pose);
+    cb.seenVersion = t.version();
+    if (rb) {
+        RigidbodyBinding& b = *rb->binding();
+        configureBody(*rb);
+        b.body->setLinearVelocity(b.linearVelocity * b.body->getLinearFactor());
+        b.body->setAngularVelocity(b.angularVelocity * b.body->getAngularFactor());
+        world.addRigidBody(b.body.get(), groupOf(c), maskOf(c));
+    } else {
+        world.addCollisionObject(object, groupOf(c), maskOf(c));
+    }
+}
+
+void PhysicsWorldImpl::unbuild(Collider& c, bool keepVelocity) {
+    ColliderBinding& cb = *c.binding();
+    if (!cb.object) return;
+    if (RigidbodyBinding* b = cb.body) {
+        btRigidBody* body = b->body.get();
+        b->linearVelocity = keepVelocity ? body->getLinearVelocity() : btVector3(0, 0, 0);
+        b->angularVelocity = keepVelocity ? body->getAngularVelocity() : btVector3(0, 0, 0);
+        world.removeRigidBody(body);
+        b->body.reset();
+        b->collider = nullptr;
+        cb.body = nullptr;
+    } else {
+        world.removeCollisionObject(cb.staticObject.get());
+        cb.staticObject.reset();
+    }
+    cb.object = nullptr;
+    cb.shape.reset();
+}
+
+void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
+    RigidbodyBinding& b = *rb.binding();
+    btRigidBody* body = b.body.get();
+    if (!body) return;
+    const ColliderBinding& cb = *b.collider->binding();
+    const bool kinematic = rb.isKinematic();
+    int flags = body->getCollisionFlags();
+    if (kinematic) {
+        body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setMassProps(0, btVector3(0, 0, 0));
+    } else {
+        body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia;
+        cb.shape->calculateLocalInertia(rb.mass(), inertia);
+        body->setMassProps(rb.mass(), inertia);
+    }
+    body->updateInertiaTensor();
+    // Bullet damps exponentially, v *= (1 - d)^dt; d = 1 - e^-drag makes that v *= e^(-drag dt),
+    // the continuous form of the per-second drag the game reads (1 - drag dt per step).
+    body->setDamping(1.0f - std::exp(-rb.drag()), 1.0f - std::exp(-rb.angularDrag()));
+    const btVector3 linear = linearFactorOf(rb.constraints());
+    const btVector3 angular = angularFactorOf(rb.constraints());
+    body->setLinearFactor(linear);
+    body->setAngularFactor(angular);
+    body->setLinearVelocity(body->getLinearVelocity() * linear);
+    body->setAngularVelocity(body->getAngularVelocity() * angular);
+    // The world's gravity is handed out here, so that a body without gravity keeps none.
+    body->setFlags(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    body->setGravity(rb.useGravity() && !kinematic ? gravity : btVector3(0, 0, 0));
+    if (rb.continuousCollision() && !kinematic) {
+        // Swept more than a tenth of its size in a step, the shape is cast along its path:
+        // contacts are only solved once touching, so whatever the cast lets through sinks in
+        // for a step. The cast sphere is a little smaller than the shape, so the clamped pose
+        // just overlaps the obstacle and the solver answers the hit in the next step.
+        body->setCcdMotionThreshold(0.1f * cb.innerRadius);
+        body->setCcdSweptSphereRadius(0.95f * cb.innerRadius);
+    } else {
+        body->setCcdMotionThreshold(0);
+    }
+    // Only touching points are solved: the speculative ones within Bullet's breaking distance
+    // would bounce a ball before it arrives.
+    body->setContactProcessingThreshold(0);
+    // The referee polls balls for motion: none may fall asleep.
+    body->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorldImpl::refileBody(Rigidbody& rb) {
+    if (Collider* c = rb.binding()->collider) rebuild(*c);
+}
+
+// ---------------------------------------------------------------- stepping
+
+bool PhysicsWorldImpl::scaleChanged(const Collider& c) const {
+    const btVector3 now = worldScaleOf(c.transform());
+    const btVector3& built = c.binding()->builtScale;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(now[i] - built[i]) > 1e-5f * std::max(1.0f, std::abs(built[i]))) return true;
+    return false;
+}
+
+void PhysicsWorldImpl::place(Collider& c) {
+    ColliderBinding& cb = *c.binding();
+    const btTransform pose =
+        poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), cb.offset);
+    btRigidBody* body = cb.body ? cb.body->body.get() : nullptr;
+    if (body && !body->isKinematicObject()) {
+        // A teleport: no sweep from the old pose, velocity kept.
+        body->setCenterOfMassTransform(pose);
+    } else {
+        // A kinematic body keeps its last interpolation pose: Bullet derives its velocity from
+        // the move, so that it pushes what it sweeps into.
+        cb.object->setWorldTransform(pose);
+    }
+    world.updateSingleAabb(cb.object);
+}
+
+void PhysicsWorldImpl::pushMovedTransforms() {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider& c = *colliders[i];
+        ColliderBinding& cb = *c.binding();
+        if (!cb.inWorld()) continue;
+        const std::uint64_t version = c.transform().version();
+        if (version == cb.seenVersion) continue;
+        if (scaleChanged(c))
+            rebuild(c);
+        else
+            place(c);
+        cb.seenVersion = version;
+    }
+}
+
+void PhysicsWorldImpl::rememberVelocities() {
+    for (Rigidbody* rb : bodies) {
+        RigidbodyBinding& b = *rb->binding();
+        b.velocityBeforeStep = b.body ? b.body->getLinearVelocity() : btVector3(0, 0, 0);
+    }
+}
+
+void PhysicsWorldImpl::writeBackBodies() {
+    for (Rigidbody* rb : bodies) {
+        RigidbodyBinding& b = *rb->binding();
+        if (!b.body || b.body->isKinematicObject()) continue;
+        ColliderBinding& cb = *b.collider->binding();
+        const btTransform pose =
+            b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -cb.offset);
+        Transform& t = rb->transform();
+        t.setPosition(toVec3(pose.getOrigin()));
+        t.setRotation(toQuat(pose.getRotation()));
+        cb.seenVersion = t.version();
+    }
+}
+
+std::vector<PhysicsWorldImpl::BegunPair> PhysicsWorldImpl::collectBegunPairs() {
+    std::set<std::pair<const Collider*, const Collider*>> now;
+    std::vector<BegunPair> begun;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // Continuous collision's predictive contacts are gaps that may close, not touches.
+        if (world.isPredictive(m)) continue;
+        int deepest = -1;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const float d = m->getContactPoint(j).getDistance();
+            if (d <= kTouchDistance &&
+                (deepest < 0 || d < m->getContactPoint(deepest).getDistance()))
+                deepest = j;
+        }
+        if (deepest < 0) continue;
+        const auto* ba = static_cast<const ColliderBinding*>(m->getBody0()->getUserPointer());
+        const auto* bb = static_cast<const ColliderBinding*>(m->getBody1()->getUserPointer());
+        if (!ba || !bb || !ba->world || !bb->world) continue;
+        const auto key = std::minmax<const Collider*>(ba->owner, bb->owner);
+        if (!now.insert(key).second || touching.contains(key)) continue;
+
+        const btManifoldPoint& p = m->getContactPoint(deepest);
+        BegunPair pair;
+        pair.a = ba->owner;
+        pair.b = bb->owner;
+        pair.trigger = !m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse();
+        pair.point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+        pair.normalOnB = p.m_normalWorldOnB;
+        if (ba->body) pair.velocityA = ba->body->velocityBeforeStep;
+        if (bb->body) pair.velocityB = bb->body->velocityBeforeStep;
+        begun.push_back(std::move(pair));
+    }
+    touching = std::move(now);
+    return begun;
+}
+
+void PhysicsWorldImpl::forgetPairsOf(const Collider& c) {
+    std::erase_if(touching, [&](const auto& key) { return key.first == &c || key.second == &c; });
+}
+
+// ---------------------------------------------------------------- layers and materials
+
+void PhysicsWorldImpl::setLayerCollision(int a, int b, bool collide) {
+    const auto set = [&](int row, int column) {
+        if (collide)
+            layerMasks[row] |= 1u << column;
+        else
+            layerMasks[row] &= ~(1u << column);
+    };
+    set(a, b);
+    set(b, a);
+    // Filter bits are read when an object enters the broadphase; pairs already found stay
+    // until their objects go out and in again.
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const int layer = colliders[i]->gameObject().layer();
+        if (layer == a || layer == b) rebuild(*colliders[i]);
+    }
+}
+
+int PhysicsWorldImpl::materialId(const std::string& name) {
+    auto [it, added] = materialIds.try_emplace(name, static_cast<int>(materialIds.size()));
+    return it->second;
+}
+
+const ContactMaterial* PhysicsWorldImpl::contactMaterial(int idA, int idB) const {
+    const auto it = contactMaterials.find(std::minmax(idA, idB));
+    return it == contactMaterials.end() ? nullptr : &it->second;
+}
+
+void PhysicsWorldImpl::setGravity(const btVector3& g) {
+    gravity = g;
+    world.setGravity(g);
+    for (Rigidbody* rb : bodies) configureBody(*rb);
+}
+
+int PhysicsWorldImpl::groupOf(const Collider& c) const {
+    const int layer = c.gameObject().layer();
+    if (layer < 0 || layer >= kLayerCount) {
+        log.write("physics: object '" + c.gameObject().name() + "' has layer " +
+                  std::to_string(layer) + " outside 0..31; it collides as layer 0");
+        return 1;
+    }
+    return static_cast<int>(1u << layer);
+}
+
+int PhysicsWorldImpl::maskOf(const Collider& c) const {
+    const int layer = c.gameObject().layer();
+    return static_cast<int>(layerMasks[layer >= 0 && layer < kLayerCount ? layer : 0]);
+}
+
+bool PhysicsWorldImpl::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                                      int, const btCollisionObjectWrapper* w1, int, int) {
+    const auto* a = static_cast<const ColliderBinding*>(w0->getCollisionObject()->getUserPointer());
+    const auto* b = static_cast<const ColliderBinding*>(w1->getCollisionObject()->getUserPointer());
+    if (!a || !b || !a->world) return false;
+    if (const ContactMaterial* m = a->world->contactMaterial(a->materialId, b->materialId)) {
+        cp.m_combinedFriction = m->friction;
+        cp.m_combinedRestitution = m->restitution;
+        cp.m_combinedRollingFriction = m->rollingFriction;
+        cp.m_combinedSpinningFriction = m->spinningFriction;
+    }
+    return true;
+}
+
+}  // namespace platform

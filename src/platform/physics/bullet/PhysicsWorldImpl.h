@@ -1,0 +1,120 @@
+#pragma once
+// The Bullet side of the PhysicsWorld: the dynamics world, the colliders and bodies registered in
+// it, the layer matrix, the contact materials and the pairs touching after the last step.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/bullet/BroadphasePairFilter.h"
+#include "platform/physics/bullet/DynamicsWorld.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/runtime/Ref.h"
+
+namespace platform {
+
+class Collider;
+class Log;
+class Rigidbody;
+struct ColliderBinding;
+struct RigidbodyBinding;
+
+struct PhysicsWorldImpl {
+    static constexpr int kLayerCount = 32;
+    // A manifold point counts as touching up to this gap (world units, about 0.2 mm at the
+    // table's scale); Bullet keeps points up to its breaking threshold, well beyond it.
+    static constexpr float kTouchDistance = 1e-3f;
+
+    // A contact or trigger pair that began in the last step.
+    struct BegunPair {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+        btVector3 point{0, 0, 0};
+        // Points from b towards a.
+        btVector3 normalOnB{0, 1, 0};
+        // Velocities before the step, so that a report carries the speed of the impact.
+        btVector3 velocityA{0, 0, 0};
+        btVector3 velocityB{0, 0, 0};
+    };
+
+    explicit PhysicsWorldImpl(Log& log);
+    ~PhysicsWorldImpl();
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+
+    // --- registration (colliders and bodies enter while enabled on an active object)
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    // Builds the collider's Bullet objects again from its current settings and object.
+    void rebuild(Collider& c);
+    void addRigidbody(Rigidbody& rb);
+    void removeRigidbody(Rigidbody& rb);
+    // Takes a collider or body out without looking at its object, for a component destroyed
+    // without its callbacks (its object may be half torn down already).
+    void detachCollider(Collider& c);
+    void detachRigidbody(Rigidbody& rb);
+    // Pushes the Rigidbody's settings (mass, drag, gravity, constraints, CCD) into its body.
+    void configureBody(Rigidbody& rb);
+    // A switch between kinematic and dynamic changes how Bullet files the body: it goes out of
+    // the world and in again.
+    void refileBody(Rigidbody& rb);
+
+    // --- stepping
+    // Moves into Bullet every collider whose transform game code has moved since last seen.
+    void pushMovedTransforms();
+    void rememberVelocities();
+    void writeBackBodies();
+    // Compares the touching pairs after a step with the ones before it.
+    std::vector<BegunPair> collectBegunPairs();
+
+    // --- layers and materials
+    bool layersCollide(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
+    void setLayerCollision(int a, int b, bool collide);
+    int materialId(const std::string& name);
+    const ContactMaterial* contactMaterial(int idA, int idB) const;
+    void setGravity(const btVector3& g);
+
+    // Filter bits of a collider for Bullet.
+    int groupOf(const Collider& c) const;
+    int maskOf(const Collider& c) const;
+
+    Log& log;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    BroadphasePairFilter pairFilter;
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    btVector3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, kLayerCount> layerMasks;
+    std::map<std::string, int, std::less<>> materialIds;
+    std::map<std::pair<int, int>, ContactMaterial> contactMaterials;
+    // Registered colliders and bodies, in the order they were enabled.
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::set<std::pair<const Collider*, const Collider*>> touching;
+    long steps = 0;
+
+private:
+    void build(Collider& c);
+    // Takes the collider's Bullet objects out of the world; a body keeps its velocity for the
+    // next build when `keepVelocity` is set.
+    void unbuild(Collider& c, bool keepVelocity);
+    void place(Collider& c);
+    bool scaleChanged(const Collider& c) const;
+    void forgetPairsOf(const Collider& c);
+    // The Rigidbody that takes `c` as its shape, if any.
+    Rigidbody* bodyFor(Collider& c) const;
+    static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                               const btCollisionObjectWrapper* w1, int, int);
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/render/TableMesh.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/runtime/GameObject.h"
+
+namespace platform {
+
+void TableMesh::addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList::Surface surface) {
+    const glm::mat3 linear(model);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    // The grain runs along the box's longest side.
+    Vec3 grain(1, 0, 0);
+    float longest = 0;
+    for (int a = 0; a < 3; ++a)
+        if (float len = glm::length(linear[a]) * half[a]; len > longest) {
+            longest = len;
+            grain = glm::normalize(linear[a]);
+        }
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {1.0f, -1.0f}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            Vec3 n(0);
+            n[axis] = sign;
+            const Vec3 worldNormal = glm::normalize(normalMatrix * n);
+            Vec3 along = grain - worldNormal * glm::dot(grain, worldNormal);
+            // An end face across the grain takes the grain of its own first side.
+            if (glm::dot(along, along) < 1e-6f) along = linear[u];
+            along = glm::normalize(along);
+            const Vec3 across = glm::cross(worldNormal, along);
+            // Corners counter-clockwise seen from outside: (u, v, axis) is right-handed.
+            const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            const auto base = std::uint32_t(vertices.size());
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 c = sign > 0 ? corners[i] : corners[3 - i];
+                Vec3 local = center;
+                local[axis] += sign * half[axis];
+                local[u] += c.x * half[u];
+                local[v] += c.y * half[v];
+                const Vec3 p = Vec3(model * Vec4(local, 1));
+                vertices.push_back({p, worldNormal,
+                                    Vec2(glm::dot(p, along) * 0.25f, glm::dot(p, across)),
+                                    float(int(surface))});
+            }
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+        }
+}
+
+TableMesh TableMesh::build(const SceneDrawList& list) {
+    TableMesh mesh;
+    const SceneDrawList::TableLayout& t = list.table();
+    if (t.hasRails) {
+        // Down to just below the cloth so no seam shows at the foot of the rails.
+        const float y0 = t.clothTop - 0.02f, y1 = t.railTop;
+        auto slab = [&](Vec2 lo, Vec2 hi) {
+            const Vec3 a(lo.x, y0, lo.y), b(hi.x, y1, hi.y);
+            mesh.addBox(Mat4(1), (a + b) * 0.5f, (b - a) * 0.5f, SceneDrawList::Surface::Rail);
+        };
+        const Vec2 in0 = t.railInnerMin, in1 = t.railInnerMax;
+        const Vec2 out0 = t.railOuterMin, out1 = t.railOuterMax;
+        slab({out0.x, out0.y}, {out1.x, in0.y});
+        slab({out0.x, in1.y}, {out1.x, out1.y});
+        slab({out0.x, in0.y}, {in0.x, in1.y});
+        slab({in1.x, in0.y}, {out1.x, in1.y});
+    }
+    // What stands on the cloth goes first and the cloth last, so that the depth test spares
+    // the cloth's shading wherever rails and cushions cover it.
+    for (SceneDrawList::Surface pass :
+         {SceneDrawList::Surface::Wood, SceneDrawList::Surface::Rail,
+          SceneDrawList::Surface::Cushion, SceneDrawList::Surface::Cloth})
+        for (const SceneDrawList::Box& b : list.boxes()) {
+            const BoxCollider* box = b.collider.get();
+            if (b.surface != pass || !box ||
+                !SceneDrawList::visible(b.object.get(), b.renderer.get()))
+                continue;
+            mesh.addTableBox(*box, b.surface, t);
+        }
+    return mesh;
+}
+
+void TableMesh::addTableBox(const BoxCollider& box, SceneDrawList::Surface surface,
+                            const SceneDrawList::TableLayout& t) {
+    const Mat4 model = box.transform().localToWorld();
+    const Vec3 half = box.size() * 0.5f;
+    // A wooden wall that stands above the rails is the catch frame around the table: it is
+    // drawn as the rim of the rails, so that the cue can lean over it and the table keeps its
+    // shape in depth. Only upright boxes, whose top is one face.
+    const glm::mat3 m(model);
+    const float scaleY = glm::length(m[1]);
+    const bool upright = scaleY > 0 && std::abs(m[1].y / scaleY) > 0.9999f;
+    const float rim = t.railTop + kRimAboveRails;
+    if (surface == SceneDrawList::Surface::Wood && t.hasRails && upright) {
+        const float centreY = Vec3(model * Vec4(box.center(), 1)).y;
+        const float bottom = centreY - scaleY * half.y;
+        if (centreY + scaleY * half.y > rim && bottom < rim) {
+            Vec3 clipped = half, local = box.center();
+            clipped.y = (rim - bottom) * 0.5f / scaleY;
+            // The bottom stays where it was.
+            local.y += (clipped.y - half.y) * (m[1].y > 0 ? 1.0f : -1.0f);
+            addBox(model, local, clipped, surface);
+            return;
+        }
+    }
+    addBox(model, box.center(), half, surface);
+}
+
+}  // namespace platform

@@ -1,0 +1,235 @@
+#include "platform/render/gl/Window.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/runtime/Engine.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+std::optional<Key> keyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Input's buttons: 0 primary, 1 secondary, 2 middle.
+int buttonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void setAttributes(const Window::Options& o, int samples) {
+    SDL_GL_ResetAttributes();
+    if (o.gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<Window> {
+        error = "window: " + why;
+        engine.log().write(error);
+        return nullptr;
+    };
+    if (options.width <= 0 || options.height <= 0)
+        return fail("size must be positive, got " + std::to_string(options.width) + "x" +
+                    std::to_string(options.height));
+    // Fingers arrive as finger events; mouse events that SDL makes up from them are ignored
+    // below, and no made-up touches come from the mouse.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+        return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    // Without multisampling when the display offers none.
+    for (int samples : {options.msaaSamples, 0}) {
+        setAttributes(options, std::max(samples, 0));
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context) break;
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        if (samples == 0) break;
+    }
+    if (!context) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(std::string("cannot create an OpenGL ") +
+                    (options.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
+    }
+    SDL_GL_MakeCurrent(window, context);
+    // The game paces its own frames.
+    SDL_GL_SetSwapInterval(0);
+    std::unique_ptr<Window> w(new Window(engine, window, context));
+    w->fullscreen_ = options.fullscreen;
+    return w;
+}
+
+Window::Window(Engine& engine, SDL_Window* window, void* context)
+    : engine_(&engine), window_(window), context_(context) {
+    updateSize();
+    if (SDL_GetNumTouchDevices() > 0) engine.input().setTouchSupported(true);
+}
+
+Window::~Window() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+void Window::updateSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    if (windowWidth_ <= 0) windowWidth_ = std::max(width_, 1);
+    if (windowHeight_ <= 0) windowHeight_ = std::max(height_, 1);
+    engine_->screen().width = width_;
+    engine_->screen().height = height_;
+}
+
+float Window::pixelX(int x) const {
+    return float(x) * float(width_) / float(windowWidth_);
+}
+
+float Window::pixelY(int y) const {
+    return float(height_ - 1) - float(y) * float(height_) / float(windowHeight_);
+}
+
+int Window::fingerSlot(long long sdlFinger, bool allocate) {
+    if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    int slot = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& finger) { return finger.second == slot; }))
+        ++slot;
+    fingers_[sdlFinger] = slot;
+    return slot;
+}
+
+bool Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    return !closeRequested_;
+}
+
+void Window::handleEvent(const SDL_Event& e) {
+    Input& input = engine_->input();
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            engine_->application().quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                closeRequested_ = true;
+                engine_->application().quit();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                updateSize();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (const int b = buttonOf(e.button.button); b >= 0)
+                input.pushMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                      {pixelX(e.button.x), pixelY(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.pushMouseMove({pixelX(e.motion.x), pixelY(e.motion.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            input.setTouchSupported(true);
+            const int slot = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (slot < 0) break;
+            const Vec2 p(e.tfinger.x * float(width_ - 1),
+                         (1.0f - e.tfinger.y) * float(height_ - 1));
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            input.pushTouch(slot, phase, p);
+            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            if (const auto k = keyOf(e.key.keysym.sym)) input.pushKey(*k, e.type == SDL_KEYDOWN);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine_->log().write(std::string("window: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    updateSize();
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#pragma once
+// The runtime of one running game: clocks, scenes, the physics world, input, settings, log and
+// random numbers, and the frame loop that drives every component.
+//
+// Frame order: physics steps (fixed updates, Bullet step, contact and trigger reports), updates,
+// sequences, late updates, drawing, end of frame (destruction, then a pending scene load).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/AdsService.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/AsyncSceneLoad.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Log.h"
+#include "platform/math/Math.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Random.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneTable.h"
+#include "platform/runtime/Screen.h"
+#include "platform/services/Settings.h"
+#include "platform/runtime/Templates.h"
+#include "platform/runtime/Time.h"
+
+namespace platform {
+
+class Camera;
+
+struct EngineConfig {
+    // File of the settings store; an in-memory store when empty.
+    std::string settingsPath;
+    // A store made elsewhere, used instead of the file when set.
+    std::unique_ptr<Settings> settings;
+    std::uint64_t seed = 1;
+    std::string systemLanguage = "English";
+    // Where log lines go besides memory, from the first line on (the settings store may
+    // already write one while it opens).
+    std::function<void(const std::string&)> logSink;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Settings& settings() { return *settings_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Input& input() { return input_; }
+    Application& application() { return application_; }
+    Screen& screen() { return screen_; }
+    SceneTable& sceneTable() { return sceneTable_; }
+    Templates& templates() { return templates_; }
+    // What the audio sources played (the record that tests read and the mixer serves).
+    AudioOutput& audio() { return audio_; }
+    // The ads SDK stand-in, with the record of what the game asked of it.
+    AdsService& ads() { return ads_; }
+    // Fog and the other scene-wide settings the renderer reads each frame.
+    RenderSettings& renderSettings() { return renderSettings_; }
+
+    // --- scenes
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    // Builds scene `index` and makes it active now (used at launch, before the first frame).
+    // Asked for during a frame, it waits for the end of the frame like loadScene.
+    bool openScene(int index);
+    // Replaces the active scene at the end of this frame; false if the index is not built.
+    bool loadScene(int index);
+    // Builds scene `index` in the background; it becomes active at the end of the first frame
+    // after it is built and activation is allowed.
+    std::shared_ptr<AsyncSceneLoad> loadSceneAsync(int index);
+    // Moves a root object (and its children) out of the active scene so that loads keep it.
+    void dontDestroyOnLoad(GameObject& object);
+
+    // --- objects
+    // Makes an object in the active scene; it wakes up before the next phase of the frame.
+    GameObject& createObject(std::string name);
+    // Makes the template's tree in the active scene, awake and enabled on return; nullptr for
+    // an unknown name.
+    GameObject* instantiate(std::string_view templateName);
+    GameObject* instantiate(std::string_view templateName, Vec3 position, Quat rotation);
+    GameObject& instantiate(const ObjectBuilder& builder);
+    // Removed, with its children, at the end of the frame; references read as absent then.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    // Lookups over the loaded scenes (active scene first), active objects only.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    // The enabled camera tagged "MainCamera", if any.
+    Camera* mainCamera() const;
+
+    // --- the loop
+    // Runs one whole frame that took `realSeconds` of wall time.
+    void frame(float realSeconds);
+    // Physics steps taken in the last frame.
+    int stepsLastFrame() const { return stepsLastFrame_; }
+    // Called once per frame where drawing belongs; the window sets it, headless leaves it empty.
+    void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+    // Called at the start of each frame with its number, before input is read.
+    void setInputSource(std::function<void(long frame, Input&)> source) {
+        inputSource_ = std::move(source);
+    }
+
+private:
+    std::unique_ptr<Scene> buildScene(int index);
+    void replaceActiveScene(std::unique_ptr<Scene> next);
+    void physicsPhase();
+    void endOfFrame();
+    template <class F>
+    void forEachScene(F&& f) const;
+
+    Time time_;
+    Log log_;
+    Random random_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Input input_;
+    Application application_;
+    Screen screen_;
+    SceneTable sceneTable_;
+    Templates templates_;
+    AudioOutput audio_;
+    AdsService ads_;
+    RenderSettings renderSettings_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    int pendingLoad_ = -1;
+    std::shared_ptr<AsyncSceneLoad> asyncLoad_;
+    std::unique_ptr<Scene> asyncScene_;
+    double accumulator_ = 0;
+    int stepsLastFrame_ = 0;
+    bool inFrame_ = false;
+    std::function<void()> drawHook_;
+    std::function<void(long, Input&)> inputSource_;
+};
+
+template <class F>
+void Engine::forEachScene(F&& f) const {
+    f(*activeScene_);
+    f(*persistentScene_);
+}
+
+template <class T>
+T* Engine::findObjectOfType() const {
+    T* found = nullptr;
+    forEachScene([&](Scene& s) {
+        if (!found)
+            if (auto all = s.findComponents<T>(); !all.empty()) found = all.front();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    forEachScene([&](Scene& s) {
+        auto part = s.findComponents<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    });
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,428 @@
+#include "platform/services/SqliteSettings.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTypeInt = 1;
+constexpr int kTypeFloat = 2;
+constexpr int kSchemaVersion = 1;
+// Compared verbatim with the text the file holds: SQLite keeps a CREATE statement as written, so
+// a table of the same name from anyone else (or a hand-edited one) does not pass for ours.
+// float_value has no declared type on purpose: REAL affinity stores whole numbers as integers on
+// disk, which turns -0.0 into 0.0; without it every float comes back bit for bit (but NaN, which
+// SQLite keeps as NULL).
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "int_value INTEGER, float_value)";
+constexpr std::string_view kSetVersion = "PRAGMA user_version = 1";
+// A second copy of the game holding the file waits this long before we give up on it.
+constexpr int kBusyTimeoutMs = 2000;
+// Files SQLite may keep beside a database. A stale journal left next to a fresh file would be
+// played back into it, so they always move with their database.
+constexpr std::string_view kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    return Statement(stmt, &sqlite3_finalize);
+}
+
+sqlite3_stmt* prepareKept(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                       &stmt, nullptr);
+    return stmt;
+}
+
+// Runs a prepared statement to its end and readies it for the next use.
+int runOnce(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int run(sqlite3* db, std::string_view sql) {
+    Statement stmt = prepare(db, sql);
+    return stmt ? runOnce(stmt.get()) : sqlite3_errcode(db);
+}
+
+std::string text(sqlite3_stmt* stmt, int column) {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return chars ? std::string(chars, sqlite3_column_bytes(stmt, column)) : std::string();
+}
+
+// Errors that say nothing against the file itself (another copy of the game holds it, the disk
+// is full): such a file is left where it is.
+bool passing(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool present(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Moves the file (and its side files) to "<path>.damaged-<unix seconds>"; returns where it went,
+// or an empty string with `ec` set.
+std::string moveAside(const std::string& path, std::error_code& ec) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    const std::string stem = path + ".damaged-" + std::to_string(seconds);
+    std::string aside = stem;
+    // rename() replaces its target, so a second damaged file within one second gets its own name.
+    for (int n = 2; present(aside); ++n) aside = stem + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) return {};
+    for (std::string_view side : kSideFiles) {
+        const std::string from = path + std::string(side);
+        if (!present(from)) continue;
+        std::error_code sideError;
+        fs::rename(from, aside + std::string(side), sideError);
+        if (sideError) fs::remove(from, sideError);
+    }
+    return aside;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Log& log) {
+    std::unique_ptr<SqliteSettings> store(new SqliteSettings(log));
+    store->path_ = path;
+    const auto inMemory = [&](const std::string& reason) {
+        log.write("settings: " + reason + "; settings are kept in memory only");
+        return std::move(store);
+    };
+    if (path.empty()) return inMemory("no settings file was given");
+
+    const fs::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        return inMemory("cannot create the folder " + file.parent_path().string() + " (" +
+                        ec.message() + ")");
+    }
+
+    const bool existed = present(file);
+    std::string why;
+    Outcome outcome = store->attach(why);
+    if (outcome == Outcome::Damaged && existed) {
+        const std::string aside = moveAside(path, ec);
+        if (aside.empty()) {
+            return inMemory(path + " cannot be used (" + why + ") nor moved aside (" +
+                            ec.message() + ")");
+        }
+        log.write("settings: " + path + " could not be used (" + why + "); moved it to " + aside +
+                  " and started on defaults");
+        outcome = store->attach(why);
+    }
+    switch (outcome) {
+        case Outcome::Ready:
+            return store;
+        case Outcome::ReadOnly:
+            return inMemory(path + " is read-only, so changes will not be saved");
+        case Outcome::Damaged:
+        case Outcome::Unavailable:
+            break;
+    }
+    return inMemory("cannot use " + path + " (" + why + ")");
+}
+
+std::unique_ptr<SqliteSettings> SqliteSettings::openInMemory(Log& log) {
+    return std::unique_ptr<SqliteSettings>(new SqliteSettings(log));
+}
+
+std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
+    fs::path base;
+    // The base-directory rules call a relative XDG_DATA_HOME invalid: it is ignored.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
+        base = dataHome;
+    } else {
+        // Without HOME the working directory stands in, so the game still starts.
+        const char* home = std::getenv("HOME");
+        base = fs::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share";
+    }
+    return (base / gameFolder / "settings.db").string();
+}
+
+SqliteSettings::~SqliteSettings() {
+    flush();
+    detach();
+}
+
+SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
+    const int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const auto failed = [&](int code) {
+        why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return passing(code) ? Outcome::Unavailable : Outcome::Damaged;
+    };
+    Outcome outcome = rc == SQLITE_OK ? checkAndLoad(why) : failed(rc);
+    if (outcome == Outcome::Ready) {
+        begin_ = prepareKept(db_, "BEGIN IMMEDIATE");
+        commit_ = prepareKept(db_, "COMMIT");
+        rollback_ = prepareKept(db_, "ROLLBACK");
+        upsert_ = prepareKept(db_,
+                              "INSERT OR REPLACE INTO settings(key, type, int_value, float_value) "
+                              "VALUES(?1, ?2, ?3, ?4)");
+        delete_ = prepareKept(db_, "DELETE FROM settings WHERE key = ?1");
+        if (!begin_ || !commit_ || !rollback_ || !upsert_ || !delete_) {
+            outcome = failed(sqlite3_errcode(db_));
+        }
+    }
+    if (outcome != Outcome::Ready) {
+        detach();
+        if (outcome != Outcome::ReadOnly) values_.clear();
+    }
+    return outcome;
+}
+
+SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
+    const auto failed = [&](int code) {
+        why = sqlite3_errmsg(db_);
+        return passing(code) ? Outcome::Unavailable : Outcome::Damaged;
+    };
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+    // Garbage, a truncated file or a bad page shows up here, before anything trusts the contents.
+    {
+        Statement check = prepare(db_, "PRAGMA quick_check");
+        if (!check) return failed(sqlite3_errcode(db_));
+        const int rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return failed(rc);
+        const std::string verdict = text(check.get(), 0);
+        if (verdict != "ok") {
+            why = "integrity check: " + verdict;
+            return Outcome::Damaged;
+        }
+    }
+
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly) {
+        // Rollback journal rather than WAL: writes are rare and tiny and there is one writer, so
+        // WAL's concurrency buys nothing, while a rollback-journal store is one self-contained
+        // file at rest (easy to set aside or back up) and needs no shared-memory side file.
+        // EXTRA is FULL plus a sync of the folder after the journal is deleted: in this mode that
+        // deletion is the commit, and FULL alone could let a power cut bring the journal back and
+        // undo a flush that had returned.
+        if (const int rc = run(db_, "PRAGMA journal_mode = DELETE"); rc != SQLITE_OK) {
+            return failed(rc);
+        }
+        if (const int rc = run(db_, "PRAGMA synchronous = EXTRA"); rc != SQLITE_OK) {
+            return failed(rc);
+        }
+    }
+
+    int version = 0;
+    {
+        Statement stmt = prepare(db_, "PRAGMA user_version");
+        if (!stmt) return failed(sqlite3_errcode(db_));
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_ROW) return failed(rc);
+        version = sqlite3_column_int(stmt.get(), 0);
+    }
+
+    int objects = 0;
+    bool ours = true;
+    {
+        Statement stmt = prepare(db_, "SELECT type, name, sql FROM sqlite_master");
+        if (!stmt) return failed(sqlite3_errcode(db_));
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+            ++objects;
+            const std::string type = text(stmt.get(), 0);
+            const std::string name = text(stmt.get(), 1);
+            const bool table =
+                type == "table" && name == "settings" && text(stmt.get(), 2) == kCreateTable;
+            // SQLite's own index behind the primary key; it has no CREATE text.
+            const bool keyIndex = type == "index" && name == "sqlite_autoindex_settings_1" &&
+                                  sqlite3_column_type(stmt.get(), 2) == SQLITE_NULL;
+            ours = ours && (table || keyIndex);
+        }
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
+
+    if (objects == 0 && version == 0) {
+        if (readOnly) {
+            why = "the file is empty and read-only";
+            return Outcome::Unavailable;
+        }
+        int rc = run(db_, "BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = run(db_, kCreateTable);
+        if (rc == SQLITE_OK) rc = run(db_, kSetVersion);
+        if (rc == SQLITE_OK) rc = run(db_, "COMMIT");
+        if (rc != SQLITE_OK) {
+            const Outcome outcome = failed(rc);
+            run(db_, "ROLLBACK");
+            return outcome;
+        }
+        return Outcome::Ready;
+    }
+    if (!ours || objects != 2 || version != kSchemaVersion) {
+        why = "it holds tables that are not this game's settings (schema version " +
+              std::to_string(version) + ")";
+        return Outcome::Damaged;
+    }
+    const Outcome outcome = loadRows(why);
+    return outcome == Outcome::Ready && readOnly ? Outcome::ReadOnly : outcome;
+}
+
+SqliteSettings::Outcome SqliteSettings::loadRows(std::string& why) {
+    Statement rows = prepare(db_, "SELECT key, type, int_value, float_value FROM settings");
+    if (!rows) {
+        why = sqlite3_errmsg(db_);
+        return Outcome::Damaged;
+    }
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = rows.get();
+        std::string key = text(row, 0);
+        const int type =
+            sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : 0;
+        if (type == kTypeInt && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (value >= std::numeric_limits<std::int32_t>::min() &&
+                value <= std::numeric_limits<std::int32_t>::max()) {
+                values_.insert_or_assign(std::move(key), static_cast<int>(value));
+                continue;
+            }
+        } else if (type == kTypeFloat) {
+            // SQLite stores a NaN as NULL.
+            if (sqlite3_column_type(row, 3) == SQLITE_NULL) {
+                values_.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
+                continue;
+            }
+            const double value = sqlite3_column_double(row, 3);
+            if (sqlite3_column_type(row, 3) == SQLITE_FLOAT &&
+                !(std::isfinite(value) && std::fabs(value) > FLT_MAX)) {
+                values_.insert_or_assign(std::move(key), static_cast<float>(value));
+                continue;
+            }
+        }
+        why = "the value of \"" + key + "\" is not a 32-bit int or float";
+        return Outcome::Damaged;
+    }
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db_);
+        return Outcome::Damaged;
+    }
+    return Outcome::Ready;
+}
+
+void SqliteSettings::detach() {
+    for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &upsert_, &delete_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+int SqliteSettings::getInt(std::string_view key, int defaultValue) const {
+    const auto it = values_.find(key);
+    const int* value = it != values_.end() ? std::get_if<int>(&it->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+float SqliteSettings::getFloat(std::string_view key, float defaultValue) const {
+    const auto it = values_.find(key);
+    const float* value = it != values_.end() ? std::get_if<float>(&it->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+void SqliteSettings::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+
+void SqliteSettings::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
+
+bool SqliteSettings::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SqliteSettings::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+}
+
+void SqliteSettings::put(std::string_view key, Value value) {
+    if (const auto it = values_.find(key); it != values_.end()) {
+        it->second = value;
+    } else {
+        values_.emplace(key, value);
+    }
+    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+}
+
+void SqliteSettings::flush() {
+    if (db_ == nullptr || dirty_.empty()) return;
+    int rc = runOnce(begin_);
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
+        rc = writeKey(*it);
+    }
+    if (rc == SQLITE_OK) rc = runOnce(commit_);
+    if (rc == SQLITE_OK) {
+        dirty_.clear();
+        flushFailing_ = false;
+        return;
+    }
+    const std::string why = sqlite3_errmsg(db_);
+    if (sqlite3_get_autocommit(db_) == 0) runOnce(rollback_);
+    // A store that cannot be written tends to stay so; one line per run of failures is enough.
+    if (!flushFailing_) {
+        log_.write("settings: could not save to " + path_ + " (" + why +
+                   "); changes are kept in memory and tried again at the next flush");
+    }
+    flushFailing_ = true;
+}
+
+int SqliteSettings::writeKey(const std::string& key) {
+    const auto it = values_.find(key);
+    sqlite3_stmt* stmt = it != values_.end() ? upsert_ : delete_;
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (it != values_.end()) {
+        if (const int* value = std::get_if<int>(&it->second)) {
+            sqlite3_bind_int(stmt, 2, kTypeInt);
+            sqlite3_bind_int(stmt, 3, *value);
+            sqlite3_bind_null(stmt, 4);
+        } else {
+            sqlite3_bind_int(stmt, 2, kTypeFloat);
+            sqlite3_bind_null(stmt, 3);
+            sqlite3_bind_double(stmt, 4, std::get<float>(it->second));
+        }
+    }
+    return runOnce(stmt);
+}
+
+}  // namespace platform

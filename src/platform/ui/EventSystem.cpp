@@ -1,0 +1,85 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/runtime/Engine.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiElement.h"
+
+namespace platform {
+
+std::vector<UiElement*> EventSystem::raycastAll(Vec2 p) const {
+    std::vector<UiElement*> hits;
+    for (Canvas* canvas : Canvas::roots(engine()))
+        for (UiElement* e : canvas->elementsInDrawOrder())
+            if (e->raycastTarget && e->screenRect().contains(p)) hits.push_back(e);
+    return {hits.rbegin(), hits.rend()};
+}
+
+bool EventSystem::isPointerOverUi(Vec2 p) const {
+    return !raycastAll(p).empty();
+}
+
+Selectable* EventSystem::controlAt(Vec2 p) const {
+    const std::vector<UiElement*> hits = raycastAll(p);
+    if (hits.empty()) return nullptr;
+    for (const Transform* t = &hits.front()->transform(); t; t = t->parent())
+        for (Selectable* s : t->gameObject().getComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+void EventSystem::installHitTest() {
+    engine().input().setUiHitTest([this](Vec2 p) { return isPointerOverUi(p); });
+}
+
+void EventSystem::onEnable() {
+    installHitTest();
+}
+
+void EventSystem::onDisable() {
+    engine().input().setUiHitTest(nullptr);
+    if (Selectable* s = pressed_.get()) s->setPointerState(false, false);
+    pressed_.reset();
+}
+
+void EventSystem::endPress(bool release, Vec2 p) {
+    Selectable* s = pressed_.get();
+    pressed_.reset();
+    if (!s) return;
+    const bool over = release && controlAt(p) == s;
+    if (s->isInteractable() && release) s->pointerUp(p);
+    s->setPointerState(false, false);
+    if (over && s->isInteractable()) s->pointerClick();
+}
+
+void EventSystem::update() {
+    // Re-installed each frame: another event system going away clears the hook.
+    installHitTest();
+    for (Canvas* canvas : Canvas::roots(engine())) canvas->layout();
+
+    const Input& input = engine().input();
+    const Vec2 p = input.mousePosition();
+    if (Selectable* s = pressed_.get(); s && !s->isActiveAndEnabled()) pressed_.reset();
+
+    if (input.getMouseButtonDown(0)) {
+        endPress(false, p);
+        Selectable* s = controlAt(p);
+        pressed_ = s;
+        lastPointer_ = p;
+        if (s) {
+            s->setPointerState(true, true);
+            if (s->isInteractable()) s->pointerDown(p);
+        }
+    } else if (Selectable* s = pressed_.get();
+               s && (input.getMouseButton(0) || input.getMouseButtonUp(0)) && p != lastPointer_) {
+        // Also on the frame of the release, so the value follows the pointer to where it left.
+        lastPointer_ = p;
+        if (s->isInteractable()) s->pointerDrag(p);
+        s->setPointerState(true, controlAt(p) == s);
+    }
+    // A press and its release may both fall in one frame (a quick tap).
+    if (input.getMouseButtonUp(0) || !input.getMouseButton(0))
+        endPress(input.getMouseButtonUp(0), p);
+}
+
+}  // namespace platform
