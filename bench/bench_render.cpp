@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
+#include "platform/platform.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Window.h"
-#include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "table/PoolBall.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
+#include "common/SettingsKeys.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
-#include "ui/SettingsKeys.h"
 
 int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     auto parsed = CommandLine::parse(args);

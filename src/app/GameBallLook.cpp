@@ -1,7 +1,7 @@
 #include "app/GameBallLook.h"
 
+#include "common/SceneIndex.h"
 #include "table/PoolBall.h"
-#include "ui/SceneIndex.h"
 
 std::optional<platform::BallLook> GameBallLook::of(const platform::GameObject& object) {
     const PoolBall* ball = object.getComponent<PoolBall>();

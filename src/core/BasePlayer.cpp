@@ -1,10 +1,10 @@
 #include "core/BasePlayer.h"
 
+#include "common/SceneIndex.h"
 #include "core/BaseGameManager.h"
 #include "cue/PoolCue.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
-#include "ui/SceneIndex.h"
 
 void BasePlayer::awake() {
     levelGame = engine().activeScene().index();

@@ -1,7 +1,7 @@
 #include "core/LevelLoader.h"
 
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
-#include "ui/SettingsKeys.h"
 
 void LevelLoader::onEnable() {
     BaseGameManager::onConnect.subscribe(this, &LevelLoader::connect);

@@ -1,8 +1,8 @@
 #include "core/PlayerSpawner.h"
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 
 void PlayerSpawner::start() {
     const platform::Settings& settings = engine().settings();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/SceneIndex.h"
 #include "core/BaseGameManager.h"
 #include "core/BasePlayer.h"
 #include "core/staticValues.h"
@@ -10,7 +11,6 @@
 #include "table/Constraint.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
-#include "ui/SceneIndex.h"
 
 using Snooker = PoolBall::BallSnookerType;
 

@@ -1,9 +1,9 @@
 #include "cue/ButtonFireScript.h"
 
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "cue/HumanPlayer.h"
 #include "cue/PoolCue.h"
-#include "ui/SettingsKeys.h"
 
 void ButtonFireScript::awake() {
     TurnoPlayer = 0;

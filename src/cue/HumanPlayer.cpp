@@ -1,10 +1,10 @@
 #include "cue/HumanPlayer.h"
 
+#include "common/SceneIndex.h"
 #include "core/PoolGameScript.h"
 #include "core/staticValues.h"
 #include "cue/PoolCue.h"
 #include "table/WhiteBall.h"
-#include "ui/SceneIndex.h"
 
 using platform::Vec3;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/SceneIndex.h"
+#include "common/TableLayers.h"
 #include "core/BaseGameManager.h"
 #include "cue/CapaFantasma.h"
 #include "table/Constraint.h"
@@ -16,8 +18,6 @@ bool contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
 }
 
-// The scene index in which the cue never touches the shot preview (the tutorial).
-constexpr int kTutorialScene = 4;
 // How far the aim cast looks, world units.
 constexpr float kAimReach = 1000;
 constexpr float kAimStartWidth = 0.25f, kAimEndWidth = 0.1f;
@@ -72,7 +72,7 @@ void PoolCue::onDisable() {
 
 void PoolCue::start() {
     levelGame = engine().activeScene().index();
-    if (levelGame != kTutorialScene && cf) cf->Iniciar();
+    if (levelGame != SceneIndex::Tutorial && cf) cf->Iniciar();
     if (platform::LineRenderer* line = lineRenderer.get()) {
         line->setStartWidth(kAimStartWidth);
         line->setEndWidth(kAimEndWidth);
@@ -89,7 +89,7 @@ void PoolCue::update() {
     } else if (white && white->m_constraint && white->m_constraint->enabled()) {
         // The player is placing the cue ball: no aim, and the ghosts are parked off the table.
         setAimLineActive(false);
-        if (levelGame != kTutorialScene && cf) {
+        if (levelGame != SceneIndex::Tutorial && cf) {
             cf->Limpiar(false);
             cf->InitiateCapaFantasma(Vec3(0), Vec3(100), Vec3(100));
         }
@@ -118,7 +118,7 @@ void PoolCue::requestFireRPC() {
 // ---------------------------------------------------------------- aim
 
 bool PoolCue::previewAllowed() const {
-    return activarCapaFantasma && levelGame != kTutorialScene && cf;
+    return activarCapaFantasma && levelGame != SceneIndex::Tutorial && cf;
 }
 
 void PoolCue::clearPreview() {
@@ -148,7 +148,7 @@ void PoolCue::handleRotate() {
     const Vec3 d = white->transform().forward();
     const float r = white->sphereCollider->radius() * ballScalarRadius;
     platform::RaycastHit hit;
-    if (!engine().physics().sphereCast(c, r, d, hit, kAimReach, kAimMask)) return;
+    if (!engine().physics().sphereCast(c, r, d, hit, kAimReach, TableLayers::NoGhosts)) return;
 
     const Vec3 p = hit.point;
     Vec3 n = hit.normal;
@@ -211,7 +211,7 @@ void PoolCue::fireBallRPC() {
     white->fireBall(white->transform().forward() * m_powerScalar * power);
     m_state = State::ROLL;
     if (poolCueGO) poolCueGO->setActive(false);
-    if (levelGame != kTutorialScene) clearPreview();
+    if (levelGame != SceneIndex::Tutorial) clearPreview();
     // Left where it was while the cue ball rolls; the stop event hangs it back.
     transform().setParent(nullptr, true);
 }
@@ -258,7 +258,7 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
 
 void PoolCue::Reiniciar(int i) {
     if (lineRenderer) lineRenderer->setEnabled(i != 0);
-    if (levelGame != kTutorialScene) clearPreview();
+    if (levelGame != SceneIndex::Tutorial) clearPreview();
 }
 
 void PoolCue::DisparTutorial(float v) {

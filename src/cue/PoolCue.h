@@ -70,8 +70,6 @@ public:
     static constexpr platform::Color kGreen{0, 1, 0, 1};
     static constexpr platform::Color kRed{1, 0, 0, 1};
     static constexpr platform::Color kBlue{0, 0, 1, 1};
-    // Aim cast layers: everything but the preview balls' layers 13 and 14.
-    static constexpr std::uint32_t kAimMask = 0xFFFF9FFFu;
 
     virtual void ballStopRPC();
     virtual void requestRotateRPC();

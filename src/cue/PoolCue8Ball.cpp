@@ -1,7 +1,7 @@
 #include "cue/PoolCue8Ball.h"
 
+#include "common/SceneIndex.h"
 #include "table/PoolBall.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

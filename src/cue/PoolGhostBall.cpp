@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TableLayers.h"
 #include "core/BaseGameManager.h"
 
 using platform::Vec3;
@@ -73,5 +74,5 @@ void PoolGhostBall::onCollisionEnter(const platform::Collision& collision) {
     const Vec3 velocity = m_rigidbody ? m_rigidbody->velocity() : Vec3(0);
     if (contains(other.name(), "Wall")) BaseGameManager::ballHitWall(velocity);
     if (contains(other.name(), "Ball")) BaseGameManager::ballHitBall(velocity);
-    if (other.layer() == kLayerB || other.layer() == kLayerA) bolaGolpeada = true;
+    if (TableLayers::isGhost(other.layer())) bolaGolpeada = true;
 }

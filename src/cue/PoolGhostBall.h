@@ -1,17 +1,14 @@
 #pragma once
-// An invisible ghost ball on the preview layers (13, 14): struck once by the shot preview or the
-// shot search, then left to the physics world. It reports whether it has touched another ghost
-// (bolaGolpeada) or anything at all (SabeDir), which is how a preview learns its result.
+// An invisible ghost ball on a preview layer (TableLayers::GhostBall, GhostWhite): struck once by
+// the shot preview or the shot search, then left to the physics world. It reports whether it has
+// touched another ghost (bolaGolpeada) or anything at all (SabeDir), which is how a preview learns
+// its result.
 
 #include "platform/platform.h"
 
 class PoolGhostBall : public platform::Component {
 public:
     enum class State { IDLE = 0, ROLL = 1, DONE = 2 };
-    // The two physics layers of ghost balls; real balls never meet them.
-    static constexpr int kLayerA = 13;
-    static constexpr int kLayerB = 14;
-
     platform::Rigidbody* m_rigidbody = nullptr;
     State m_state = State::IDLE;
     // Speed (distance per second × 3.6) below which the ghost counts as slowing down.
@@ -23,7 +20,7 @@ public:
     platform::Vec3 lastPosition{0};
     // Speed over the last physics step, distance per second × 3.6.
     float Speed = 0;
-    // Touched another ghost ball (layer 13 or 14) since last cleared.
+    // Touched another ghost ball since last cleared.
     bool bolaGolpeada = false;
     // Touched anything since last cleared.
     bool SabeDir = false;

@@ -1,11 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/PlayerTemplates.h"
-#include "ui/SceneIndex.h"
 #include "ui/preGameScene.h"
 
 void GameScenes::registerAll(platform::Engine& engine) {

@@ -1,8 +1,8 @@
 #include "scenes/GhostBallTemplates.h"
 
+#include "common/TableLayers.h"
 #include "cue/PoolGhostBall.h"
 #include "scenes/TableDef.h"
-#include "scenes/TableLayers.h"
 
 void GhostBallTemplates::registerAll(platform::Engine& engine) {
     engine.templates().add(kCueGhost, [](platform::Scene& s) -> platform::GameObject& {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/TableLayers.h"
 #include "cue/HumanPlayer.h"
-#include "scenes/TableLayers.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void addHuman(platform::Engine& engine, int seat) {
                                player.playerName = "Player " + number;
                                player.fireTexture = "FireButtonPlayer" + number;
                                // Drags over the cue ball place it by hand; they never turn it.
-                               player.layermask = 1u << TableLayers::CueBall;
+                               player.layermask = TableLayers::bit(TableLayers::CueBall);
                                return o;
                            });
 }

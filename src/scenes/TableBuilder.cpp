@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/TableLayers.h"
 #include "cue/CameraFOY.h"
 #include "cue/cameraScript.h"
 #include "display/MyQualitySettings.h"
-#include "scenes/TableLayers.h"
 #include "table/Constraint.h"
 #include "table/PocketTrigger.h"
 #include "table/RollingResistance.h"
@@ -150,7 +150,7 @@ void TableBuilder::addBall(platform::Scene& scene, const TableDef& def, const Ba
     if (cue) {
         o.setTag("whiteBall");
         auto& white = o.addComponent<WhiteBall>();
-        white.layermask = 1u << TableLayers::Balls;
+        white.layermask = TableLayers::bit(TableLayers::Balls);
         o.addComponent<Constraint>();
         component = &white;
     } else {

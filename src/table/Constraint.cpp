@@ -1,12 +1,14 @@
 #include "table/Constraint.h"
 
+#include "common/SceneIndex.h"
+
 void Constraint::awake() {
     levelGame = engine().activeScene().index();
 }
 
 void Constraint::lateUpdate() {
     platform::Vec3 p = transform().position();
-    if (levelGame == 2) {
+    if (levelGame == SceneIndex::Menu) {
         p.x = turnoInicial ? platform::clamp(p.x, IlimitXmin, IlimitXmax)
                            : platform::clamp(p.x, limitXmin, limitXmax);
         if (constraintY) p.y = platform::clamp(p.y, yAxis.x, yAxis.y);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/SceneIndex.h"
 #include "core/BaseGameManager.h"
 
 using platform::Vec3;
@@ -90,7 +91,7 @@ void PoolBall::onCollisionEnter(const platform::Collision& collision) {
     }
     if (contains(partner, "Ball")) m_state = State::ROLL;
     // In the tutorial only the cue ball's touch counts as a hit.
-    if (contains(partner, levelGame == 4 ? "White" : "Ball")) {
+    if (contains(partner, levelGame == SceneIndex::Tutorial ? "White" : "Ball")) {
         ballHit = true;
         BaseGameManager::ballHitBall(currentVelocity());
     }
@@ -102,7 +103,8 @@ void PoolBall::enterPocket() {
     // Spin goes too: a ball left spinning would roll itself back out of the pocket.
     zeroMotion();
     m_state = State::DONE;
-    const bool snookerColour = levelGame == 7 && ballSnookerType != BallSnookerType::RED;
+    const bool snookerColour =
+        levelGame == SceneIndex::Snooker && ballSnookerType != BallSnookerType::RED;
     if (ballType != BallType::WHITE && !snookerColour) engine().destroy(gameObject());
 }
 

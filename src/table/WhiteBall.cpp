@@ -1,8 +1,9 @@
 #include "table/WhiteBall.h"
 
+#include "common/SceneIndex.h"
+#include "common/TableLayers.h"
 #include "core/BaseGameManager.h"
 #include "core/staticValues.h"
-#include "cue/PoolCue.h"
 #include "table/Constraint.h"
 
 using platform::Vec3;
@@ -12,9 +13,6 @@ namespace {
 bool contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
 }
-
-// Preview balls never stand between the camera and the cue ball.
-constexpr std::uint32_t kPickMask = ~((1u << 13) | (1u << 14));
 
 }  // namespace
 
@@ -58,7 +56,7 @@ float WhiteBall::getRadius() const {
     return sphereCollider ? sphereCollider->radius() * transform().localScale().x : 0.0f;
 }
 
-void WhiteBall::setPoolCue(PoolCue* cue) {
+void WhiteBall::setPoolCue(platform::Component* cue) {
     if (m_cue && m_cue.get() != cue)
         m_cue->gameObject().setActive(false);
     else if (cue)
@@ -108,7 +106,7 @@ void WhiteBall::onCollisionEnter(const platform::Collision& collision) {
                 m_targetBall.reset();
             }
         }
-    if (levelGame == 4 && contains(partner, "cushion") && m_hitBall) {
+    if (levelGame == SceneIndex::Tutorial && contains(partner, "cushion") && m_hitBall) {
         BaseGameManager::ballHitWall(currentVelocity());
         hitWall = true;
         numWalls += 1;
@@ -123,8 +121,9 @@ void WhiteBall::update() {
 // ---------------------------------------------------------------- ball in hand
 
 bool WhiteBall::mayStartDrag() const {
-    return !staticValues::isPause && foul && sacar && m_state != State::ROLL && levelGame != 4 &&
-           levelGame != 6 && levelGame != 7;
+    return !staticValues::isPause && foul && sacar && m_state != State::ROLL &&
+           levelGame != SceneIndex::Tutorial && levelGame != SceneIndex::ThreeCushion &&
+           levelGame != SceneIndex::Snooker;
 }
 
 void WhiteBall::ballInHand() {
@@ -147,7 +146,7 @@ void WhiteBall::startDrag() {
     if (!camera) return;
     platform::RaycastHit hit;
     const platform::Ray ray = camera->screenPointToRay(engine().input().mousePosition());
-    if (!engine().physics().raycast(ray, hit, camera->farClipPlane, kPickMask)) return;
+    if (!engine().physics().raycast(ray, hit, camera->farClipPlane, TableLayers::NoGhosts)) return;
     if (!hit.gameObject || !hit.gameObject->compareTag("whiteBall")) return;
     if (m_constraint) m_constraint->setEnabled(true);
     if (m_rigidbody) m_rigidbody->setUseGravity(false);

@@ -8,7 +8,6 @@
 #include "table/PoolBall.h"
 
 class Constraint;
-class PoolCue;
 
 class WhiteBall : public PoolBall {
 public:
@@ -18,8 +17,9 @@ public:
     // World offset between the ball and the touch point when a drag starts.
     platform::Vec3 offset{0};
     bool m_mouseDown = false;
-    // The cue attached to this ball (its object is shown and hidden with the drag).
-    platform::Ref<PoolCue> m_cue;
+    // The PoolCue attached to this ball (its object is shown and hidden with the drag). Held as
+    // a component so that the table needs nothing of the cue's folder.
+    platform::Ref<platform::Component> m_cue;
     Constraint* m_constraint = nullptr;
     bool m_hitBall = false;
     platform::Ref<PoolBall> m_targetBall;
@@ -36,7 +36,7 @@ public:
     void DispararTuto(platform::Vec3 vec);
     void setTarget(PoolBall* ball, platform::Vec3 targetPos);
     float getRadius() const;
-    void setPoolCue(PoolCue* cue);
+    void setPoolCue(platform::Component* cue);
     bool isRolling() const { return m_state == State::ROLL; }
     void clear();
     void reset();

@@ -1,9 +1,9 @@
 #include "ui/MenuScriptInGame.h"
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/staticValues.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 
 void MenuScriptInGame::ButtonPause() {
     float& scale = engine().time().timeScale;

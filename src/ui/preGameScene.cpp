@@ -1,8 +1,8 @@
 #include "ui/preGameScene.h"
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/staticValues.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 
 void preGameScene::awake() {
     platform::Settings& settings = engine().settings();

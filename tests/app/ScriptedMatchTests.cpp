@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/PoolGameScript.h"
 #include "core/staticValues.h"
@@ -10,8 +12,6 @@
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "table/WhiteBall.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 
 namespace {
 

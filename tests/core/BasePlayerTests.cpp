@@ -1,7 +1,7 @@
 #include "MatchFixture.h"
+#include "common/SceneIndex.h"
 #include "core/BasePlayer.h"
 #include "cue/PoolCue.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

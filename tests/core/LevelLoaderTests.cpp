@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/LevelLoader.h"
-#include "platform/services/SqliteSettings.h"
 #include "platform/platform.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
+#include "platform/services/SqliteSettings.h"
 
 namespace {
 

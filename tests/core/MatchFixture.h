@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/BasePlayer.h"
 #include "core/PlayerSpawner.h"
@@ -20,7 +21,6 @@
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/TableBuilder.h"
 #include "table/WhiteBall.h"
-#include "ui/SettingsKeys.h"
 
 // Judges every shot as the test says, the way a rule set would.
 class ScriptedReferee : public PoolGameScript {

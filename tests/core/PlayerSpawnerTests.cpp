@@ -1,6 +1,6 @@
 #include "MatchFixture.h"
+#include "common/SceneIndex.h"
 #include "core/PlayerSpawner.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "MatchFixture.h"
+#include "common/SceneIndex.h"
 #include "core/PoolGameScript.h"
 #include "table/Constraint.h"
-#include "ui/SceneIndex.h"
 
 using platform::Vec3;
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "HumanControlFixture.h"
+#include "common/SceneIndex.h"
 #include "cue/ButtonAimScript.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

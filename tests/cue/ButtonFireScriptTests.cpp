@@ -1,6 +1,6 @@
 #include "HumanControlFixture.h"
+#include "common/SceneIndex.h"
 #include "cue/ButtonFireScript.h"
-#include "ui/SceneIndex.h"
 
 using platform::Vec2;
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
@@ -23,7 +24,6 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TableBuilder.h"
 #include "table/WhiteBall.h"
-#include "ui/SettingsKeys.h"
 
 // Screen rectangles of the HUD, in pixels from the bottom-left; all of them off the cloth.
 inline constexpr platform::Rect kSlider{20, 20, 300, 40};

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "HumanControlFixture.h"
+#include "common/SceneIndex.h"
 #include "cue/HumanPlayer.h"
-#include "ui/SceneIndex.h"
 
 using platform::Vec2;
 using platform::Vec3;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/SceneIndex.h"
 #include "core/staticValues.h"
 #include "cue/cameraScript.h"
 #include "display/ControlResolution.h"
@@ -10,7 +11,6 @@
 #include "display/SetFramerate.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

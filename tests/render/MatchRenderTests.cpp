@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/PoolBall.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/GameBallLook.h"
+#include "common/SettingsKeys.h"
 #include "core/staticValues.h"
+#include "platform/platform.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/Window.h"
-#include "platform/platform.h"
 #include "scenes/GameScenes.h"
-#include "ui/SettingsKeys.h"
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

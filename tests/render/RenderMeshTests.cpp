@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "app/GameBallLook.h"
-#include "platform/render/gl/LineMesh.h"
+#include "common/SceneIndex.h"
+#include "platform/platform.h"
 #include "platform/render/ProceduralTextures.h"
+#include "platform/render/TableMesh.h"
+#include "platform/render/gl/LineMesh.h"
 #include "platform/render/gl/SceneDrawList.h"
 #include "platform/render/gl/SolidMesh.h"
-#include "platform/render/TableMesh.h"
-#include "platform/platform.h"
 #include "scenes/GameScenes.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/GameBallLook.h"
+#include "common/SceneIndex.h"
+#include "platform/platform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/SceneDrawList.h"
-#include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TableDef.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

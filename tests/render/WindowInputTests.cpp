@@ -4,9 +4,9 @@
 #include <SDL.h>
 
 #include "RenderFixture.h"
+#include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
 #include "table/WhiteBall.h"
-#include "ui/SceneIndex.h"
 
 namespace {
 

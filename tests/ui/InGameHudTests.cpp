@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
 #include "core/PoolGameScript.h"
 #include "core/staticValues.h"
@@ -10,7 +11,6 @@
 #include "scenes/MatchHud.h"
 #include "table/PoolBall.h"
 #include "ui/MenuScriptInGame.h"
-#include "ui/SettingsKeys.h"
 #include "ui/TitleCard.h"
 
 namespace {

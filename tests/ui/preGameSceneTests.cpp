@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
-#include "ui/SceneIndex.h"
-#include "ui/SettingsKeys.h"
 #include "ui/preGameScene.h"
 
 namespace {
