@@ -23,7 +23,7 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
-           "                 [--level L]\n"
+           "                 [--level L] [--verbose]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
@@ -40,6 +40,7 @@ std::string CommandLine::usage() {
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
            "  --computers N   computer players of the match, 0..2\n"
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
+           "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
            "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and "
@@ -127,6 +128,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             c.headless = true;
         } else if (a == "--fullscreen") {
             c.fullscreen = true;
+        } else if (a == "--verbose") {
+            c.verbose = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];

@@ -10,6 +10,8 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // Prints the game's debug and info lines too; by default only warnings and errors.
+    bool verbose = false;
     // The match opened at launch until the menus exist: two people on one device.
     int scene = 3;
     // Frames to run at most; 0 runs until every ball rests after the shot (or 36,000 frames).

@@ -42,7 +42,12 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     config.settingsPath = options.settingsPath.empty()
                               ? platform::SqliteSettings::defaultPath("billiards")
                               : options.settingsPath;
-    config.logSink = [&](const std::string& line) { err << line << "\n"; };
+    // Only what the user must act on reaches the console unless they ask for the traces.
+    const platform::LogLevel least =
+        options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning;
+    config.logSink = [&err, least](platform::LogLevel level, const std::string& line) {
+        if (level >= least) err << line << "\n";
+    };
 
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
@@ -52,6 +57,6 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         engine.settings().setInt(SettingsKeys::nomHumans, options.humans.value_or(2));
     if (options.computers) engine.settings().setInt(SettingsKeys::nomAI, *options.computers);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
-    if (options.headless) return HeadlessRunner(engine, options, out, script.get()).run();
+    if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
     return WindowRunner(engine, options, err, script.get()).run();
 }

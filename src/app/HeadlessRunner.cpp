@@ -17,8 +17,8 @@ constexpr float kScriptSettleSeconds = 3.0f;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options,
-                               std::ostream& out, InputScript* script)
-    : engine_(engine), options_(options), out_(out), script_(script) {}
+                               std::ostream& out, std::ostream& err, InputScript* script)
+    : engine_(engine), options_(options), out_(out), err_(err), script_(script) {}
 
 bool HeadlessRunner::allBallsAtRest() const {
     for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
@@ -36,10 +36,8 @@ bool HeadlessRunner::strike() {
 }
 
 int HeadlessRunner::run() {
-    if (!engine_.openScene(options_.scene)) {
-        out_ << "billiards: scene " << options_.scene << " is not in the build\n";
-        return 1;
-    }
+    // The engine has logged why as an error.
+    if (!engine_.openScene(options_.scene)) return 1;
     ShotReporter reporter(engine_, out_);
     reporter.line("scene " + std::to_string(options_.scene) + " " + engine_.activeScene().name());
     if (script_)
@@ -57,7 +55,7 @@ int HeadlessRunner::run() {
         }
         if (!struck && frame >= options_.strikeFrame) {
             if (!strike()) {
-                out_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
+                err_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
                 return 1;
             }
             struck = true;

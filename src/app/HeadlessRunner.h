@@ -1,7 +1,7 @@
 #pragma once
 // Runs the game without a window at a fixed frame time, as fast as the CPU allows: opens a
 // scene, strikes the cue ball when asked, and prints the events, the pocketed balls and when
-// every ball came to rest.
+// every ball came to rest. The report goes to `out`, what stops the run to `err`.
 
 #include <ostream>
 
@@ -14,7 +14,7 @@ class HeadlessRunner {
 public:
     // `script`, when given, plays the scene's humans and must outlive the run.
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
-                   InputScript* script = nullptr);
+                   std::ostream& err, InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked.
     int run();
 
@@ -25,5 +25,6 @@ private:
     platform::Engine& engine_;
     const CommandLine& options_;
     std::ostream& out_;
+    std::ostream& err_;
     InputScript* script_;
 };

@@ -170,8 +170,8 @@ void InputScript::perform(platform::Engine& engine, const Step& step, long frame
     if (step.action == Action::Fire || step.action == Action::Power) {
         const char* control = step.action == Action::Fire ? "FireButton" : "PowerSlider";
         if (!controlPoint(engine, control, step.value, at)) {
-            engine.log().write("input script line " + std::to_string(step.line) + ": no " +
-                               control + " in this scene");
+            engine.log().warning("input script line " + std::to_string(step.line) + ": no " +
+                                 control + " in this scene");
             return;
         }
         tap = true;

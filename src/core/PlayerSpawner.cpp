@@ -20,5 +20,5 @@ void PlayerSpawner::start() {
 
 void PlayerSpawner::spawn(const std::string& templateName) {
     if (!engine().instantiate(templateName, platform::Vec3(0), platform::Quat(1, 0, 0, 0)))
-        engine().log().write("PlayerSpawner: no player template named " + templateName);
+        engine().log().warning("PlayerSpawner: no player template named " + templateName);
 }

@@ -259,7 +259,7 @@ void PoolGameScript::changeTurnRPC(bool foul, int turn) {
         }
     } else {
         // Nobody sits there: the cue ball stays in play as it is.
-        engine().log().write("PoolGameScript: no player at seat " + std::to_string(turn));
+        engine().log().info("PoolGameScript: no player at seat " + std::to_string(turn));
     }
 
     const bool computer = player && player->playerName.find("AI") != std::string::npos;
@@ -282,19 +282,19 @@ void PoolGameScript::onGameStart() {
         m_players.resize(found.size());
         for (BasePlayer* p : found) {
             if (p->playerIndex < 0 || p->playerIndex >= int(found.size())) {
-                engine().log().write("PoolGameScript: player " + p->gameObject().name() +
-                                     " has seat " + std::to_string(p->playerIndex) +
-                                     " outside 0.." + std::to_string(found.size() - 1));
+                engine().log().warning("PoolGameScript: player " + p->gameObject().name() +
+                                       " has seat " + std::to_string(p->playerIndex) +
+                                       " outside 0.." + std::to_string(found.size() - 1));
                 continue;
             }
             if (m_players[std::size_t(p->playerIndex)])
-                engine().log().write("PoolGameScript: two players share seat " +
-                                     std::to_string(p->playerIndex));
+                engine().log().warning("PoolGameScript: two players share seat " +
+                                       std::to_string(p->playerIndex));
             m_players[std::size_t(p->playerIndex)] = p;
         }
     }
     m_currentPlayer = playerAt(0);
-    if (m_players.empty()) engine().log().write("PoolGameScript: the game starts with no player");
+    if (m_players.empty()) engine().log().info("PoolGameScript: the game starts with no player");
     BaseGameManager::playersTurn(0);
 }
 

@@ -46,7 +46,7 @@ void ButtonFireScript::onGameStart() {
         for (platform::Slider* s : {barraPotencia.get(), barraSlider.get()})
             if (s) s->setRange(cue->minPowerScalar, cue->m_powerScalar);
     } else {
-        engine().log().write("ButtonFireScript: no cue to pass the power to");
+        engine().log().warning("ButtonFireScript: no cue to pass the power to");
     }
     sliderValueOld = -1;
     pause = false;

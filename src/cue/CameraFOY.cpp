@@ -7,7 +7,7 @@ void CameraFOY::start() {
 void CameraFOY::changeFOV() {
     platform::Camera* camera = getComponent<platform::Camera>();
     if (!camera) {
-        engine().log().write("CameraFOY on " + gameObject().name() + ": no camera on the object");
+        engine().log().warning("CameraFOY on " + gameObject().name() + ": no camera on the object");
         return;
     }
     // Single precision, as the ratio bounds are: an exact 4:3 screen compares equal to m_ratio.

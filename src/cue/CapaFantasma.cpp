@@ -19,13 +19,14 @@ void CapaFantasma::start() {
 platform::GameObject* CapaFantasma::makeGhost(const std::string& templateName, Vec3 at) {
     platform::GameObject* ghost = engine().instantiate(templateName, at, transform().rotation());
     if (!ghost) {
-        engine().log().write("CapaFantasma.Iniciar: no template named '" + templateName +
-                             "'; the shot preview stays off");
+        engine().log().warning("CapaFantasma.Iniciar: no template named '" + templateName +
+                               "'; the shot preview stays off");
         return nullptr;
     }
     if (!ghost->getComponent<PoolGhostBall>() || !ghost->getComponent<platform::Rigidbody>()) {
-        engine().log().write("CapaFantasma.Iniciar: template '" + templateName +
-                             "' lacks a PoolGhostBall or a Rigidbody; the shot preview stays off");
+        engine().log().warning(
+            "CapaFantasma.Iniciar: template '" + templateName +
+            "' lacks a PoolGhostBall or a Rigidbody; the shot preview stays off");
         engine().destroy(*ghost);
         return nullptr;
     }

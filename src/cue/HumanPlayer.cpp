@@ -25,12 +25,12 @@ void HumanPlayer::start() {
     BasePlayer::start();
     moverCue = false;
     sacarBolaBlanca = PoolGameScript::sacarBolaBlanca;
-    engine().log().write("PLAYER CREADO= " + gameObject().name());
+    engine().log().debug("PLAYER CREADO= " + gameObject().name());
 }
 
 void HumanPlayer::onMyTurn() {
     BasePlayer::onMyTurn();
-    engine().log().write("ENABLE HUMANOOOO");
+    engine().log().debug("ENABLE HUMANOOOO");
     sacarBolaBlanca = PoolGameScript::sacarBolaBlanca;
     // The aim line is drawn at once, before the first touch.
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
@@ -112,7 +112,7 @@ void HumanPlayer::rotateBall() {
         blocked = engine().physics().raycast(camera->screenPointToRay(input.mousePosition()), hit,
                                              kBlockReach, layermask);
     }
-    engine().log().write(blocked ? "True" : "False");
+    engine().log().debug(blocked ? "True" : "False");
     if (!held || blocked) return;
 
     if (WhiteBall* ball = m_ball.get()) {
@@ -123,7 +123,7 @@ void HumanPlayer::rotateBall() {
 }
 
 void HumanPlayer::RotarNuevo() {
-    engine().log().write("PULSANDOLO");
+    engine().log().debug("PULSANDOLO");
     WhiteBall* ball = m_ball.get();
     if (const platform::Camera* camera = engine().mainCamera()) {
         const Vec3 w = camera->screenToWorldPoint(Vec3(engine().input().mousePosition(), 0));

@@ -83,7 +83,7 @@ void PoolCue::update() {
     if (m_state != State::ROTATE) return;
     WhiteBall* white = m_whiteBall.get();
     if (m_requestRotate) {
-        engine().log().write("ENTRO EN RATACION DEL STICK");
+        engine().log().debug("ENTRO EN RATACION DEL STICK");
         handleRotate();
         m_requestRotate = false;
     } else if (white && white->m_constraint && white->m_constraint->enabled()) {
@@ -202,7 +202,7 @@ void PoolCue::fireBallRPC() {
     m_requestFire = false;
     WhiteBall* white = m_whiteBall.get();
     if (!white) {
-        engine().log().write("PoolCue.fireBallRPC: no cue ball under the cue; nothing fired");
+        engine().log().warning("PoolCue.fireBallRPC: no cue ball under the cue; nothing fired");
         return;
     }
     if (auto* source = getComponent<platform::AudioSource>(); source && onHitCueAC)
@@ -218,7 +218,7 @@ void PoolCue::fireBallRPC() {
 
 void PoolCue::setPower(float power) {
     if (!std::isfinite(power)) {
-        engine().log().write("PoolCue.setPower: power must be finite; kept the last one");
+        engine().log().warning("PoolCue.setPower: power must be finite; kept the last one");
         return;
     }
     m_powerScalar = power * 0.01f;
@@ -226,7 +226,7 @@ void PoolCue::setPower(float power) {
 
 void PoolCue::PonerFuerzaCue(float fuerza) {
     if (!std::isfinite(fuerza)) {
-        engine().log().write("PoolCue.PonerFuerzaCue: power must be finite; kept the last one");
+        engine().log().warning("PoolCue.PonerFuerzaCue: power must be finite; kept the last one");
         return;
     }
     m_powerScalar = fuerza;
@@ -240,7 +240,7 @@ void PoolCue::PonerFuerzaCue(float fuerza) {
 void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
     if (poolCueGO) poolCueGO->setActive(true);
     if (!ball) {
-        engine().log().write("PoolCue.setTarget: no ball to show; aim line left as it was");
+        engine().log().warning("PoolCue.setTarget: no ball to show; aim line left as it was");
         return;
     }
     setAimColor(kGreen);

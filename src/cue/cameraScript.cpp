@@ -29,12 +29,12 @@ void cameraScript::start() {
     if (platform::Camera* main = mainC.get())
         main->setAspect(kAspect16by9);
     else
-        log.write("cameraScript on " + gameObject().name() + ": no main camera set");
+        log.warning("cameraScript on " + gameObject().name() + ": no main camera set");
     if (hayDosCams) {
         if (platform::Camera* second = cueC.get())
             second->setAspect(kAspect16by9);
         else
-            log.write("cameraScript on " + gameObject().name() + ": no second camera set");
+            log.warning("cameraScript on " + gameObject().name() + ": no second camera set");
     }
 
     platform::AdsService& ads = engine().ads();
@@ -42,7 +42,7 @@ void cameraScript::start() {
         staticValues::isLoad = true;
         showBanner(ads);
     }
-    log.write("anuncios = " + std::to_string(anuncio));
+    log.debug("anuncios = " + std::to_string(anuncio));
     if (anuncio >= 1 && showInterstitial(ads)) anuncio = 0;
     ++anuncio;
 }

@@ -55,6 +55,6 @@ void ControlResolution::Addratios(float m, float sz) {
     if (platform::Camera* camera = engine().mainCamera())
         camera->orthographicSize = sz;
     else
-        engine().log().write("ControlResolution on " + gameObject().name() +
-                             ": no main camera to fit");
+        engine().log().warning("ControlResolution on " + gameObject().name() +
+                               ": no main camera to fit");
 }

@@ -35,7 +35,7 @@ PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
             break;
         }
     if (!cueBall) {
-        scene.engine().log().write("CueBuilder.build: the scene has no cue ball; no cue made");
+        scene.engine().log().warning("CueBuilder.build: the scene has no cue ball; no cue made");
         return nullptr;
     }
 

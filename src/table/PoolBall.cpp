@@ -54,7 +54,7 @@ void PoolBall::start() {
     const std::string& name = gameObject().name();
     if (name.size() > 4 && ballType != BallType::WHITE) {
         ballIndex = numberFromName(name);
-        if (ballIndex < 0) engine().log().write("ball " + name + " has no number in its name");
+        if (ballIndex < 0) engine().log().warning("ball " + name + " has no number in its name");
     }
     rotationFinal = transform().rotation();
 }

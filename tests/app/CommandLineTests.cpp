@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"}));
 
 TEST(CommandLine, GoodFlagsAreTaken) {
-    auto parsed =
-        CommandLine::parse({"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01",
-                            "--seed", "7", "--language", "es", "--aim", "45", "--power", "0.5"});
+    auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30",
+                                      "--frame-time", "0.01", "--seed", "7", "--language", "es",
+                                      "--aim", "45", "--power", "0.5", "--verbose"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine& c = std::get<CommandLine>(parsed);
     EXPECT_TRUE(c.headless);
@@ -54,6 +54,7 @@ TEST(CommandLine, GoodFlagsAreTaken) {
     EXPECT_EQ(c.language, "Spanish");
     EXPECT_FLOAT_EQ(*c.aim, 45.0f);
     EXPECT_FLOAT_EQ(c.power, 0.5f);
+    EXPECT_TRUE(c.verbose);
 }
 
 TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {

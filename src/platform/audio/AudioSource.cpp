@@ -12,8 +12,8 @@ namespace platform {
 
 void AudioSource::setVolume(float volume) {
     if (!std::isfinite(volume)) {
-        engine().log().write("AudioSource.setVolume: volume must be finite; kept " +
-                             std::to_string(volume_));
+        engine().log().warning("AudioSource.setVolume: volume must be finite; kept " +
+                               std::to_string(volume_));
         return;
     }
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -21,16 +21,16 @@ void AudioSource::setVolume(float volume) {
 
 bool AudioSource::mayPlay(const char* operation) const {
     if (isActiveAndEnabled()) return true;
-    engine().log().write(std::string("AudioSource.") + operation + " on '" + gameObject().name() +
-                         "': the source is disabled; nothing played");
+    engine().log().warning(std::string("AudioSource.") + operation + " on '" + gameObject().name() +
+                           "': the source is disabled; nothing played");
     return false;
 }
 
 void AudioSource::play() {
     if (!mayPlay("play")) return;
     if (!clip_) {
-        engine().log().write("AudioSource.play on '" + gameObject().name() +
-                             "': no clip; nothing played");
+        engine().log().warning("AudioSource.play on '" + gameObject().name() +
+                               "': no clip; nothing played");
         return;
     }
     playing_ = true;
@@ -50,12 +50,12 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip) {
-        engine().log().write("AudioSource.playOneShot on '" + gameObject().name() +
-                             "': no clip; nothing played");
+        engine().log().warning("AudioSource.playOneShot on '" + gameObject().name() +
+                               "': no clip; nothing played");
         return;
     }
     if (!std::isfinite(volumeScale)) {
-        engine().log().write(
+        engine().log().warning(
             "AudioSource.playOneShot: volume scale must be finite; nothing played");
         return;
     }

@@ -10,9 +10,9 @@ namespace platform {
 void BoxCollider::setSize(Vec3 s) {
     const auto bad = [](float v) { return !std::isfinite(v) || v <= 0; };
     if (bad(s.x) || bad(s.y) || bad(s.z)) {
-        engine().log().write("BoxCollider.setSize: every extent must be positive, got (" +
-                             std::to_string(s.x) + ", " + std::to_string(s.y) + ", " +
-                             std::to_string(s.z) + "); kept the old size");
+        engine().log().warning("BoxCollider.setSize: every extent must be positive, got (" +
+                               std::to_string(s.x) + ", " + std::to_string(s.y) + ", " +
+                               std::to_string(s.z) + "); kept the old size");
         return;
     }
     size_ = s;

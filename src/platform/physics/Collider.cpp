@@ -29,8 +29,8 @@ void Collider::setMaterial(PhysicsMaterial m) {
                         std::isfinite(m.rollingFriction) && std::isfinite(m.spinningFriction);
     if (!finite || m.friction < 0 || m.restitution < 0 || m.rollingFriction < 0 ||
         m.spinningFriction < 0) {
-        engine().log().write("Collider.setMaterial: values of material '" + m.name +
-                             "' must be finite and not negative; kept '" + material_.name + "'");
+        engine().log().warning("Collider.setMaterial: values of material '" + m.name +
+                               "' must be finite and not negative; kept '" + material_.name + "'");
         return;
     }
     material_ = std::move(m);
@@ -39,7 +39,7 @@ void Collider::setMaterial(PhysicsMaterial m) {
 
 void Collider::setCenter(Vec3 c) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) {
-        engine().log().write("Collider.setCenter: centre must be finite; kept the old one");
+        engine().log().warning("Collider.setCenter: centre must be finite; kept the old one");
         return;
     }
     center_ = c;

@@ -162,9 +162,9 @@ bool validCast(Log& log, const char* query, Vec3 origin, Vec3 direction, float r
                float maxDistance) {
     if (!finite(origin) || !finite(direction) || glm::dot(direction, direction) < 1e-12f ||
         !std::isfinite(radius) || radius < 0 || std::isnan(maxDistance)) {
-        log.write(std::string("PhysicsWorld.") + query +
-                  ": origin and direction must be finite, the direction not zero and the "
-                  "radius not negative; no hit");
+        log.warning(std::string("PhysicsWorld.") + query +
+                    ": origin and direction must be finite, the direction not zero and the "
+                    "radius not negative; no hit");
         return false;
     }
     return maxDistance > 0;
@@ -201,8 +201,8 @@ std::string PhysicsWorld::layerToName(int layer) {
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (!validLayer(a) || !validLayer(b)) {
-        impl_->log.write("PhysicsWorld.setLayerCollision: layers must be 0..31, got " +
-                         std::to_string(a) + " and " + std::to_string(b));
+        impl_->log.warning("PhysicsWorld.setLayerCollision: layers must be 0..31, got " +
+                           std::to_string(a) + " and " + std::to_string(b));
         return;
     }
     impl_->setLayerCollision(a, b, collide);
@@ -214,7 +214,7 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 
 void PhysicsWorld::setGravity(Vec3 g) {
     if (!finite(g)) {
-        impl_->log.write("PhysicsWorld.setGravity: gravity must be finite; kept the old one");
+        impl_->log.warning("PhysicsWorld.setGravity: gravity must be finite; kept the old one");
         return;
     }
     impl_->setGravity(toBt(g));
@@ -229,8 +229,8 @@ void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, Co
                               std::isfinite(m.rollingFriction) && std::isfinite(m.spinningFriction);
     if (!finiteValues || m.friction < 0 || m.restitution < 0 || m.rollingFriction < 0 ||
         m.spinningFriction < 0) {
-        impl_->log.write("PhysicsWorld.setContactMaterial: values for '" + std::string(a) +
-                         "' and '" + std::string(b) + "' must be finite and not negative");
+        impl_->log.warning("PhysicsWorld.setContactMaterial: values for '" + std::string(a) +
+                           "' and '" + std::string(b) + "' must be finite and not negative");
         return;
     }
     const int idA = impl_->materialId(std::string(a));
@@ -380,7 +380,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius,
     std::vector<Collider*> out;
     PhysicsWorldImpl& w = *impl_;
     if (!finite(center) || !std::isfinite(radius) || radius < 0) {
-        w.log.write("PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
+        w.log.warning("PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
         return out;
     }
     w.pushMovedTransforms();

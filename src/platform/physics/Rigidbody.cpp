@@ -29,8 +29,8 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::setMass(float kg) {
     if (!std::isfinite(kg) || kg <= 0) {
-        engine().log().write("Rigidbody.setMass: mass must be positive, got " + std::to_string(kg) +
-                             "; kept " + std::to_string(mass_));
+        engine().log().warning("Rigidbody.setMass: mass must be positive, got " +
+                               std::to_string(kg) + "; kept " + std::to_string(mass_));
         return;
     }
     mass_ = kg;
@@ -39,8 +39,8 @@ void Rigidbody::setMass(float kg) {
 
 void Rigidbody::setDrag(float perSecond) {
     if (!std::isfinite(perSecond) || perSecond < 0) {
-        engine().log().write("Rigidbody.setDrag: drag must not be negative, got " +
-                             std::to_string(perSecond) + "; kept " + std::to_string(drag_));
+        engine().log().warning("Rigidbody.setDrag: drag must not be negative, got " +
+                               std::to_string(perSecond) + "; kept " + std::to_string(drag_));
         return;
     }
     drag_ = perSecond;
@@ -49,8 +49,9 @@ void Rigidbody::setDrag(float perSecond) {
 
 void Rigidbody::setAngularDrag(float perSecond) {
     if (!std::isfinite(perSecond) || perSecond < 0) {
-        engine().log().write("Rigidbody.setAngularDrag: drag must not be negative, got " +
-                             std::to_string(perSecond) + "; kept " + std::to_string(angularDrag_));
+        engine().log().warning("Rigidbody.setAngularDrag: drag must not be negative, got " +
+                               std::to_string(perSecond) + "; kept " +
+                               std::to_string(angularDrag_));
         return;
     }
     angularDrag_ = perSecond;
@@ -87,7 +88,7 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vec3 v) {
     if (!finite(v)) {
-        engine().log().write("Rigidbody.setVelocity: velocity must be finite; ignored");
+        engine().log().warning("Rigidbody.setVelocity: velocity must be finite; ignored");
         return;
     }
     const btVector3 masked = toBt(v) * linearFactorOf(constraints_);
@@ -104,7 +105,7 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
     if (!finite(w)) {
-        engine().log().write("Rigidbody.setAngularVelocity: velocity must be finite; ignored");
+        engine().log().warning("Rigidbody.setAngularVelocity: velocity must be finite; ignored");
         return;
     }
     const btVector3 masked = toBt(w) * angularFactorOf(constraints_);
@@ -116,7 +117,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     if (!finite(force)) {
-        engine().log().write("Rigidbody.addForce: force must be finite; ignored");
+        engine().log().warning("Rigidbody.addForce: force must be finite; ignored");
         return;
     }
     btRigidBody* body = binding_->body.get();
@@ -141,7 +142,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     if (!finite(torque)) {
-        engine().log().write("Rigidbody.addTorque: torque must be finite; ignored");
+        engine().log().warning("Rigidbody.addTorque: torque must be finite; ignored");
         return;
     }
     btRigidBody* body = binding_->body.get();

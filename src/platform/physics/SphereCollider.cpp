@@ -9,8 +9,8 @@ namespace platform {
 
 void SphereCollider::setRadius(float r) {
     if (!std::isfinite(r) || r <= 0) {
-        engine().log().write("SphereCollider.setRadius: radius must be positive, got " +
-                             std::to_string(r) + "; kept " + std::to_string(radius_));
+        engine().log().warning("SphereCollider.setRadius: radius must be positive, got " +
+                               std::to_string(r) + "; kept " + std::to_string(radius_));
         return;
     }
     radius_ = r;

@@ -17,7 +17,7 @@ bool finite(Vec3 v) {
 
 void LineRenderer::setPositionCount(int count) {
     if (count < 2) {
-        engine().log().write(
+        engine().log().warning(
             "LineRenderer.setPositionCount: a line needs two or more points, got " +
             std::to_string(count) + "; kept " + std::to_string(positions_.size()));
         return;
@@ -27,9 +27,9 @@ void LineRenderer::setPositionCount(int count) {
 
 bool LineRenderer::validIndex(int index, const char* operation) const {
     if (index >= 0 && index < positionCount()) return true;
-    engine().log().write(std::string("LineRenderer.") + operation + ": index " +
-                         std::to_string(index) + " is outside 0.." +
-                         std::to_string(positionCount() - 1) + "; ignored");
+    engine().log().warning(std::string("LineRenderer.") + operation + ": index " +
+                           std::to_string(index) + " is outside 0.." +
+                           std::to_string(positionCount() - 1) + "; ignored");
     return false;
 }
 
@@ -40,7 +40,7 @@ Vec3 LineRenderer::getPosition(int index) const {
 void LineRenderer::setPosition(int index, Vec3 position) {
     if (!validIndex(index, "setPosition")) return;
     if (!finite(position)) {
-        engine().log().write("LineRenderer.setPosition: point must be finite; ignored");
+        engine().log().warning("LineRenderer.setPosition: point must be finite; ignored");
         return;
     }
     positions_[std::size_t(index)] = position;
@@ -48,13 +48,13 @@ void LineRenderer::setPosition(int index, Vec3 position) {
 
 void LineRenderer::setPositions(const std::vector<Vec3>& positions) {
     if (positions.size() < 2) {
-        engine().log().write("LineRenderer.setPositions: a line needs two or more points, got " +
-                             std::to_string(positions.size()) + "; kept the old ones");
+        engine().log().warning("LineRenderer.setPositions: a line needs two or more points, got " +
+                               std::to_string(positions.size()) + "; kept the old ones");
         return;
     }
     for (Vec3 p : positions)
         if (!finite(p)) {
-            engine().log().write(
+            engine().log().warning(
                 "LineRenderer.setPositions: points must be finite; kept the old ones");
             return;
         }
@@ -63,9 +63,9 @@ void LineRenderer::setPositions(const std::vector<Vec3>& positions) {
 
 bool LineRenderer::validWidth(float w, const char* operation) const {
     if (std::isfinite(w) && w >= 0) return true;
-    engine().log().write(std::string("LineRenderer.") + operation +
-                         ": width must be finite and not negative, got " + std::to_string(w) +
-                         "; ignored");
+    engine().log().warning(std::string("LineRenderer.") + operation +
+                           ": width must be finite and not negative, got " + std::to_string(w) +
+                           "; ignored");
     return false;
 }
 

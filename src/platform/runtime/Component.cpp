@@ -61,8 +61,8 @@ void Component::runDestroy() {
 SequenceHandle Component::startSequence(Sequence sequence, std::string debugName) {
     // Awake comes just before onEnable: a sequence started there belongs to the enabled life.
     if (!shouldRun()) {
-        engine().log().write("sequence " + debugName + " not started: " + owner_->name() +
-                             " is inactive");
+        engine().log().warning("sequence " + debugName + " not started: " + owner_->name() +
+                               " is inactive");
         return {};
     }
     return sequences_.start(std::move(sequence), std::move(debugName),

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-Log makeLog(std::function<void(const std::string&)> sink) {
+Log makeLog(Log::Sink sink) {
     Log log;
     log.setSink(std::move(sink));
     return log;
@@ -48,7 +48,7 @@ Engine::~Engine() {
 std::unique_ptr<Scene> Engine::buildScene(int index) {
     const SceneTable::Entry* entry = sceneTable_.find(index);
     if (!entry) {
-        log_.write("scene " + std::to_string(index) + " is not in the build");
+        log_.error("scene " + std::to_string(index) + " is not in the build");
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(*this, index, entry->name);
@@ -75,7 +75,7 @@ bool Engine::openScene(int index) {
 
 bool Engine::loadScene(int index) {
     if (!sceneTable_.find(index)) {
-        log_.write("scene " + std::to_string(index) + " is not in the build");
+        log_.error("scene " + std::to_string(index) + " is not in the build");
         return false;
     }
     pendingLoad_ = index;
@@ -84,7 +84,7 @@ bool Engine::loadScene(int index) {
 
 std::shared_ptr<AsyncSceneLoad> Engine::loadSceneAsync(int index) {
     if (!sceneTable_.find(index)) {
-        log_.write("scene " + std::to_string(index) + " is not in the build");
+        log_.error("scene " + std::to_string(index) + " is not in the build");
         return nullptr;
     }
     asyncScene_.reset();

@@ -39,9 +39,9 @@ struct EngineConfig {
     std::unique_ptr<Settings> settings;
     std::uint64_t seed = 1;
     std::string systemLanguage = "English";
-    // Where log lines go besides memory, from the first line on (the settings store may
-    // already write one while it opens).
-    std::function<void(const std::string&)> logSink;
+    // Where log lines go besides memory, every level, from the first line on (the settings
+    // store may already write one while it opens).
+    Log::Sink logSink;
 };
 
 class Engine {

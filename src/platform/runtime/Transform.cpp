@@ -114,9 +114,9 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     if (parent && isAncestorOrSelf(this, parent)) {
-        owner_->engine().log().write("cannot parent " + owner_->name() + " under " +
-                                     parent->gameObject().name() + ": that is " + owner_->name() +
-                                     " itself or one of its descendants");
+        owner_->engine().log().warning("cannot parent " + owner_->name() + " under " +
+                                       parent->gameObject().name() + ": that is " + owner_->name() +
+                                       " itself or one of its descendants");
         return;
     }
     const Vec3 p = position();

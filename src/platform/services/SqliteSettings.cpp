@@ -116,7 +116,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
     std::unique_ptr<SqliteSettings> store(new SqliteSettings(log));
     store->path_ = path;
     const auto inMemory = [&](const std::string& reason) {
-        log.write("settings: " + reason + "; settings are kept in memory only");
+        log.warning("settings: " + reason + "; settings are kept in memory only");
         return std::move(store);
     };
     if (path.empty()) return inMemory("no settings file was given");
@@ -138,8 +138,8 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
             return inMemory(path + " cannot be used (" + why + ") nor moved aside (" +
                             ec.message() + ")");
         }
-        log.write("settings: " + path + " could not be used (" + why + "); moved it to " + aside +
-                  " and started on defaults");
+        log.warning("settings: " + path + " could not be used (" + why + "); moved it to " + aside +
+                    " and started on defaults");
         outcome = store->attach(why);
     }
     switch (outcome) {
@@ -401,7 +401,7 @@ void SqliteSettings::flush() {
     if (sqlite3_get_autocommit(db_) == 0) runOnce(rollback_);
     // A store that cannot be written tends to stay so; one line per run of failures is enough.
     if (!flushFailing_) {
-        log_.write("settings: could not save to " + path_ + " (" + why +
+        log_.error("settings: could not save to " + path_ + " (" + why +
                    "); changes are kept in memory and tried again at the next flush");
     }
     flushFailing_ = true;

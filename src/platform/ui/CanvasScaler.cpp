@@ -12,8 +12,8 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
         constant ? scaleFactor > 0 : referenceResolution.x > 0 && referenceResolution.y > 0;
     if (!valid) {
         if (!reported_)
-            engine().log().write("canvas scaler on " + gameObject().name() +
-                                 ": scale factor and reference resolution must be positive");
+            engine().log().warning("canvas scaler on " + gameObject().name() +
+                                   ": scale factor and reference resolution must be positive");
         reported_ = true;
         return 1.0f;
     }

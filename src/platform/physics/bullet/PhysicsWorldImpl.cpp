@@ -418,8 +418,8 @@ void PhysicsWorldImpl::setGravity(const btVector3& g) {
 int PhysicsWorldImpl::groupOf(const Collider& c) const {
     const int layer = c.gameObject().layer();
     if (layer < 0 || layer >= kLayerCount) {
-        log.write("physics: object '" + c.gameObject().name() + "' has layer " +
-                  std::to_string(layer) + " outside 0..31; it collides as layer 0");
+        log.warning("physics: object '" + c.gameObject().name() + "' has layer " +
+                    std::to_string(layer) + " outside 0..31; it collides as layer 0");
         return 1;
     }
     return static_cast<int>(1u << layer);

@@ -33,7 +33,7 @@ int GlErrors::check(const char* where) {
         last_ = std::string(where) + ": " + name(e);
         if (log_ && logged_ < kLoggedAtMost) {
             ++logged_;
-            log_->write("GL error in " + last_ +
+            log_->error("GL error in " + last_ +
                         (logged_ == kLoggedAtMost ? " (further GL errors are not logged)" : ""));
         }
     }

@@ -97,7 +97,7 @@ bool GlProgram::build(std::string_view name, std::string_view vertexSource,
                       std::string_view fragmentSource, Log* log) {
     auto fail = [&](std::string why) {
         error_ = "GL program '" + std::string(name) + "': " + std::move(why);
-        if (log) log->write(error_);
+        if (log) log->error(error_);
         return false;
     };
     std::string why;

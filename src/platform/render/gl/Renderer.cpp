@@ -207,7 +207,7 @@ struct Renderer::Gl {
 std::unique_ptr<Renderer> Renderer::create(Log& log, std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer(log));
     if (!r->init(error)) {
-        log.write(error);
+        log.error(error);
         return nullptr;
     }
     return r;

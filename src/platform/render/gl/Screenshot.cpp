@@ -41,12 +41,12 @@ bool Screenshot::save(const std::string& path, int width, int height, Log* log) 
     const TextureImage image = capture(width, height);
     if (image.empty()) {
         if (log)
-            log->write("screenshot: could not read the picture back (" + std::to_string(width) +
+            log->error("screenshot: could not read the picture back (" + std::to_string(width) +
                        "x" + std::to_string(height) + ")");
         return false;
     }
     if (!writePng(path, image)) {
-        if (log) log->write("screenshot: could not write " + path);
+        if (log) log->error("screenshot: could not write " + path);
         return false;
     }
     return true;

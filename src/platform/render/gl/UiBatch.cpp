@@ -58,7 +58,7 @@ void UiBatch::addImage(const UiDrawItem& item) {
     const float x1 = r.x + r.width, y1 = r.y + r.height;
     const SpriteAtlas::Sprite* sprite = item.sprite.empty() ? nullptr : sprites_->find(item.sprite);
     if (!item.sprite.empty() && !sprite && reported_.insert(item.sprite).second && log_)
-        log_->write("UI: no sprite named '" + item.sprite + "'; drawing its colour instead");
+        log_->warning("UI: no sprite named '" + item.sprite + "'; drawing its colour instead");
     if (!sprite) {
         quad(r.x, r.y, x1, y1, 0, 0, 0, 0, item, UiVertex::Mode::Colour);
         return;

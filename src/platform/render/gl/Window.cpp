@@ -76,7 +76,7 @@ void setAttributes(const Window::Options& o, int samples) {
 std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
     auto fail = [&](std::string why) -> std::unique_ptr<Window> {
         error = "window: " + why;
-        engine.log().write(error);
+        engine.log().error(error);
         return nullptr;
     };
     if (options.width <= 0 || options.height <= 0)
@@ -225,7 +225,7 @@ void Window::swap() {
 
 void Window::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        engine_->log().write(std::string("window: cannot change full screen: ") + SDL_GetError());
+        engine_->log().warning(std::string("window: cannot change full screen: ") + SDL_GetError());
         return;
     }
     fullscreen_ = on;
