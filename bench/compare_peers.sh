@@ -22,7 +22,8 @@
 # Each program runs with a fresh temporary HOME and USER=bench (foobillardplus crashes without
 # USER, and both peers write settings files). What is done to get a table on screen and the break
 # shot played, as a person would:
-#   billiards       --input script: drags the cue round to the rack, sets full power, fires
+#   billiards       --input script: drags the cue round to the rack, sets full power (the
+#                   script's power 1, the top of the slider), fires
 #   billard-gl      xdotool: resizes its 640x480 window to 1280x720 (it has no size option),
 #                   clicks through the intro and the first-run language menu (English), space
 #                   for aim mode, holds space 1.5 s for the stroke
@@ -376,8 +377,8 @@ turn+10 press 395 250
 +3 move 600 340
 +3 move 845 362
 +3 release 845 362
-# the top end of the power slider is full strength
-+10 power 0
+# power is a fraction of the slider's travel from its weak end: 1 is its top, full strength
++10 power 1
 +5 fire
 INPUT
 }
@@ -604,7 +605,10 @@ main() {
     echo "What was done to get a table up and the break played:"
     while read -r name; do
         case "$name" in
-            billiards) echo "  billiards: --input script: cue dragged round to the rack, full power, fire" ;;
+            billiards)
+                echo "  billiards: --input script: cue dragged round to the rack, full power (power 1,"
+                echo "    the slider's top), fire"
+                ;;
             billard-gl)
                 echo "  billard-gl: xdotool: window resized to ${width}x${height}, clicked past the intro and"
                 echo "    the language menu (English), space for aim mode, space held 1.5 s for the stroke"

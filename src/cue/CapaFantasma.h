@@ -47,6 +47,9 @@ public:
                               platform::Vec3 whiteball);
     // Clears the preview; the argument has no effect.
     void Limpiar(bool i);
+    // Makes the next start simulate whatever its impulse: after a real shot the balls stand
+    // elsewhere, so the same aim direction is a new shot.
+    void forgetLastStart() { primeraVez = true; }
     void DibujarRayo();
 
     // Previews simulated since the scene began (each start that struck the ghost cue ball).

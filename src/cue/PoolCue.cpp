@@ -142,13 +142,15 @@ void PoolCue::handleRotate() {
         return;
     }
     if (poolCueGO) poolCueGO->setActive(true);
-    setAimLineActive(true);
 
     const Vec3 c = white->transform().position();
     const Vec3 d = white->transform().forward();
     const float r = white->sphereCollider->radius() * ballScalarRadius;
     platform::RaycastHit hit;
+    // Shown only with points of this aim: after a shot the old ones run from where the cue ball
+    // was.
     if (!engine().physics().sphereCast(c, r, d, hit, kAimReach, TableLayers::NoGhosts)) return;
+    setAimLineActive(true);
 
     const Vec3 p = hit.point;
     Vec3 n = hit.normal;
@@ -210,8 +212,14 @@ void PoolCue::fireBallRPC() {
     white->setTarget(m_targetBall.get(), m_targetPos);
     white->fireBall(white->transform().forward() * m_powerScalar * power);
     m_state = State::ROLL;
+    // The aim and its preview go with the cue: left up, they would run through the rolling balls
+    // from where the cue ball was. The next turn's aim draws them again.
     if (poolCueGO) poolCueGO->setActive(false);
-    if (levelGame != SceneIndex::Tutorial) clearPreview();
+    setAimLineActive(false);
+    if (levelGame != SceneIndex::Tutorial && cf) {
+        cf->Limpiar(false);
+        cf->forgetLastStart();
+    }
     // Left where it was while the cue ball rolls; the stop event hangs it back.
     transform().setParent(nullptr, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The message card for turn changes and fouls: it shows the text at its resting place, waits a
-// moment, then slides off to the right and stays there until the next message.
+// moment, then slides off to the right. Its panel and text show only while it carries a
+// message: from the message until the last slide has ended.
 
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     // Left empty in the scene: the card takes its own rectangle and its resting place on its
     // first activation.
     platform::RectTransform* subMenu = nullptr;
+    // The card's background; its own panel, taken with subMenu.
+    platform::Panel* panel = nullptr;
     float posFInal = 0;
     platform::Vec3 init{0};
     platform::Vec3 fin{0};
@@ -25,5 +28,9 @@ protected:
     void onDisable() override;
 
 private:
-    platform::Sequence slide();
+    platform::Sequence slide(long message);
+    void showCard(bool shown);
+
+    // Messages shown so far: only the slide of the latest one hides the card at its end.
+    long messages_ = 0;
 };

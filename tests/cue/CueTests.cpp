@@ -189,6 +189,23 @@ TEST_F(CueTest, AFireRequestWhileRollingFiresOnceTheBallsStop) {
     EXPECT_EQ(engine.audio().count("CueStrike"), 2u);
 }
 
+TEST_F(CueTest, AnAimThatFindsNothingAfterAShotLeavesTheOldLineHidden) {
+    openAt(5);
+    aimAtBall("Ball3");
+    const Vec3 end = aimLine().getPosition(1);
+    stick()->fireBall();
+    EXPECT_FALSE(aimLine().gameObject().activeSelf());
+    BaseGameManager::ballStopped();
+    // High above the table the cast finds nothing: the line keeps its points and stays down.
+    place(*cue(), Vec3(0, 100, 0));
+    aim();
+    EXPECT_FALSE(aimLine().gameObject().activeSelf());
+    EXPECT_EQ(aimLine().getPosition(1), end);
+    place(*cue(), Vec3(-11, kBallY, 0));
+    aimAtBall("Ball3");
+    EXPECT_TRUE(aimLine().isVisible());
+}
+
 TEST_F(CueTest, RequestsMadeSeveralTimesInAFrameAreServedOnce) {
     HubRecorder hub;
     openAt(5);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
+#include "core/BaseGameManager.h"
 #include "platform/render/gl/UiRenderer.h"
 
 namespace {
@@ -53,6 +56,36 @@ TEST_P(HudPicture, EveryLabelShowsItsTextInsideItsRectAndTheControlsTheirColours
     const Rgb outside = pixel(int(fire.x - 20), picture.height - 1 - int(fire.y + fire.height / 2));
     EXPECT_GT(centre.distance(outside), 40) << centre << " vs " << outside;
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+}
+
+// The message card's left end, clear of its centred text, against the screen just left of it.
+struct CardPixels {
+    Rgb inside, beside, panelOver;
+};
+
+TEST_P(HudPicture, MessageCardDrawsItsPanelOnlyWithAMessage) {
+    const platform::Rect card =
+        engine.find("TitleCard")->getComponent<platform::RectTransform>()->screenRect();
+    const platform::Color c = engine.find("TitleCard")->getComponent<platform::Panel>()->color;
+    auto read = [&] {
+        shoot();
+        const int row = picture.height - 1 - int(card.y + card.height / 2);
+        CardPixels p{pixel(int(card.x + 8), row), pixel(int(card.x - 8), row), {}};
+        auto mix = [&](float v, int u) { return int(std::lround(v * 255 * c.a + u * (1 - c.a))); };
+        p.panelOver = {mix(c.r, p.beside.r), mix(c.g, p.beside.g), mix(c.b, p.beside.b)};
+        return p;
+    };
+    const CardPixels before = read();
+    // The dark panel over the dark screen edge differs from it by a few levels only.
+    ASSERT_GE(before.panelOver.distance(before.beside), 3);
+    EXPECT_LE(before.inside.distance(before.beside), 1)
+        << "an empty panel at the top of the screen: " << before.inside << " beside "
+        << before.beside;
+    BaseGameManager::showTitleCard("Player 1: TURN!");
+    // Still at rest: the slide waits before it moves.
+    const CardPixels with = read();
+    EXPECT_LE(with.inside.distance(with.panelOver), 2)
+        << "the message has no panel behind it: " << with.inside << " beside " << with.beside;
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchScenes, HudPicture, ::testing::Values(3, 5, 7));

@@ -137,6 +137,33 @@ TEST_F(InGameHudTest, SecondMessageResetsTheCardWithoutStoppingTheRunningSlide) 
     EXPECT_FLOAT_EQ(card().x, 2560.0f);
 }
 
+TEST_F(InGameHudTest, CardShowsItsPanelOnlyWhileItCarriesAMessage) {
+    const platform::Panel& panel = *object("TitleCard").getComponent<platform::Panel>();
+    auto shown = [&] { return panel.isActiveAndEnabled() && object("TitleText").activeSelf(); };
+    auto hidden = [&] { return !panel.isActiveAndEnabled() && !object("TitleText").activeSelf(); };
+    EXPECT_TRUE(hidden()) << "an empty card before the first message";
+
+    BaseGameManager::showTitleCard("Foul");
+    EXPECT_TRUE(shown());
+    // A second message while the first slides: the first slide's end does not hide the second.
+    run(0.7f);
+    BaseGameManager::showTitleCard("Player 1");
+    run(0.8f);
+    EXPECT_TRUE(shown()) << "hidden when the first slide ended";
+    run(0.7f);
+    EXPECT_FLOAT_EQ(card().x, 2560.0f);
+    EXPECT_TRUE(hidden()) << "left up after the last slide";
+
+    // The card's object switched off and on again, as a scene reload does, starts empty too.
+    BaseGameManager::showTitleCard("Player 2");
+    object("TitleCard").setActive(false);
+    object("TitleCard").setActive(true);
+    EXPECT_TRUE(hidden());
+    BaseGameManager::showTitleCard("Player 1");
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(label("TitleText"), "Player 1");
+}
+
 TEST_F(InGameHudTest, CardDoesNotMoveWhileTimeIsStopped) {
     const platform::Vec2 init = card();
     engine.time().timeScale = 0;
