@@ -11,6 +11,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneSettings.h"
 #include "platform/runtime/SceneTable.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Sequence.h"

@@ -28,9 +28,7 @@ platform::PhysicsMaterial material(const char* name, float friction, float resti
 }  // namespace
 
 void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
-    // The whole engine steps at the table's rate while a table is loaded.
-    scene.engine().time().fixedDeltaTime = def.physicsStep;
-    configurePhysics(scene.engine().physics(), def);
+    declareSettings(scene.settings(), def);
     addCloth(scene, def);
     addCushions(scene, def);
     addPockets(scene, def);
@@ -38,18 +36,23 @@ void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
     addCamera(scene, def);
 }
 
-void TableBuilder::configurePhysics(platform::PhysicsWorld& world, const TableDef& def) {
-    world.setGravity(Vec3(0, -def.gravity, 0));
+void TableBuilder::declareSettings(platform::SceneSettings& settings, const TableDef& def) {
+    // The whole engine steps at the table's rate while the table is the active scene.
+    settings.fixedDeltaTime = def.physicsStep;
+    platform::PhysicsSettings& physics = settings.physics;
+    physics.gravity = Vec3(0, -def.gravity, 0);
+    physics.layerNames = {{TableLayers::GhostBall, "GhostBall"},
+                          {TableLayers::GhostWhite, "GhostWhite"}};
     // The preview's ghosts share the cloth and the cushions with the real balls but never
     // touch them.
     for (int ghost : {TableLayers::GhostBall, TableLayers::GhostWhite})
         for (int real : {TableLayers::Balls, TableLayers::CueBall})
-            world.setLayerCollision(ghost, real, false);
-    world.setContactMaterial("Ball", "Ball", {def.ballBallFriction, def.ballBallRestitution, 0, 0});
+            physics.separatedLayers.push_back({ghost, real});
     // Rolling and spinning resistance come from each ball's RollingResistance, not from Bullet.
-    world.setContactMaterial("Ball", "Cloth", {def.clothFriction, def.clothRestitution, 0, 0});
-    world.setContactMaterial("Ball", "Cushion",
-                             {def.cushionFriction, def.cushionRestitution, 0, 0});
+    physics.contactMaterials = {
+        {"Ball", "Ball", {def.ballBallFriction, def.ballBallRestitution, 0, 0}},
+        {"Ball", "Cloth", {def.clothFriction, def.clothRestitution, 0, 0}},
+        {"Ball", "Cushion", {def.cushionFriction, def.cushionRestitution, 0, 0}}};
 }
 
 platform::GameObject& TableBuilder::addBox(platform::Scene& scene, const std::string& name,

@@ -1,6 +1,7 @@
 #pragma once
 // Builds a table in a scene from its definition: cloth, cushions, pockets with their triggers
-// and markers, the balls, the top-down main camera, and the physics set-up they need.
+// and markers, the balls, the top-down main camera, and the scene's physics settings (step,
+// gravity, ghost layers, contact materials) they need.
 
 #include "platform/platform.h"
 #include "scenes/TableDef.h"
@@ -10,7 +11,7 @@ public:
     static void build(platform::Scene& scene, const TableDef& def);
 
 private:
-    static void configurePhysics(platform::PhysicsWorld& world, const TableDef& def);
+    static void declareSettings(platform::SceneSettings& settings, const TableDef& def);
     static void addCloth(platform::Scene& scene, const TableDef& def);
     static void addCushions(platform::Scene& scene, const TableDef& def);
     static void addPockets(platform::Scene& scene, const TableDef& def);

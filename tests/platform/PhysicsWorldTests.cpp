@@ -250,14 +250,39 @@ TEST(PhysicsContacts, FastBallNeverTunnelsThroughAThinWall) {
 
 TEST(PhysicsWorldSettings, LayerNamesAndBadInputGetClearErrors) {
     Engine engine;
-    EXPECT_EQ(PhysicsWorld::nameToLayer("GhostBall"), 13);
-    EXPECT_EQ(PhysicsWorld::nameToLayer("GhostWhite"), 14);
-    EXPECT_EQ(PhysicsWorld::nameToLayer("Ignore Raycast"), 2);
-    EXPECT_EQ(PhysicsWorld::nameToLayer("Nope"), -1);
-    EXPECT_EQ(PhysicsWorld::nameToLayer(""), -1);
-    EXPECT_EQ(PhysicsWorld::layerToName(0), "Default");
-    EXPECT_EQ(PhysicsWorld::layerToName(7), "");
-    EXPECT_EQ(PhysicsWorld::layerToName(40), "");
+    engine.sceneTable().add(1, "Named", [](Scene& s) {
+        s.settings().physics.layerNames = {{13, "GhostBall"}, {14, "GhostWhite"}};
+    });
+    ASSERT_TRUE(engine.openScene(1));
+    const PhysicsWorld& physics = engine.physics();
+    EXPECT_EQ(physics.nameToLayer("GhostBall"), 13);
+    EXPECT_EQ(physics.nameToLayer("GhostWhite"), 14);
+    EXPECT_EQ(physics.nameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(physics.nameToLayer("Nope"), -1);
+    EXPECT_EQ(physics.nameToLayer(""), -1);
+    EXPECT_EQ(physics.layerToName(0), "Default");
+    EXPECT_EQ(physics.layerToName(14), "GhostWhite");
+    EXPECT_EQ(physics.layerToName(7), "");
+    EXPECT_EQ(physics.layerToName(40), "");
+
+    // A built-in layer keeps its name, a name belongs to one layer, and only 0..31 exist.
+    engine.sceneTable().add(2, "Misnamed", [](Scene& s) {
+        s.settings().physics.layerNames = {{4, "Lake"}, {9, "UI"},     {32, "Far"},
+                                           {10, ""},    {11, "Pitch"}, {12, "Pitch"}};
+    });
+    ASSERT_TRUE(engine.openScene(2));
+    for (const char* error :
+         {"layer 4 'Lake': layer 4 is named 'Water' already",
+          "layer 9 'UI': the name belongs to layer 5 already",
+          "layer 32 'Far': a layer name needs a layer 0..31", "layer 10 '': a layer name needs",
+          "layer 12 'Pitch': the name belongs to layer 11 already"})
+        EXPECT_TRUE(engine.log().contains(error)) << error;
+    EXPECT_EQ(physics.layerToName(4), "Water");
+    EXPECT_EQ(physics.nameToLayer("UI"), 5);
+    EXPECT_EQ(physics.nameToLayer("Pitch"), 11);
+    EXPECT_EQ(physics.layerToName(12), "");
+    // The names were the other scene's.
+    EXPECT_EQ(physics.nameToLayer("GhostBall"), -1);
 
     engine.physics().setLayerCollision(3, 32, false);
     EXPECT_TRUE(engine.log().contains("setLayerCollision"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -207,6 +208,36 @@ TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(engine.activeScene().name(), "Game");
     EXPECT_EQ(countOf(trace, "menuThing.onDestroy@8"), 1u);
     EXPECT_EQ(countOf(trace, "gameThing.awake@8"), 1u);
+}
+
+// Each bad entry gets its own line and the runtime's default, not what the last scene had.
+TEST_F(SceneLoad, BadSettingsGetAnErrorEachAndTheDefaultsInstead) {
+    engine.sceneTable().add(3, "Odd", [](Scene& s) {
+        s.settings().fixedDeltaTime = 1.0f / 30;
+        s.settings().physics.gravity = Vec3(0, -1, 0);
+        s.settings().physics.separatedLayers = {{6, 7}};
+    });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    engine.sceneTable().add(4, "Bad", [nan](Scene& s) {
+        s.settings().fixedDeltaTime = 0;
+        s.settings().physics.gravity = Vec3(0, nan, 0);
+        s.settings().physics.separatedLayers = {{6, 32}, {-1, 2}};
+        s.settings().physics.contactMaterials = {{"Felt", "Puck", {-1, 0.5f}}};
+    });
+    ASSERT_TRUE(engine.openScene(3));
+    engine.log().clear();
+    ASSERT_TRUE(engine.openScene(4));
+    for (const char* error :
+         {"scene 'Bad': the fixed step must be above 0 seconds",
+          "the scene's gravity must be finite", "separated layers must be 0..31, got 6 and 32",
+          "got -1 and 2", "values for 'Felt' and 'Puck' must be finite and not negative"})
+        EXPECT_TRUE(engine.log().contains(error)) << error;
+    EXPECT_EQ(engine.log().lines().size(), 5u);
+    EXPECT_FLOAT_EQ(engine.time().fixedDeltaTime, Time::kDefaultFixedDeltaTime);
+    EXPECT_EQ(engine.physics().gravity(), Vec3(0, -9.81f, 0));
+    EXPECT_TRUE(engine.physics().layersCollide(6, 7));
+    EXPECT_TRUE(engine.physics().layersCollide(6, 31));
+    EXPECT_FALSE(engine.physics().contactMaterial("Felt", "Puck"));
 }
 
 TEST(Templates, InstantiateByNameReturnsTheBuiltTreeAwakeAndPlaced) {

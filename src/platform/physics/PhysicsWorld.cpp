@@ -4,28 +4,27 @@
 #include <cmath>
 #include <string>
 
-#include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/bullet/ColliderBinding.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/ColliderBinding.h"
+#include "platform/physics/bullet/PhysicsWorldImpl.h"
+#include "platform/physics/bullet/RigidbodyBinding.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/RigidbodyBinding.h"
 
 namespace platform {
 
 namespace {
 
-// The layers that have names; every other index is unnamed.
-struct NamedLayer {
+// The layers named in every scene; a scene may name the others.
+struct BuiltInLayer {
     int layer;
     std::string_view name;
 };
-constexpr NamedLayer kLayerNames[] = {
-    {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
-    {5, "UI"},      {13, "GhostBall"},    {14, "GhostWhite"}};
+constexpr BuiltInLayer kBuiltInLayers[] = {
+    {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
 
 // A ray starting this close to a collider (world units) starts inside it.
 constexpr float kRayStartProbe = 1e-4f;
@@ -183,20 +182,66 @@ void fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<PhysicsWorldImpl>(log)) {}
+PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<PhysicsWorldImpl>(log)) {
+    apply(PhysicsSettings{});
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-int PhysicsWorld::nameToLayer(std::string_view name) {
-    for (const NamedLayer& l : kLayerNames)
-        if (name == l.name) return l.layer;
-    return -1;
+void PhysicsWorld::apply(const PhysicsSettings& settings) {
+    if (finite(settings.gravity)) {
+        impl_->setGravity(toBt(settings.gravity));
+    } else {
+        impl_->log.write("PhysicsWorld: the scene's gravity must be finite; it has the default");
+        impl_->setGravity(toBt(PhysicsSettings{}.gravity));
+    }
+
+    PhysicsWorldImpl::LayerMasks masks;
+    masks.fill(kAllLayers);
+    for (const auto& [a, b] : settings.separatedLayers) {
+        if (!validLayer(a) || !validLayer(b)) {
+            impl_->log.write("PhysicsWorld: separated layers must be 0..31, got " +
+                             std::to_string(a) + " and " + std::to_string(b));
+            continue;
+        }
+        PhysicsWorldImpl::setPair(masks, a, b, false);
+    }
+    impl_->setLayerMasks(masks);
+
+    impl_->contactMaterials.clear();
+    for (const auto& [a, b, values] : settings.contactMaterials) setContactMaterial(a, b, values);
+    nameLayers(settings.layerNames);
 }
 
-std::string PhysicsWorld::layerToName(int layer) {
-    for (const NamedLayer& l : kLayerNames)
-        if (layer == l.layer) return std::string(l.name);
-    return "";
+void PhysicsWorld::nameLayers(const std::vector<PhysicsSettings::NamedLayer>& names) {
+    layerNames_ = {};
+    for (const BuiltInLayer& l : kBuiltInLayers) layerNames_[l.layer] = l.name;
+    for (const auto& [layer, name] : names) {
+        std::string problem;
+        if (!validLayer(layer) || name.empty())
+            problem = "a layer name needs a layer 0..31 and some text";
+        else if (!layerNames_[layer].empty())
+            problem =
+                "layer " + std::to_string(layer) + " is named '" + layerNames_[layer] + "' already";
+        else if (const int owner = nameToLayer(name); owner >= 0)
+            problem = "the name belongs to layer " + std::to_string(owner) + " already";
+        if (problem.empty()) {
+            layerNames_[layer] = name;
+        } else {
+            impl_->log.write("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" +
+                             name + "': " + problem);
+        }
+    }
+}
+
+int PhysicsWorld::nameToLayer(std::string_view name) const {
+    if (name.empty()) return -1;
+    const auto it = std::find(layerNames_.begin(), layerNames_.end(), name);
+    return it == layerNames_.end() ? -1 : static_cast<int>(it - layerNames_.begin());
+}
+
+std::string PhysicsWorld::layerToName(int layer) const {
+    return validLayer(layer) ? layerNames_[layer] : "";
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
@@ -205,7 +250,9 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
                            std::to_string(a) + " and " + std::to_string(b));
         return;
     }
-    impl_->setLayerCollision(a, b, collide);
+    PhysicsWorldImpl::LayerMasks masks = impl_->layerMasks;
+    PhysicsWorldImpl::setPair(masks, a, b, collide);
+    impl_->setLayerMasks(masks);
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
@@ -236,6 +283,14 @@ void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, Co
     const int idA = impl_->materialId(std::string(a));
     const int idB = impl_->materialId(std::string(b));
     impl_->contactMaterials[std::minmax(idA, idB)] = m;
+}
+
+std::optional<ContactMaterial> PhysicsWorld::contactMaterial(std::string_view a,
+                                                             std::string_view b) const {
+    const auto idA = impl_->materialIds.find(a), idB = impl_->materialIds.find(b);
+    if (idA == impl_->materialIds.end() || idB == impl_->materialIds.end()) return std::nullopt;
+    const ContactMaterial* m = impl_->contactMaterial(idA->second, idB->second);
+    return m ? std::optional(*m) : std::nullopt;
 }
 
 void PhysicsWorld::step(float dt) {

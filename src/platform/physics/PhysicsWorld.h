@@ -2,16 +2,20 @@
 // The Bullet world of the running game: bodies of every loaded scene, the layer collision
 // matrix, contact and trigger reports, and ray, sphere-cast and overlap queries.
 // Layers are collision groups: a pair of colliders meets when the matrix allows their layers.
+// The matrix, gravity, contact materials and layer names are the active scene's.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "platform/physics/PhysicsMaterial.h"
 #include "platform/math/Ray.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace platform {
@@ -34,16 +38,24 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Layer names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
-    // 13 "GhostBall", 14 "GhostWhite"; other indexes are unnamed. -1 for an unknown name.
-    static int nameToLayer(std::string_view name);
-    static std::string layerToName(int layer);
+    // Puts the world on a scene's settings in place of whatever was set before; a bad entry
+    // gets an error line and leaves that part at the runtime's default.
+    void apply(const PhysicsSettings& settings);
 
+    // Layer names: the built-in 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water",
+    // 5 "UI", and those the active scene gave; other indexes are unnamed. -1 for an unknown name.
+    int nameToLayer(std::string_view name) const;
+    std::string layerToName(int layer) const;
+
+    // These change the active scene's settings until the next scene becomes active.
     void setLayerCollision(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
     void setGravity(Vec3 g);
     Vec3 gravity() const;
     void setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m);
+    // The values registered for the pair, in either order; none when the two bodies' own values
+    // combine.
+    std::optional<ContactMaterial> contactMaterial(std::string_view a, std::string_view b) const;
 
     // One fixed step, as the engine runs it: moved transforms into bodies, Bullet step, bodies
     // back into transforms, then contact-begin and trigger-enter reports to both objects.
@@ -79,8 +91,10 @@ private:
     void deliverBegunPairs();
     static void sendCollision(GameObject& receiver, const Collision& collision);
     static void sendTrigger(GameObject& receiver, Collider& other);
+    void nameLayers(const std::vector<PhysicsSettings::NamedLayer>& names);
 
     std::unique_ptr<PhysicsWorldImpl> impl_;
+    std::array<std::string, kLayerCount> layerNames_;
 };
 
 }  // namespace platform

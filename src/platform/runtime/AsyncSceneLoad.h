@@ -1,6 +1,7 @@
 #pragma once
 // Progress of a background scene load. The new scene is built in the background and waits at
-// progress 0.9 until activation is allowed; it replaces the active scene at the end of the frame.
+// progress 0.9 until activation is allowed; it replaces the active scene at the end of the frame,
+// and only then do its settings take effect.
 
 namespace platform {
 

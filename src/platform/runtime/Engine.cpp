@@ -1,6 +1,7 @@
 #include "platform/runtime/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/services/SqliteSettings.h"
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config)
       persistentScene_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")),
       activeScene_(std::make_unique<Scene>(*this, -1, "Untitled")) {
     application_.systemLanguage = config.systemLanguage;
+    applySettings(*activeScene_);
     persistentScene_->activate();
     activeScene_->activate();
 }
@@ -59,9 +61,23 @@ std::unique_ptr<Scene> Engine::buildScene(int index) {
 void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
     activeScene_->destroyAll();
     activeScene_ = std::move(next);
+    // Before anything wakes: awake and onEnable already see the new scene's step and matrix.
+    applySettings(*activeScene_);
     activeScene_->activate();
     // The time spent loading must not turn into a burst of physics steps.
     accumulator_ = 0;
+}
+
+void Engine::applySettings(const Scene& scene) {
+    const float step = scene.settings().fixedDeltaTime;
+    if (std::isfinite(step) && step > 0) {
+        time_.fixedDeltaTime = step;
+    } else {
+        log_.write("scene '" + scene.name() + "': the fixed step must be above 0 seconds, got " +
+                   std::to_string(step) + "; it runs on the default step");
+        time_.fixedDeltaTime = Time::kDefaultFixedDeltaTime;
+    }
+    physics_->apply(scene.settings().physics);
 }
 
 bool Engine::openScene(int index) {

@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AdsService.h"
-#include "platform/runtime/Application.h"
-#include "platform/runtime/AsyncSceneLoad.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/input/Input.h"
-#include "platform/runtime/Log.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/runtime/Random.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/AsyncSceneLoad.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneTable.h"
 #include "platform/runtime/Screen.h"
-#include "platform/services/Settings.h"
 #include "platform/runtime/Templates.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/AdsService.h"
+#include "platform/services/Settings.h"
 
 namespace platform {
 
@@ -69,6 +69,8 @@ public:
     RenderSettings& renderSettings() { return renderSettings_; }
 
     // --- scenes
+    // A scene becomes active with the settings it declared (fixed step, physics world), and
+    // the objects kept across loads run on them from then on.
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     // Builds scene `index` and makes it active now (used at launch, before the first frame).
@@ -120,6 +122,7 @@ public:
 private:
     std::unique_ptr<Scene> buildScene(int index);
     void replaceActiveScene(std::unique_ptr<Scene> next);
+    void applySettings(const Scene& scene);
     void physicsPhase();
     void endOfFrame();
     template <class F>

@@ -1,13 +1,15 @@
 #pragma once
 // A loaded scene: the objects it holds and the order their components run in. Objects made
 // while the scene is being built wake up when it is activated; objects made in a live scene
-// wake up at once (templates) or before the next phase of the frame (bare objects).
+// wake up at once (templates) or before the next phase of the frame (bare objects). Its builder
+// declares the engine state it runs on in its settings.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneSettings.h"
 
 namespace platform {
 
@@ -24,6 +26,9 @@ public:
     const std::string& name() const { return name_; }
     Engine& engine() const { return *engine_; }
     bool isLive() const { return live_; }
+    // Declared while the scene is built; the engine reads it once, as the scene becomes active.
+    SceneSettings& settings() { return settings_; }
+    const SceneSettings& settings() const { return settings_; }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -60,6 +65,7 @@ private:
     int index_;
     std::string name_;
     bool live_ = false;
+    SceneSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Ref<GameObject>> pendingAwake_;

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ColliderBinding.h"
+#include "platform/physics/bullet/RigidbodyBinding.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/RigidbodyBinding.h"
-#include "platform/physics/SphereCollider.h"
 
 namespace platform {
 
@@ -382,20 +382,33 @@ void PhysicsWorldImpl::forgetPairsOf(const Collider& c) {
 
 // ---------------------------------------------------------------- layers and materials
 
-void PhysicsWorldImpl::setLayerCollision(int a, int b, bool collide) {
+void PhysicsWorldImpl::setPair(LayerMasks& masks, int a, int b, bool collide) {
     const auto set = [&](int row, int column) {
         if (collide)
-            layerMasks[row] |= 1u << column;
+            masks[row] |= 1u << column;
         else
-            layerMasks[row] &= ~(1u << column);
+            masks[row] &= ~(1u << column);
     };
     set(a, b);
     set(b, a);
-    // Filter bits are read when an object enters the broadphase; pairs already found stay
-    // until their objects go out and in again.
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        const int layer = colliders[i]->gameObject().layer();
-        if (layer == a || layer == b) rebuild(*colliders[i]);
+}
+
+void PhysicsWorldImpl::setLayerMasks(const LayerMasks& masks) {
+    std::uint32_t changedRows = 0;
+    for (int row = 0; row < kLayerCount; ++row)
+        if (masks[row] != layerMasks[row]) changedRows |= 1u << row;
+    layerMasks = masks;
+    if (!changedRows) return;
+    // Each broadphase proxy holds a copy of its row, which the pair filter, the queries and
+    // continuous collision read. The broadphase tests a pair only when two boxes begin to
+    // overlap: a pair it let through stays in its cache, with its contact manifold, and a pair
+    // it held back is never tested again while both rest. Filed anew with the new row, a proxy
+    // loses its old pairs and is tested against everything it overlaps now.
+    for (Collider* c : colliders) {
+        btCollisionObject* object = c->binding()->object;
+        if (!object || !((changedRows >> rowOf(*c)) & 1u)) continue;
+        object->getBroadphaseHandle()->m_collisionFilterMask = maskOf(*c);
+        world.refreshBroadphaseProxy(object);
     }
 }
 
@@ -426,8 +439,12 @@ int PhysicsWorldImpl::groupOf(const Collider& c) const {
 }
 
 int PhysicsWorldImpl::maskOf(const Collider& c) const {
+    return static_cast<int>(layerMasks[rowOf(c)]);
+}
+
+int PhysicsWorldImpl::rowOf(const Collider& c) {
     const int layer = c.gameObject().layer();
-    return static_cast<int>(layerMasks[layer >= 0 && layer < kLayerCount ? layer : 0]);
+    return layer >= 0 && layer < kLayerCount ? layer : 0;
 }
 
 bool PhysicsWorldImpl::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/bullet/BroadphasePairFilter.h"
 #include "platform/physics/bullet/DynamicsWorld.h"
-#include "platform/physics/PhysicsMaterial.h"
 #include "platform/runtime/Ref.h"
 
 namespace platform {
@@ -75,8 +75,12 @@ struct PhysicsWorldImpl {
     std::vector<BegunPair> collectBegunPairs();
 
     // --- layers and materials
+    // Row `a` holds the layers that layer `a` meets, one bit each.
+    using LayerMasks = std::array<std::uint32_t, kLayerCount>;
+    static void setPair(LayerMasks& masks, int a, int b, bool collide);
     bool layersCollide(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
-    void setLayerCollision(int a, int b, bool collide);
+    // Takes a new matrix; the colliders already in the world follow it from the next step.
+    void setLayerMasks(const LayerMasks& masks);
     int materialId(const std::string& name);
     const ContactMaterial* contactMaterial(int idA, int idB) const;
     void setGravity(const btVector3& g);
@@ -84,6 +88,8 @@ struct PhysicsWorldImpl {
     // Filter bits of a collider for Bullet.
     int groupOf(const Collider& c) const;
     int maskOf(const Collider& c) const;
+    // The matrix row a collider is filtered by: its layer, or 0 for a layer out of range.
+    static int rowOf(const Collider& c);
 
     Log& log;
     btDefaultCollisionConfiguration configuration;
@@ -94,7 +100,7 @@ struct PhysicsWorldImpl {
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     btVector3 gravity{0, -9.81f, 0};
-    std::array<std::uint32_t, kLayerCount> layerMasks;
+    LayerMasks layerMasks;
     std::map<std::string, int, std::less<>> materialIds;
     std::map<std::pair<int, int>, ContactMaterial> contactMaterials;
     // Registered colliders and bodies, in the order they were enabled.
