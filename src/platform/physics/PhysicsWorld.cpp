@@ -192,7 +192,7 @@ void PhysicsWorld::apply(const PhysicsSettings& settings) {
     if (finite(settings.gravity)) {
         impl_->setGravity(toBt(settings.gravity));
     } else {
-        impl_->log.write("PhysicsWorld: the scene's gravity must be finite; it has the default");
+        impl_->log.warning("PhysicsWorld: the scene's gravity must be finite; it has the default");
         impl_->setGravity(toBt(PhysicsSettings{}.gravity));
     }
 
@@ -200,8 +200,8 @@ void PhysicsWorld::apply(const PhysicsSettings& settings) {
     masks.fill(kAllLayers);
     for (const auto& [a, b] : settings.separatedLayers) {
         if (!validLayer(a) || !validLayer(b)) {
-            impl_->log.write("PhysicsWorld: separated layers must be 0..31, got " +
-                             std::to_string(a) + " and " + std::to_string(b));
+            impl_->log.warning("PhysicsWorld: separated layers must be 0..31, got " +
+                               std::to_string(a) + " and " + std::to_string(b));
             continue;
         }
         PhysicsWorldImpl::setPair(masks, a, b, false);
@@ -228,8 +228,8 @@ void PhysicsWorld::nameLayers(const std::vector<PhysicsSettings::NamedLayer>& na
         if (problem.empty()) {
             layerNames_[layer] = name;
         } else {
-            impl_->log.write("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" +
-                             name + "': " + problem);
+            impl_->log.warning("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" +
+                               name + "': " + problem);
         }
     }
 }

@@ -73,8 +73,8 @@ void Engine::applySettings(const Scene& scene) {
     if (std::isfinite(step) && step > 0) {
         time_.fixedDeltaTime = step;
     } else {
-        log_.write("scene '" + scene.name() + "': the fixed step must be above 0 seconds, got " +
-                   std::to_string(step) + "; it runs on the default step");
+        log_.warning("scene '" + scene.name() + "': the fixed step must be above 0 seconds, got " +
+                     std::to_string(step) + "; it runs on the default step");
         time_.fixedDeltaTime = Time::kDefaultFixedDeltaTime;
     }
     physics_->apply(scene.settings().physics);
