@@ -7,10 +7,9 @@
 void TitleCard::onEnable() {
     if (!subMenu) {
         subMenu = getComponent<platform::RectTransform>();
-        posFInal = 2.0f * float(engine().screen().width);
         // Laid out first: on a scene's first activation the canvas has not placed it yet.
-        init = platform::Vec3(subMenu->screenPosition(), 0);
-        fin = platform::Vec3(posFInal, init.y, 0);
+        rest_ = subMenu->anchoredPosition();
+        takePlaces();
         wait = platform::WaitSeconds{0.6f};
     }
     if (labeltxt) labeltxt->gameObject().setActive(false);
@@ -21,10 +20,26 @@ void TitleCard::onDisable() {
     BaseGameManager::onShowTitleCard.unsubscribe(this, &TitleCard::onShowTitleCard);
 }
 
+void TitleCard::takePlaces() {
+    const platform::Screen& s = engine().screen();
+    placedWidth_ = s.width;
+    placedHeight_ = s.height;
+    posFInal = 2.0f * float(s.width);
+    init = platform::Vec3(subMenu->screenPosition(), 0);
+    fin = platform::Vec3(posFInal, init.y, 0);
+}
+
 void TitleCard::onShowTitleCard(const std::string& str) {
     if (labeltxt) {
         labeltxt->text = str;
         labeltxt->gameObject().setActive(true);
+    }
+    // The places are in pixels: after the window changed size they are taken again, from where
+    // the layout now rests the card.
+    const platform::Screen& s = engine().screen();
+    if (subMenu && (s.width != placedWidth_ || s.height != placedHeight_)) {
+        subMenu->setAnchoredPosition(rest_);
+        takePlaces();
     }
     // A running slide goes on: both write the card each frame and each ends at fin.
     startSequence(slide(), "TitleCard slide");

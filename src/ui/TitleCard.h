@@ -1,6 +1,7 @@
 #pragma once
 // The message card for turn changes and fouls: it shows the text at its resting place, waits a
-// moment, then slides off to the right and stays there until the next message.
+// moment, then slides off to the right and stays there until the next message. After the window
+// changes size, the next message takes the resting place and the slide's end again.
 
 #include <string>
 
@@ -25,5 +26,11 @@ protected:
     void onDisable() override;
 
 private:
+    // posFInal, init and fin for the screen's present size.
+    void takePlaces();
     platform::Sequence slide();
+
+    // The card's resting place in its layout, and the screen size its places were taken for.
+    platform::Vec2 rest_{0};
+    int placedWidth_ = 0, placedHeight_ = 0;
 };
