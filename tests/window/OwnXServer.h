@@ -22,7 +22,7 @@ public:
     ~OwnXServer() { stop(); }
 
     // Starts Xvfb with a screen of `width`×`height`; false with a one-line `error` when it
-    // cannot (no Xvfb on the machine, or it did not come up within ten seconds).
+    // cannot (no Xvfb on the machine, see missing(), or it did not come up within ten seconds).
     bool start(int width, int height, std::string& error) {
         int fds[2];
         if (pipe(fds) != 0) return fail("no pipe for Xvfb", error);
@@ -53,14 +53,21 @@ public:
         while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
         if (number.empty()) {
-            stop();
-            return fail("Xvfb did not start (is it installed?)", error);
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+            missing_ = WIFEXITED(status) && WEXITSTATUS(status) == 127;
+            return fail(missing_ ? "no Xvfb on this machine" : "Xvfb did not start", error);
         }
         if (const char* d = std::getenv("DISPLAY")) savedDisplay_ = d;
         setenv("DISPLAY", (":" + number).c_str(), 1);
         displaySet_ = true;
         return true;
     }
+
+    // The last start found no Xvfb to run.
+    bool missing() const { return missing_; }
 
     void stop() {
         if (pid_ <= 0) return;
@@ -82,6 +89,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    bool missing_ = false;
     bool displaySet_ = false;
     std::optional<std::string> savedDisplay_;
 };

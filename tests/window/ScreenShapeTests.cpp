@@ -24,12 +24,13 @@ struct Size {
 
 // The suite's X screen is 1280×720; these windows need a bigger one, started once per process
 // and kept until it ends (after every window is closed).
-bool bigScreen(std::string& error) {
+OwnXServer& bigScreen(bool& ok, std::string& error) {
     static OwnXServer server;
     static std::string why;
-    static const bool ok = server.start(3840, 2160, why);
+    static const bool started = server.start(3840, 2160, why);
+    ok = started;
     error = why;
-    return ok;
+    return server;
 }
 
 float overlap(const Rect& a, const Rect& b) {
@@ -58,11 +59,17 @@ protected:
     // False (the test skipped or failed) when there is no window of that size to be had.
     bool openMatch(int scene, Size size) {
         std::string error;
-        if (!bigScreen(error)) {
-            ADD_FAILURE() << "no X screen for large windows: " << error;
+        bool ok = false;
+        const OwnXServer& server = bigScreen(ok, error);
+        if (!ok) {
+            // Like every windowed test, skipped on a machine that cannot make windows at all.
+            if (server.missing())
+                [&] { GTEST_SKIP() << error; }();
+            else
+                ADD_FAILURE() << "no X screen for large windows: " << error;
             return false;
         }
-        scene_ = scene;
+        def_ = scene == SceneIndex::Snooker ? TableDef::snooker() : TableDef::eightBall();
         options.width = size.width;
         options.height = size.height;
         WindowedMatch::SetUp();
@@ -96,16 +103,12 @@ protected:
     // A rectangle of the table's plane, from world x and z, on the screen.
     Rect onScreen(Vec2 minXZ, Vec2 maxXZ) const {
         const platform::Camera* camera = engine.mainCamera();
-        const Vec3 a = camera->worldToScreenPoint(Vec3(minXZ.x, def().ballY, minXZ.y));
-        const Vec3 b = camera->worldToScreenPoint(Vec3(maxXZ.x, def().ballY, maxXZ.y));
+        const Vec3 a = camera->worldToScreenPoint(Vec3(minXZ.x, def_.ballY, minXZ.y));
+        const Vec3 b = camera->worldToScreenPoint(Vec3(maxXZ.x, def_.ballY, maxXZ.y));
         return Rect::fromMinMax(Vec2(a), Vec2(b));
     }
-    TableDef def() const {
-        return scene_ == SceneIndex::Snooker ? TableDef::snooker() : TableDef::eightBall();
-    }
     Rect cloth() const {
-        const TableDef d = def();
-        return onScreen({d.clothMinX, d.clothMinZ}, {d.clothMaxX, d.clothMaxZ});
+        return onScreen({def_.clothMinX, def_.clothMinZ}, {def_.clothMaxX, def_.clothMaxZ});
     }
     // The whole table: every solid box of the scene, the frame around the rails included.
     Rect table() {
@@ -157,7 +160,8 @@ protected:
         return false;
     }
 
-    int scene_ = 0;
+    // The table the open scene is built on.
+    TableDef def_;
 };
 
 // ---------------------------------------------------------------- every landscape shape
@@ -220,7 +224,7 @@ TEST_P(WindowOfAnyShape, BallsStayRoundAndTheTableFitsInTheWindow) {
     // A solid ball moved out of the rack into open cloth, away from the cue and its aim line.
     platform::GameObject* ball = engine.find("Ball1");
     ASSERT_NE(ball, nullptr);
-    const TableDef d = def();
+    const TableDef& d = def_;
     ball->transform().setPosition(Vec3(d.centerX(), d.ballY, d.centerZ() + 1.5f));
     run(3);
     shoot();
