@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr float kAspect16by9 = 16.0f / 9.0f;
-
-}  // namespace
+#include "common/ReferenceScreen.h"
 
 void CameraFOY::start() {
     changeFOV();
@@ -40,12 +36,12 @@ void CameraFOY::changeFOV() {
         camera->fieldOfView = cameraFOY16by9;
     else if (r >= 1.3233334f && r <= 1.3433334f)
         camera->fieldOfView = camera4by3;
-    else if (r < kAspect16by9)
+    else if (r < ReferenceScreen::Aspect)
         // Narrower than 16:9 and none of the three (16:10, 5:4, a portrait window): the 16:9
         // view widened to the same width, so that the table's sides stay in the picture.
         camera->fieldOfView =
-            2.0f * glm::degrees(
-                       std::atan(std::tan(glm::radians(cameraFOY16by9) * 0.5f) * kAspect16by9 / r));
+            2.0f * glm::degrees(std::atan(std::tan(glm::radians(cameraFOY16by9) * 0.5f) *
+                                          ReferenceScreen::Aspect / r));
     else
         camera->fieldOfView = *sceneFieldOfView_;
 }

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "common/ReferenceScreen.h"
+
 namespace {
 
 struct Fit {
     float match;
     float size;
 };
-
-// The shape the HUD and the table's picture are made for: 16:9 with the camera's half height
-// of 5 units, the table's frame and the HUD's side and top strips just filling it.
-constexpr float kReferenceAspect = 16.0f / 9.0f;
-constexpr float kReferenceSize = 5.0f;
 
 // By the ratio to two decimals (width / height × 100, truncated): 177 is 16:9. The picture
 // keeps the screen's own shape, so a screen wider than 16:9 lays the HUD out by its height
@@ -28,7 +25,7 @@ Fit fitFor(int h, float aspect) {
         case 204:
         case 205:
         case 206:
-            return {1.0f, kReferenceSize};
+            return {1.0f, ReferenceScreen::CameraSize};
         case 169:
         case 170:
         case 171:
@@ -39,9 +36,9 @@ Fit fitFor(int h, float aspect) {
             return {0.0f, 6.77f};
         case 177:
         case 185:
-            return {1.0f, kReferenceSize};
+            return {1.0f, ReferenceScreen::CameraSize};
         default:
-            return {aspect > kReferenceAspect ? 1.0f : 0.0f, kReferenceSize};
+            return {aspect > ReferenceScreen::Aspect ? 1.0f : 0.0f, ReferenceScreen::CameraSize};
     }
 }
 
@@ -71,7 +68,8 @@ void ControlResolution::UpdateResolution() {
     // picture squeezed to 16:9, and unsqueezed the table's frame would reach under the side
     // controls (or, in a portrait window, off the screen).
     Addratios(fit.match,
-              std::max({fit.size, kReferenceSize, kReferenceSize * kReferenceAspect / aspect}));
+              std::max({fit.size, ReferenceScreen::CameraSize,
+                        ReferenceScreen::CameraSize * ReferenceScreen::Aspect / aspect}));
 }
 
 void ControlResolution::Addratios(float m, float sz) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ReferenceScreen.h"
 #include "cue/ButtonAimScript.h"
 #include "cue/ButtonFireScript.h"
 #include "display/ControlResolution.h"
@@ -15,8 +16,7 @@ using platform::Vec2;
 
 namespace {
 
-// The reference canvas, the shape the layout is made for.
-constexpr Vec2 kReference{1280, 720};
+constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 // Pixel rectangles on the reference canvas, from the bottom-left. The cloth and its frame cover
 // x 136..1144 and y 65..655, so the controls keep to the side and top strips.
 constexpr Rect kPowerSlider{40, 150, 60, 420};
@@ -107,7 +107,7 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     platform::GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = {1280, 720};
+    scaler.referenceResolution = kReference;
     canvas.addComponent<ControlResolution>();
 
     platform::Slider& drag = slider(scene, canvas, "PowerSlider", kPowerSlider, true);
