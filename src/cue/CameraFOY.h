@@ -1,7 +1,10 @@
 #pragma once
 // Picks the vertical field of view of the camera on its own object from three values by the
-// screen's shape (3:2, 16:9 or 4:3), once before the first frame; other shapes keep the field
-// of view the scene set.
+// screen's shape (3:2, 16:9 or 4:3), before the first frame and again whenever the window
+// changes shape. Other shapes narrower than 16:9 widen the 16:9 value to the same width of
+// view; wider ones keep the field of view the scene set.
+
+#include <optional>
 
 #include "platform/platform.h"
 
@@ -18,4 +21,11 @@ public:
 
 protected:
     void start() override;
+    void update() override;
+
+private:
+    // The field of view the scene set, taken at the first choice.
+    std::optional<float> sceneFieldOfView_;
+    // The screen's size at the last choice.
+    int appliedWidth_ = 0, appliedHeight_ = 0;
 };

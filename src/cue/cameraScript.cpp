@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kAspect16by9 = 16.0f / 9.0f;
-
 // The ads manager's two calls at a table start, served by the runtime's ads service while the
 // manager does not exist: the banner is asked to show, and an interstitial shows only when the
 // SDK reports one loaded (true when it was shown).
@@ -25,14 +23,16 @@ bool showInterstitial(platform::AdsService& ads) {
 
 void cameraScript::start() {
     platform::Log& log = engine().log();
-    // The picture is stretched or squeezed to 16:9 on every screen.
+    // The table's pictures keep the window's own shape, whatever it is and however it changes:
+    // stretched to one fixed shape, every ball would be drawn as an ellipse on any other. The
+    // table is fitted into the window by the cameras' size and field of view instead.
     if (platform::Camera* main = mainC.get())
-        main->setAspect(kAspect16by9);
+        main->resetAspect();
     else
         log.warning("cameraScript on " + gameObject().name() + ": no main camera set");
     if (hayDosCams) {
         if (platform::Camera* second = cueC.get())
-            second->setAspect(kAspect16by9);
+            second->resetAspect();
         else
             log.warning("cameraScript on " + gameObject().name() + ": no second camera set");
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Sets up a table scene's cameras before its first frame: forces a 16:9 picture on them whatever
-// the screen, and uses the table start to ask for the run's banner once and, at every later
-// table start, for an interstitial.
+// Sets up a table scene's cameras before its first frame: their pictures follow the window's own
+// shape, never stretched; and it uses the table start to ask for the run's banner once and, at
+// every later table start, for an interstitial.
 
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fits the screen-space interface on its own object and the orthographic main camera to the
-// screen's shape from a fixed table of aspect ratios, once before the first frame; a later change
-// of shape is not followed.
+// screen's shape from a fixed table of aspect ratios: before the first frame, and again
+// whenever the window changes size.
 
 #include "platform/platform.h"
 
@@ -12,9 +12,13 @@ public:
 
 protected:
     void start() override;
+    void update() override;
 
 private:
     void UpdateResolution();
     // Match factor `m` for the scaler, orthographic size `sz` for the main camera.
     void Addratios(float m, float sz);
+
+    // The screen's size at the last fit.
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };

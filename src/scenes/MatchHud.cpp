@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ReferenceScreen.h"
 #include "cue/ButtonAimScript.h"
 #include "cue/ButtonFireScript.h"
 #include "display/ControlResolution.h"
@@ -15,8 +16,9 @@ using platform::Vec2;
 
 namespace {
 
-// Pixel rectangles on the 1280×720 reference canvas, from the bottom-left. The cloth and its
-// frame cover x 158..1122 and y 76..645, so the controls keep to the side and top strips.
+constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
+// Pixel rectangles on the reference canvas, from the bottom-left. The cloth and its frame cover
+// x 136..1144 and y 65..655, so the controls keep to the side and top strips.
 constexpr Rect kPowerSlider{40, 150, 60, 420};
 constexpr Rect kPowerBar{110, 150, 16, 420};
 constexpr Rect kMaxButton{40, 590, 60, 60};
@@ -31,6 +33,13 @@ constexpr Rect kPausePanel{390, 235, 500, 250};
 constexpr Rect kRestartButton{60, 75, 100, 100};
 constexpr Rect kSoundButton{200, 75, 100, 100};
 constexpr Rect kMenuButton{340, 75, 100, 100};
+// What each control keeps its place to on a screen of another shape. The table stays centred
+// and never takes more of the canvas than on the reference one, which the screen always holds
+// whole: so the side columns keep to the screen's sides, the rest to its centre, and all keep
+// their height to the screen's middle, clear of the table at every shape as they are here.
+constexpr Vec2 kLeftSide{0, 0.5f};
+constexpr Vec2 kRightSide{1, 0.5f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kHudFontSize = 36;
 // The pocketed-ball icons sit just above the pause panel: the stripes row over the solids row,
 // each with the label of the player holding that group at its left.
@@ -55,19 +64,19 @@ platform::Label& text(platform::GameObject& o, const char* value,
 }  // namespace
 
 platform::GameObject& MatchHud::element(platform::Scene& scene, platform::GameObject& parent,
-                                        const char* name, Rect pixels) {
+                                        const char* name, Rect pixels, Vec2 anchor) {
     platform::GameObject& o = scene.createObject(name, &parent);
     auto& rect = o.addComponent<platform::RectTransform>();
-    rect.setAnchors(Vec2(0), Vec2(0));
+    rect.setAnchors(anchor, anchor);
     rect.setPivot(Vec2(0));
     rect.setSizeDelta(pixels.size());
-    rect.setAnchoredPosition(pixels.min());
+    rect.setAnchoredPosition(pixels.min() - anchor * kReference);
     return o;
 }
 
 platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject& parent,
                                    const char* name, Rect pixels, bool interactive) {
-    platform::GameObject& o = element(scene, parent, name, pixels);
+    platform::GameObject& o = element(scene, parent, name, pixels, kLeftSide);
     o.addComponent<platform::Image>().color = {0.1f, 0.1f, 0.1f, 0.6f};
     auto& s = o.addComponent<platform::Slider>();
     s.setDirection(platform::Slider::Direction::BottomToTop);
@@ -86,8 +95,9 @@ platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject&
 }
 
 platform::GameObject& MatchHud::button(platform::Scene& scene, platform::GameObject& parent,
-                                       const char* name, Rect pixels, const char* sprite) {
-    platform::GameObject& o = element(scene, parent, name, pixels);
+                                       const char* name, Rect pixels, const char* sprite,
+                                       Vec2 anchor) {
+    platform::GameObject& o = element(scene, parent, name, pixels, anchor);
     o.addComponent<platform::Image>().sprite = sprite;
     o.addComponent<platform::Button>();
     return o;
@@ -97,16 +107,18 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     platform::GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = {1280, 720};
+    scaler.referenceResolution = kReference;
     canvas.addComponent<ControlResolution>();
 
     platform::Slider& drag = slider(scene, canvas, "PowerSlider", kPowerSlider, true);
     platform::Slider& bar = slider(scene, canvas, "PowerBar", kPowerBar, false);
-    platform::GameObject& max = button(scene, canvas, "MaxButton", kMaxButton, "MaxPower");
-    platform::GameObject& aim = button(scene, canvas, "AimButton", kAimButton, "AimButton");
+    platform::GameObject& max =
+        button(scene, canvas, "MaxButton", kMaxButton, "MaxPower", kLeftSide);
+    platform::GameObject& aim =
+        button(scene, canvas, "AimButton", kAimButton, "AimButton", kRightSide);
     aim.addComponent<ButtonAimScript>();
     platform::GameObject& fire =
-        button(scene, canvas, "FireButton", kFireButton, "FireButtonPlayer1");
+        button(scene, canvas, "FireButton", kFireButton, "FireButtonPlayer1", kRightSide);
     auto& fireScript = fire.addComponent<ButtonFireScript>();
     fireScript.barraPotencia = &bar;
     fireScript.barraSlider = &drag;
@@ -114,12 +126,12 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     fireScript.aimButton = &aim;
 
     auto& scores = canvas.addComponent<MostrarPuntos>();
-    scores.countP1 = &text(element(scene, canvas, "ScoreP1", kScoreP1), "0",
+    scores.countP1 = &text(element(scene, canvas, "ScoreP1", kScoreP1, kCentre), "0",
                            platform::TextAlignment::MiddleLeft);
-    scores.countP2 = &text(element(scene, canvas, "ScoreP2", kScoreP2), "0",
+    scores.countP2 = &text(element(scene, canvas, "ScoreP2", kScoreP2, kCentre), "0",
                            platform::TextAlignment::MiddleRight);
 
-    platform::GameObject& card = element(scene, canvas, "TitleCard", kTitleCard);
+    platform::GameObject& card = element(scene, canvas, "TitleCard", kTitleCard, kCentre);
     card.addComponent<platform::Panel>().color = {0.05f, 0.05f, 0.05f, 0.75f};
     platform::GameObject& cardText = scene.createObject("TitleText", &card);
     auto& cardTextRect = cardText.addComponent<platform::RectTransform>();
@@ -128,7 +140,7 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     card.addComponent<TitleCard>().labeltxt =
         &text(cardText, "", platform::TextAlignment::MiddleCenter);
 
-    platform::GameObject& iconPanel = element(scene, canvas, "BallIcons", kIconPanel);
+    platform::GameObject& iconPanel = element(scene, canvas, "BallIcons", kIconPanel, kCentre);
     iconPanel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
     auto& icons = canvas.addComponent<BallIconScript>();
     icons.controlBall = &iconPanel;
@@ -157,9 +169,10 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     icons.TextP2 = playerLabel("TextP2", "Player 2", kSolidsRowY);
     icons.TextP1->fontSize = icons.TextP2->fontSize = 28;
 
-    platform::GameObject& pause = button(scene, canvas, "PauseButton", kPauseButton, "PauseButton");
+    platform::GameObject& pause =
+        button(scene, canvas, "PauseButton", kPauseButton, "PauseButton", kLeftSide);
     // Made last so that it draws over the table and the controls and takes the pointer there.
-    platform::GameObject& panel = element(scene, canvas, "PausePanel", kPausePanel);
+    platform::GameObject& panel = element(scene, canvas, "PausePanel", kPausePanel, kCentre);
     panel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
     auto& menu = panel.addComponent<MenuScriptInGame>();
     auto bind = [](platform::GameObject& o, auto action) {

@@ -1,5 +1,6 @@
 #pragma once
-// The in-match HUD, laid out for a landscape phone and readable at 1280×720: the two scores and
+// The in-match HUD, laid out for a landscape phone and readable at 1280×720 (and fitted to every
+// other shape by the canvas's scaler and anchors): the two scores and
 // the sliding message card in the top strip, the power slider and its bar and the pause button
 // on the left, the aim button top right and the fire button bottom right, all off the table's
 // cloth so that a touch on the table always aims; the pause panel and the pocketed-ball icons
@@ -13,11 +14,14 @@ public:
     static platform::GameObject& build(platform::Scene& scene);
 
 private:
+    // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
+    // its place to, as a fraction of the parent.
     static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
-                                         const char* name, platform::Rect pixels);
+                                         const char* name, platform::Rect pixels,
+                                         platform::Vec2 anchor = platform::Vec2(0));
     static platform::Slider& slider(platform::Scene& scene, platform::GameObject& parent,
                                     const char* name, platform::Rect pixels, bool interactive);
     static platform::GameObject& button(platform::Scene& scene, platform::GameObject& parent,
-                                        const char* name, platform::Rect pixels,
-                                        const char* sprite);
+                                        const char* name, platform::Rect pixels, const char* sprite,
+                                        platform::Vec2 anchor = platform::Vec2(0));
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The message card for turn changes and fouls: it shows the text at its resting place, waits a
 // moment, then slides off to the right. Its panel and text show only while it carries a
-// message: from the message until the last slide has ended.
+// message: from the message until the last slide has ended. After the window changes size, the
+// next message takes the resting place and the slide's end again.
 
 #include <string>
 
@@ -28,9 +29,14 @@ protected:
     void onDisable() override;
 
 private:
+    // posFInal, init and fin for the screen's present size.
+    void takePlaces();
     platform::Sequence slide(long message);
     void showCard(bool shown);
 
+    // The card's resting place in its layout, and the screen size its places were taken for.
+    platform::Vec2 rest_{0};
+    int placedWidth_ = 0, placedHeight_ = 0;
     // Messages shown so far: only the slide of the latest one hides the card at its end.
     long messages_ = 0;
 };

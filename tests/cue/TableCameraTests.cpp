@@ -57,7 +57,8 @@ struct FovCase {
 
 class FieldOfViewByShape : public TableCameraTest, public ::testing::WithParamInterface<FovCase> {};
 
-// The scene sets 60 degrees; 3:2 screens get 30, 16:9 get 50 and 4:3 get 70.
+// The scene sets 60 degrees; 3:2 screens get 30, 16:9 get 50 and 4:3 get 70. Other shapes
+// narrower than 16:9 see as wide as 16:9 does (the vertical view widened), wider ones keep 60.
 TEST_P(FieldOfViewByShape, PicksTheFieldOfViewOfTheScreensRatio) {
     const FovCase& c = GetParam();
     setScreen(c.width, c.height);
@@ -67,70 +68,89 @@ TEST_P(FieldOfViewByShape, PicksTheFieldOfViewOfTheScreensRatio) {
     fov.cameraFOY16by9 = 50;
     fov.camera4by3 = 70;
     engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(camera.fieldOfView, c.expect);
+    EXPECT_NEAR(camera.fieldOfView, c.expect, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FieldOfViewByShape,
-    ::testing::Values(FovCase{"FullHd", 1920, 1080, 50}, FovCase{"Hd", 1280, 720, 50},
-                      FovCase{"Wide1366x768", 1366, 768, 50}, FovCase{"Lower16by9", 1768, 1000, 50},
-                      FovCase{"Upper16by9", 1787, 1000, 50}, FovCase{"Past16by9", 1788, 1000, 60},
-                      FovCase{"Phone2400x1080", 2400, 1080, 60},
-                      FovCase{"Exact4by3Keeps", 1024, 768, 60},
-                      FovCase{"Exact4by3RetinaKeeps", 2048, 1536, 60},
-                      FovCase{"Near4by3", 1366, 1024, 70}, FovCase{"Lower4by3", 1330, 1000, 70},
-                      FovCase{"Below4by3", 1320, 1000, 60}, FovCase{"ThreeByTwo", 1440, 960, 30},
-                      FovCase{"Lower3by2", 1490, 1000, 30}, FovCase{"Upper3by2", 1510, 1000, 30},
-                      FovCase{"Past3by2", 1515, 1000, 60}, FovCase{"NoHeight", 1280, 0, 60}),
+    ::testing::Values(
+        FovCase{"FullHd", 1920, 1080, 50}, FovCase{"Hd", 1280, 720, 50},
+        FovCase{"Wide1366x768", 1366, 768, 50}, FovCase{"Lower16by9", 1768, 1000, 50},
+        FovCase{"Upper16by9", 1787, 1000, 50}, FovCase{"Past16by9", 1788, 1000, 60},
+        FovCase{"Phone2400x1080", 2400, 1080, 60}, FovCase{"Exact4by3Keeps", 1024, 768, 60},
+        FovCase{"Exact4by3RetinaKeeps", 2048, 1536, 60}, FovCase{"Near4by3", 1366, 1024, 70},
+        FovCase{"Lower4by3", 1330, 1000, 70}, FovCase{"Below4by3", 1320, 1000, 64.2596f},
+        FovCase{"ThreeByTwo", 1440, 960, 30}, FovCase{"Lower3by2", 1490, 1000, 30},
+        FovCase{"Upper3by2", 1510, 1000, 30}, FovCase{"Past3by2", 1515, 1000, 57.374f},
+        FovCase{"Tablet16by10", 1280, 800, 54.7791f},
+        FovCase{"PortraitWindow", 720, 1280, 111.6834f}, FovCase{"NoHeight", 1280, 0, 60}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(TableCameraTest, FieldOfViewIsChosenOnceUnlessAskedAgain) {
+// A desktop window resized while the match runs: each new shape is fitted in the next frame, and
+// a shape that none of the values is for goes back to the scene's own field of view.
+TEST_F(TableCameraTest, FieldOfViewFollowsTheWindowsChangesOfShape) {
     setScreen(1920, 1080);
     platform::Camera& camera = perspectiveCamera("Cue Camera");
     auto& fov = camera.gameObject().addComponent<CameraFOY>();
     fov.cameraFOY3by2 = 30;
     fov.cameraFOY16by9 = 50;
     engine.frame(kFrame);
-    setScreen(1440, 960);
-    for (int i = 0; i < 5; ++i) engine.frame(kFrame);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 50);
-    fov.changeFOV();
+    setScreen(1440, 960);
+    engine.frame(kFrame);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
+    setScreen(2400, 1080);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
+    // Minimized: nothing to fit, the last choice stays.
+    setScreen(0, 0);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
 }
 
 struct AspectCase {
     const char* label;
     bool hayDosCams;
+    // The second camera keeps the aspect the scene forced on it.
     bool secondForced;
 };
 
-class ForcedAspect : public TableCameraTest, public ::testing::WithParamInterface<AspectCase> {};
+class WindowShape : public TableCameraTest, public ::testing::WithParamInterface<AspectCase> {};
 
-TEST_P(ForcedAspect, StretchesTheTableCamerasToSixteenByNine) {
+// Cameras that the scene left stretched to 16:9: the table start frees the table's cameras to
+// the window's own shape, which they then follow through a resize.
+TEST_P(WindowShape, TableCamerasDrawInTheWindowsOwnShape) {
     const AspectCase& c = GetParam();
     setScreen(1024, 768);
     platform::Camera& main = perspectiveCamera("Main Camera");
     platform::Camera& second = perspectiveCamera("Cue Camera");
+    main.setAspect(k16by9);
+    second.setAspect(k16by9);
     auto& setup = main.gameObject().addComponent<cameraScript>();
     setup.mainC = &main;
     setup.cueC = &second;
     setup.hayDosCams = c.hayDosCams;
     engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(main.aspect(), k16by9);
+    EXPECT_FLOAT_EQ(main.aspect(), 1024.0f / 768.0f);
     EXPECT_FLOAT_EQ(second.aspect(), c.secondForced ? k16by9 : 1024.0f / 768.0f);
+    setScreen(720, 1280);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(main.aspect(), 720.0f / 1280.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, ForcedAspect,
-                         ::testing::Values(AspectCase{"TwoCameras", true, true},
-                                           AspectCase{"MainOnly", false, false}),
+INSTANTIATE_TEST_SUITE_P(Cameras, WindowShape,
+                         ::testing::Values(AspectCase{"TwoCameras", true, false},
+                                           AspectCase{"MainOnly", false, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TableCameraTest, MissingSecondCameraIsReportedAndTheStartGoesOn) {
+    setScreen(1024, 768);
     platform::Camera& main = perspectiveCamera("Main Camera");
+    main.setAspect(k16by9);
     auto& setup = main.gameObject().addComponent<cameraScript>();
     setup.mainC = &main;
     engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(main.aspect(), k16by9);
+    EXPECT_FLOAT_EQ(main.aspect(), 1024.0f / 768.0f);
     EXPECT_TRUE(engine.log().contains("no second camera set"));
     EXPECT_EQ(engine.ads().count(Op::ShowBanner), 1);
 }
@@ -166,7 +186,7 @@ TEST_F(TableCameraTest, BannerOncePerRunAndInterstitialTriesAtLaterTableStarts) 
         EXPECT_EQ(cameraScript::anuncio, starts[i].counterAfter);
         EXPECT_EQ(lastLine("anuncios = "), starts[i].logged);
         ASSERT_NE(engine.mainCamera(), nullptr);
-        EXPECT_FLOAT_EQ(engine.mainCamera()->aspect(), k16by9);
+        EXPECT_FLOAT_EQ(engine.mainCamera()->aspect(), 1024.0f / 768.0f);
     }
 }
 

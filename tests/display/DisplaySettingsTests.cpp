@@ -77,58 +77,72 @@ TEST_P(FitByAspect, SetsMatchFactorAndCameraSizeFromTheTable) {
     platform::CanvasScaler& scaler = *canvas();
     engine.frame(kFrame);
     EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, c.match);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, c.size);
+    EXPECT_NEAR(camera.orthographicSize, c.size, 1e-4f);
 }
 
-// The ratio × 100 truncated: 1776×1000 is still 177, 1780×1000 is 178 and falls to the default.
+// The ratio × 100 truncated picks the row: 1776×1000 is still 177, 1780×1000 is 178. A shape
+// wider than 16:9 is laid out by height (match 1) at size 5; a narrower one by width (match 0)
+// at its row's size, raised where needed to keep the 16:9 picture's width in view (8.89 / ratio:
+// 5.005 at 1776×1000, 5.64 at 1.575, 15.8 in a 720×1280 window).
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitByAspect,
     ::testing::Values(
         FitCase{"Hd16by9", 1280, 720, 1, 5}, FitCase{"FullHd16by9", 1920, 1080, 1, 5},
-        FitCase{"Truncated177", 1776, 1000, 1, 5}, FitCase{"Ratio178", 1780, 1000, 0, 5},
-        FitCase{"Ratio185", 1855, 1000, 1, 5}, FitCase{"Phone18p5by9", 2220, 1080, 0.3f, 4.86f},
-        FitCase{"Ratio204", 2045, 1000, 0.3f, 4.86f}, FitCase{"Ratio206", 2065, 1000, 0.3f, 4.86f},
-        FitCase{"Ratio207", 2075, 1000, 0, 5}, FitCase{"Ipad4by3", 1024, 768, 0, 6.77f},
-        FitCase{"Ratio132", 1325, 1000, 0, 6.77f}, FitCase{"Ratio134", 1345, 1000, 0, 6.77f},
-        FitCase{"Ratio135", 1355, 1000, 0, 5}, FitCase{"Ratio157", 1575, 1000, 0, 5.34f},
-        FitCase{"Ratio165", 1655, 1000, 0, 5.34f}, FitCase{"Ratio166", 1665, 1000, 0, 5.34f},
-        FitCase{"Ratio169", 1695, 1000, 0, 5.21f}, FitCase{"Ratio171", 1715, 1000, 0, 5.21f},
-        FitCase{"Ratio172", 1725, 1000, 0, 5}, FitCase{"Tablet16by10", 1280, 800, 0, 5},
-        FitCase{"ThreeByTwo", 1440, 960, 0, 5}, FitCase{"UltraWide", 2400, 1080, 0, 5},
-        FitCase{"NoHeight", 1280, 0, 0, 5}),
+        FitCase{"Truncated177", 1776, 1000, 1, 5.005f}, FitCase{"Ratio178", 1780, 1000, 1, 5},
+        FitCase{"Ratio185", 1855, 1000, 1, 5}, FitCase{"Phone18p5by9", 2220, 1080, 1, 5},
+        FitCase{"Ratio204", 2045, 1000, 1, 5}, FitCase{"Ratio206", 2065, 1000, 1, 5},
+        FitCase{"Ratio207", 2075, 1000, 1, 5}, FitCase{"Phone19p5by9", 2340, 1080, 1, 5},
+        FitCase{"Phone20by9", 2400, 1080, 1, 5}, FitCase{"UltraWide2560", 2560, 1080, 1, 5},
+        FitCase{"UltraWide3440", 3440, 1440, 1, 5}, FitCase{"Strip3000x400", 3000, 400, 1, 5},
+        FitCase{"Ipad4by3", 1024, 768, 0, 6.77f}, FitCase{"Ratio132", 1325, 1000, 0, 6.77f},
+        FitCase{"Ratio134", 1345, 1000, 0, 6.77f}, FitCase{"Ratio135", 1355, 1000, 0, 6.5601f},
+        FitCase{"Ratio157", 1575, 1000, 0, 5.6437f}, FitCase{"Ratio165", 1655, 1000, 0, 5.3709f},
+        FitCase{"Ratio166", 1665, 1000, 0, 5.34f}, FitCase{"Ratio169", 1695, 1000, 0, 5.2442f},
+        FitCase{"Ratio171", 1715, 1000, 0, 5.21f}, FitCase{"Ratio172", 1725, 1000, 0, 5.153f},
+        FitCase{"Tablet16by10", 1280, 800, 0, 5.5556f},
+        FitCase{"ThreeByTwo", 1440, 960, 0, 5.9259f},
+        FitCase{"PortraitWindow", 720, 1280, 0, 15.8025f},
+        // Minimized: nothing to fit, the scene's values stay.
+        FitCase{"NoHeight", 1280, 0, 0.5f, 9}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(DisplayTest, FitIsMadeOnceAndNotFollowedLater) {
+// A desktop window resized while the match runs: each new shape is fitted in the next frame.
+TEST_F(DisplayTest, FitFollowsTheWindowsChangesOfShape) {
     setScreen(1024, 768);
     platform::Camera& camera = mainCamera();
     platform::CanvasScaler& scaler = *canvas();
     engine.frame(kFrame);
-    setScreen(1280, 720);
-    for (int i = 0; i < 5; ++i) engine.frame(kFrame);
     EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 6.77f);
+    setScreen(2400, 1080);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
+    setScreen(720, 1280);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0);
+    EXPECT_NEAR(camera.orthographicSize, 15.8025f, 1e-4f);
 }
 
 TEST_F(DisplayTest, WithoutAScalerOnlyTheCameraIsFitted) {
-    setScreen(2220, 1080);
+    setScreen(1024, 768);
     platform::Camera& camera = mainCamera();
     canvas(false);
     engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 4.86f);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6.77f);
 }
 
 TEST_F(DisplayTest, WithoutAMainCameraOnlyTheScalerIsFittedAndTheGapIsLogged) {
     setScreen(2220, 1080);
     platform::CanvasScaler& scaler = *canvas();
     engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0.3f);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1);
     EXPECT_TRUE(engine.log().contains("ControlResolution on Canvas: no main camera to fit"));
 }
 
-// The table camera forces 16:9 on itself in the same first frame; the fit still follows the
-// device's own shape.
-TEST_F(DisplayTest, MatchSceneFitsTheDevicesShapeNotTheForcedPicture) {
-    setScreen(2220, 1080);
+// The table's camera draws in the window's own shape, so the fit and the picture agree.
+TEST_F(DisplayTest, MatchSceneFitsItsCameraInTheScreensOwnShape) {
+    setScreen(1024, 768);
     GameScenes::registerAll(engine);
     ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
     engine.frame(kFrame);
@@ -137,9 +151,9 @@ TEST_F(DisplayTest, MatchSceneFitsTheDevicesShapeNotTheForcedPicture) {
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(fit, nullptr);
     ASSERT_TRUE(fit->cv);
-    EXPECT_FLOAT_EQ(camera->aspect(), 16.0f / 9.0f);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 4.86f);
-    EXPECT_FLOAT_EQ(fit->cv->matchWidthOrHeight, 0.3f);
+    EXPECT_FLOAT_EQ(camera->aspect(), 1024.0f / 768.0f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.77f);
+    EXPECT_FLOAT_EQ(fit->cv->matchWidthOrHeight, 0);
 }
 
 // ---------------------------------------------------------------- fog and bloom by quality

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/CanvasScaler.h"
 #include "platform/runtime/Engine.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElement.h"
 
@@ -59,9 +59,14 @@ void Canvas::layoutTree(GameObject& o) {
     for (Transform* child : o.transform().children()) layoutTree(child->gameObject());
 }
 
+void Canvas::awake() {
+    // Before its children wake: a child placed by its anchors in its own awake or onEnable needs
+    // the canvas's rectangle to be there already.
+    if (!getComponent<RectTransform>()) gameObject().addComponent<RectTransform>();
+}
+
 void Canvas::layout() {
     drive();
-    if (!getComponent<RectTransform>()) gameObject().addComponent<RectTransform>();
     layoutTree(gameObject());
 }
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/runtime/Component.h"
 #include "platform/math/Math.h"
+#include "platform/runtime/Component.h"
 
 namespace platform {
 
@@ -32,6 +32,10 @@ public:
 
     // The active, enabled root canvases of the loaded scenes in draw order.
     static std::vector<Canvas*> roots(Engine& engine);
+
+protected:
+    // Gives its object a RectTransform, the rectangle its children are laid out in.
+    void awake() override;
 
 private:
     friend class RectTransform;

@@ -232,4 +232,13 @@ void Window::setFullscreen(bool on) {
     updateSize();
 }
 
+void Window::setSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        engine_->log().warning("window: size must be positive, got " + std::to_string(width) + "x" +
+                               std::to_string(height));
+        return;
+    }
+    SDL_SetWindowSize(window_, width, height);
+}
+
 }  // namespace platform

@@ -52,6 +52,9 @@ public:
     void swap();
 
     void setFullscreen(bool on);
+    // Asks for a new size in SDL's window coordinates, as a user dragging its border would; the
+    // drawable and engine.screen() follow once the window system reports the change.
+    void setSize(int width, int height);
     bool fullscreen() const { return fullscreen_; }
     bool closeRequested() const { return closeRequested_; }
     // The drawable's size in pixels (what the GL draws into, also in engine.screen()).
