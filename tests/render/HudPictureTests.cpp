@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "look/HudArt.h"
 #include "platform/render/gl/UiRenderer.h"
 
 namespace {
@@ -11,7 +12,7 @@ protected:
     void SetUp() override {
         WindowedMatch::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ui = std::make_unique<platform::UiRenderer>(&engine.log());
+        ui = std::make_unique<platform::UiRenderer>(HudArt::atlas(), &engine.log());
         ASSERT_TRUE(ui->ok()) << ui->error();
         renderer->setOverlay([this] {
             ui->draw(platform::UiRenderData::collect(engine), engine.screen().width,

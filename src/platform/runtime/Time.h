@@ -7,8 +7,7 @@ class Time {
 public:
     // Multiplier of game time; 0 freezes physics and scaled waits, 4 runs them four times as fast.
     float timeScale = 1.0f;
-    // Duration of one physics step in scaled seconds (1/120 s: small enough that a ball at the
-    // game's hardest break moves less than a radius per step).
+    // Duration of one physics step in scaled seconds.
     float fixedDeltaTime = 1.0f / 120.0f;
     // Most physics steps in one frame; beyond it the game slows down instead of spiralling.
     int maxStepsPerFrame = 16;

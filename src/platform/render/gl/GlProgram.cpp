@@ -67,7 +67,8 @@ GlProgram::GlProgram(GlProgram&& other) noexcept
     : id_(std::exchange(other.id_, 0)),
       name_(std::move(other.name_)),
       error_(std::move(other.error_)),
-      uniforms_(std::move(other.uniforms_)) {}
+      uniforms_(std::move(other.uniforms_)),
+      samplers_(std::move(other.samplers_)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
     if (this != &other) {
@@ -76,6 +77,7 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
         name_ = std::move(other.name_);
         error_ = std::move(other.error_);
         uniforms_ = std::move(other.uniforms_);
+        samplers_ = std::move(other.samplers_);
     }
     return *this;
 }
@@ -84,6 +86,7 @@ void GlProgram::release() {
     if (id_) glDeleteProgram(id_);
     id_ = 0;
     uniforms_.clear();
+    samplers_.clear();
 }
 
 std::string_view GlProgram::versionHeader() {
@@ -158,6 +161,15 @@ void GlProgram::set(std::string_view n, Vec4 v) const {
 }
 void GlProgram::set(std::string_view n, const Mat4& v) const {
     glUniformMatrix4fv(uniform(n), 1, GL_FALSE, glm::value_ptr(v));
+}
+
+void GlProgram::setSampler(std::string_view n, int unit) const {
+    const int location = uniform(n);
+    if (location < 0) return;
+    auto [it, added] = samplers_.emplace(location, unit);
+    if (!added && it->second == unit) return;
+    it->second = unit;
+    glUniform1i(location, unit);
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
-// A linked GL shader program with cached uniform lookup, for every pass that draws (the 3D
-// table, the UI). Sources are written to the GLES 3.0 subset without a #version line: the
-// right header for the context (desktop 3.3 core or GLES 3.0) is put in front of them.
-// Needs a current GL context for every call but the accessors; move-only, deletes its program.
+// A linked GL shader program with cached uniform lookup, for every pass that draws (the game's
+// shaders, the lines, the UI). Sources are written to the GLES 3.0 subset without a #version line:
+// the right header for the context (desktop 3.3 core or GLES 3.0) is put in front of them. Needs a
+// current GL context for every call but the accessors; move-only, deletes its program.
 
 #include <string>
 #include <string_view>
@@ -47,6 +47,9 @@ public:
     void set(std::string_view uniformName, Vec3 value) const;
     void set(std::string_view uniformName, Vec4 value) const;
     void set(std::string_view uniformName, const Mat4& value) const;
+    // A sampler's texture unit, set only when it differs from the last one set: the software
+    // renderer revalidates its samplers whenever one is set.
+    void setSampler(std::string_view uniformName, int unit) const;
 
     // The line put in front of every source for the current context.
     static std::string_view versionHeader();
@@ -64,6 +67,7 @@ private:
     std::string name_;
     std::string error_;
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
+    mutable std::unordered_map<int, int> samplers_;
 };
 
 }  // namespace platform
