@@ -105,7 +105,7 @@ void TableLook::rebuild() {
     std::vector<Vec3> pockets(l.pockets.begin(),
                               l.pockets.begin() + long(std::min(l.pockets.size(), kMaxPockets)));
     material_->set("uPocketCount", int(pockets.size()));
-    if (!pockets.empty()) material_->set("uPockets", std::move(pockets));
+    if (!pockets.empty()) material_->set("uPockets", pockets);
 }
 
 std::uint64_t TableLook::tableVersion() const {

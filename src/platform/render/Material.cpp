@@ -6,6 +6,10 @@ namespace platform {
 
 Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
 
+void Material::set(std::string_view name, const ShaderProperties::Value& value) {
+    uniforms_.set(name, value);
+}
+
 void Material::setTexture(std::string_view sampler, std::shared_ptr<const Texture> texture) {
     texturesVersion_ = nextRenderVersion();
     for (auto& [name, t] : textures_)

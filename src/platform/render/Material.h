@@ -37,9 +37,7 @@ public:
 
     const std::shared_ptr<const Shader>& shader() const { return shader_; }
 
-    void set(std::string_view name, ShaderProperties::Value value) {
-        uniforms_.set(name, std::move(value));
-    }
+    void set(std::string_view name, const ShaderProperties::Value& value);
     const ShaderProperties& uniforms() const { return uniforms_; }
     void setTexture(std::string_view sampler, std::shared_ptr<const Texture> texture);
     const std::vector<std::pair<std::string, std::shared_ptr<const Texture>>>& textures() const {

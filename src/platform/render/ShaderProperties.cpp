@@ -6,15 +6,15 @@ namespace platform {
 
 ShaderProperties::ShaderProperties() : version_(nextRenderVersion()) {}
 
-void ShaderProperties::set(std::string_view name, Value value) {
+void ShaderProperties::set(std::string_view name, const Value& value) {
     for (auto& [key, v] : values_)
         if (key == name) {
             if (v == value) return;
-            v = std::move(value);
+            v = value;
             version_ = nextRenderVersion();
             return;
         }
-    values_.emplace_back(std::string(name), std::move(value));
+    values_.emplace_back(std::string(name), value);
     version_ = nextRenderVersion();
 }
 

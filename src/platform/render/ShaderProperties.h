@@ -22,7 +22,7 @@ public:
 
     ShaderProperties();
 
-    void set(std::string_view name, Value value);
+    void set(std::string_view name, const Value& value);
     // nullptr for a name never set.
     const Value* find(std::string_view name) const;
     // The value as a vec4: a float fills x, a vector its first components; zero when absent
