@@ -4,6 +4,8 @@
 // the right header for the context (desktop 3.3 core or GLES 3.0) is put in front of them. Needs a
 // current GL context for every call but the accessors; move-only, deletes its program.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,16 +42,14 @@ public:
     // (the GL ignores setting -1, so optional uniforms need no check).
     int uniform(std::string_view uniformName) const;
 
-    // Setters for the bound program (call use() first).
+    // Setters for the bound program (call use() first). A value the program already holds is
+    // not set again: the software renderer revalidates its state on every uniform it is given.
     void set(std::string_view uniformName, int value) const;
     void set(std::string_view uniformName, float value) const;
     void set(std::string_view uniformName, Vec2 value) const;
     void set(std::string_view uniformName, Vec3 value) const;
     void set(std::string_view uniformName, Vec4 value) const;
     void set(std::string_view uniformName, const Mat4& value) const;
-    // A sampler's texture unit, set only when it differs from the last one set: the software
-    // renderer revalidates its samplers whenever one is set.
-    void setSampler(std::string_view uniformName, int unit) const;
 
     // The line put in front of every source for the current context.
     static std::string_view versionHeader();
@@ -67,7 +67,13 @@ private:
     std::string name_;
     std::string error_;
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
-    mutable std::unordered_map<int, int> samplers_;
+    // The last value set at each location, as bytes.
+    struct Value {
+        std::array<float, 16> data{};
+        std::size_t bytes = 0;
+    };
+    bool changes(int location, const void* value, std::size_t bytes) const;
+    mutable std::unordered_map<int, Value> values_;
 };
 
 }  // namespace platform

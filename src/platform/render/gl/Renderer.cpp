@@ -479,7 +479,7 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
         p.set("uFog", cam.fog);
         for (const auto& [name, value] : m.uniforms().values()) setValue(p, name, value);
         for (const auto& [name, texture] : m.textures())
-            p.setSampler(name, g.resources.texture(texture));
+            p.set(name, g.resources.texture(texture));
         applyState(m);
     };
     auto drawBatch = [&](const Gl::Batch& b) {
