@@ -15,6 +15,7 @@
 
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
+#include "look/LookAssets.h"
 #include "platform/platform.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Window.h"
@@ -107,7 +108,7 @@ int main() {
         submit.push_back(total - swapMs);
         swap.push_back(swapMs);
         whole.push_back(total);
-        ballsDrawn = std::min(ballsDrawn, renderer->stats().balls);
+        ballsDrawn = std::min(ballsDrawn, renderer->stats().drawn(*LookAssets::ball()));
     }
 
     rusage usage{};

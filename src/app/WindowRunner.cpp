@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/GameBallLook.h"
 #include "app/InputScript.h"
+#include "look/HudArt.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/UiRenderer.h"
@@ -37,8 +37,7 @@ int WindowRunner::run() {
         err_ << "billiards: cannot draw in the window: " << error << "\n";
         return 1;
     }
-    renderer->setBallLook(&GameBallLook::of);
-    platform::UiRenderer ui(&engine_.log());
+    platform::UiRenderer ui(HudArt::atlas(), &engine_.log());
     renderer->setOverlay([&] {
         ui.draw(platform::UiRenderData::collect(engine_), engine_.screen().width,
                 engine_.screen().height);

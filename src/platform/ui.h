@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/UiDrawItem.h"
 #include "platform/ui/UiElement.h"

@@ -6,6 +6,7 @@
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue8Ball.h"
 #include "cue/PoolCue9Ball.h"
+#include "look/CueLook.h"
 #include "scenes/GhostBallTemplates.h"
 #include "table/WhiteBall.h"
 
@@ -51,6 +52,7 @@ PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
     platform::GameObject& model = scene.createObject("CueModel", &cueObject);
     // At full power, the cue's default.
     model.transform().setLocalPosition(Vec3(0, 0, -0.065f));
+    CueLook::build(scene, model);
     platform::GameObject& aim = scene.createObject("AimLine", &cueObject);
     auto& line = aim.addComponent<platform::LineRenderer>();
     line.setMaterial("AimLine");

@@ -3,6 +3,8 @@
 #include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
+#include "look/LookAssets.h"
+#include "look/TableLook.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/PlayerTemplates.h"
@@ -16,6 +18,7 @@ void GameScenes::registerAll(platform::Engine& engine) {
     scenes.add(SceneIndex::Snooker, "Snooker", &GameScenes::buildSnookerMatch);
     GhostBallTemplates::registerAll(engine);
     PlayerTemplates::registerAll(engine);
+    LookAssets::install(engine);
 }
 
 void GameScenes::buildStart(platform::Scene& scene) {
@@ -26,6 +29,7 @@ void GameScenes::buildStart(platform::Scene& scene) {
 
 void GameScenes::buildEightBallMatch(platform::Scene& scene) {
     MatchSceneBuilder::build(scene, MatchDef{});
+    TableLook::dress(scene);
 }
 
 void GameScenes::buildSnookerMatch(platform::Scene& scene) {
@@ -35,4 +39,5 @@ void GameScenes::buildSnookerMatch(platform::Scene& scene) {
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "Snooker";
     MatchSceneBuilder::build(scene, def);
+    TableLook::dress(scene);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The build's scene list and templates: registers every scene builder by index and every
-// template by name into an engine.
+// template by name into an engine, and the look's lamp and room into its render settings.
 
 #include "platform/platform.h"
 

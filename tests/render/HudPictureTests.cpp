@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "core/BaseGameManager.h"
+#include "look/HudArt.h"
 #include "platform/render/gl/UiRenderer.h"
 
 namespace {
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         WindowedMatch::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ui = std::make_unique<platform::UiRenderer>(&engine.log());
+        ui = std::make_unique<platform::UiRenderer>(HudArt::atlas(), &engine.log());
         ASSERT_TRUE(ui->ok()) << ui->error();
         renderer->setOverlay([this] {
             ui->draw(platform::UiRenderData::collect(engine), engine.screen().width,

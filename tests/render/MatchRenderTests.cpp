@@ -9,6 +9,9 @@
 #include "RenderFixture.h"
 #include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
+#include "look/BallLook.h"
+#include "look/LookAssets.h"
+#include "look/TableLook.h"
 #include "scenes/TableDef.h"
 #include "table/PoolBall.h"
 
@@ -21,7 +24,7 @@ struct BallSeen {
     std::string name;
     Vec3 centre;
     float radius;
-    platform::BallLook look;
+    BallLook look;
 };
 
 // How many of the pixels inside a ball's disc look like the cloth, like its colour (at any
@@ -68,7 +71,7 @@ protected:
         for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
             const auto* sphere = b->getComponent<platform::SphereCollider>();
             out.push_back({b->gameObject().name(), b->transform().position(), sphere->radius(),
-                           *GameBallLook::of(b->gameObject())});
+                           *BallLook::of(b->gameObject())});
         }
         return out;
     }
@@ -95,7 +98,7 @@ protected:
             ASSERT_GT(n.total, 20);
             EXPECT_LT(n.cloth, n.total / 10) << b.name << " is not drawn where it is";
             // A stripe turned with its band to the side shows mostly white from above.
-            if (b.look == platform::BallLook::cueBall())
+            if (b.look == BallLook::cueBall())
                 EXPECT_GT(n.ivory, n.total * 6 / 10) << b.name;
             else if (b.look.stripe)
                 EXPECT_GT(n.colour + n.ivory, n.total * 6 / 10) << b.name;
@@ -136,7 +139,7 @@ TEST_F(MatchPicture, TheRackedTableShowsTheClothEveryBallAndTheAimLineWithoutGlE
         lineColour = aim->endColor();
     });
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
-    EXPECT_EQ(renderer->stats().balls, 16);
+    EXPECT_EQ(renderer->stats().drawn(*LookAssets::ball()), 16);
     EXPECT_EQ(renderer->stats().cameras, 1);
     ASSERT_EQ(balls.size(), 16u);
     expectClothOverTheField(balls);
@@ -173,7 +176,7 @@ TEST_F(MatchPicture, TheStillTableIsShadedOnceAndAgainOnlyWhenTheCameraMoves) {
     run(10);
     std::vector<BallSeen> balls;
     shoot([&] { balls = ballsNow(); });
-    EXPECT_FALSE(renderer->stats().tableShaded) << "the rolling balls leave the table as it was";
+    EXPECT_FALSE(renderer->stats().staticShaded) << "the rolling balls leave the table as it was";
     expectEveryBallWhereItIs(balls);
     expectClothOverTheField(balls);
 
@@ -182,10 +185,10 @@ TEST_F(MatchPicture, TheStillTableIsShadedOnceAndAgainOnlyWhenTheCameraMoves) {
     platform::Transform& camera = engine.mainCamera()->transform();
     camera.setPosition(camera.position() + Vec3(0.5f, 0, 0.5f));
     shoot([&] { balls = ballsNow(); });
-    EXPECT_TRUE(renderer->stats().tableShaded);
+    EXPECT_TRUE(renderer->stats().staticShaded);
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
     expectEveryBallWhereItIs(balls);
-    const platform::SceneDrawList::TableLayout& table = renderer->drawList().table();
+    const TableLayout& table = engine.findObjectOfType<TableLook>()->layout();
     ASSERT_FALSE(table.pockets.empty());
     for (const Vec3& pocket : table.pockets) {
         const Rgb hole = at(Vec3(pocket.x, table.clothTop, pocket.y));
@@ -207,7 +210,7 @@ TEST_F(MultisampledMatchPicture, ShowsTheClothAndEveryBallWithoutGlErrors) {
     run(1);
     std::vector<BallSeen> balls;
     shoot([&] { balls = ballsNow(); });
-    EXPECT_FALSE(renderer->stats().tableShaded);
+    EXPECT_FALSE(renderer->stats().staticShaded);
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
     expectEveryBallWhereItIs(balls);
     expectClothOverTheField(balls);
@@ -226,7 +229,7 @@ TEST_F(MatchPicture, SnookerBallsShowTheirColours) {
 TEST_F(MatchPicture, ADisabledMeshRendererHidesItsBall) {
     ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
     platform::GameObject* ball = engine.find("Ball1");
-    auto& switchOff = ball->addComponent<platform::MeshRenderer>();
+    auto& switchOff = *ball->getComponent<platform::MeshRenderer>();
     run(5);
     const Vec3 where = ball->transform().position();
     shoot();
@@ -234,7 +237,7 @@ TEST_F(MatchPicture, ADisabledMeshRendererHidesItsBall) {
     switchOff.setEnabled(false);
     shoot();
     EXPECT_TRUE(clothLike(at(where))) << at(where);
-    EXPECT_EQ(renderer->stats().balls, 15);
+    EXPECT_EQ(renderer->stats().drawn(*LookAssets::ball()), 15);
 }
 
 struct CameraOrder {
@@ -309,7 +312,7 @@ TEST_F(MatchPicture, TheOverlayDrawsOverThePictureAndItsGlErrorsAreCountedNotFat
     misbehave = false;
     shoot();
     EXPECT_EQ(renderer->glErrorCount(), 1) << "the next frames draw on";
-    EXPECT_EQ(renderer->stats().balls, 16);
+    EXPECT_EQ(renderer->stats().drawn(*LookAssets::ball()), 16);
 }
 
 TEST_F(MatchPicture, AScreenshotIsSavedAsAPngOfTheWindowsSize) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/GameBallLook.h"
 #include "common/SettingsKeys.h"
 #include "core/staticValues.h"
 #include "platform/platform.h"
@@ -55,7 +54,6 @@ protected:
         if (!window) GTEST_SKIP() << "no display: " << error;
         renderer = platform::Renderer::create(engine.log(), error);
         ASSERT_TRUE(renderer) << error;
-        renderer->setBallLook(GameBallLook::of);
         engine.setDrawHook([this] {
             renderer->draw(engine);
             if (capture) {

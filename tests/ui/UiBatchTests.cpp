@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/text/GlyphAtlas.h"
-#include "platform/ui/SpriteAtlas.h"
-#include "platform/render/gl/UiBatch.h"
+#include "look/HudArt.h"
 #include "platform/UiScene.h"
+#include "platform/render/gl/UiBatch.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/text/GlyphAtlas.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct BatchScene : UiScene {
         return batch;
     }
 
-    SpriteAtlas sprites;
+    SpriteAtlas sprites = HudArt::atlas();
     GlyphAtlas glyphs;
     UiBatch batch{sprites, glyphs, &engine.log()};
 };
@@ -114,7 +115,7 @@ TEST(UiBatchTest, ALabelThatFindsTheGlyphAtlasFullAddsNothingUntilAskedToDrop) {
     const UiRenderData data = UiRenderData::collect(ui.engine);
     ASSERT_EQ(data.items().size(), 2u);
 
-    SpriteAtlas sprites;
+    SpriteAtlas sprites = HudArt::atlas();
     GlyphAtlas glyphs(256, 64, 64);
     UiBatch batch(sprites, glyphs);
     ASSERT_TRUE(batch.add(data.items()[0], true));
@@ -130,52 +131,31 @@ TEST(UiBatchTest, ALabelThatFindsTheGlyphAtlasFullAddsNothingUntilAskedToDrop) {
     EXPECT_EQ(batch.quadCount(), 3u);
 }
 
-TEST(SpriteAtlasTest, PicturesArePremultipliedPaddedAndInTheirColours) {
-    const SpriteAtlas atlas;
-    for (const char* name : {"FireButtonPlayer1", "FireButtonPlayer2", "AimButton", "MaxPower",
-                             "PauseButton", "RestartButton", "MenuButton", "SoundOn", "SoundOff",
-                             "SliderKnob", "BallIcon1", "BallIcon15", "RoundedRect", "Pill"})
-        EXPECT_NE(atlas.find(name), nullptr) << name;
-    EXPECT_EQ(atlas.find("NoSuchSprite"), nullptr);
+TEST(SpriteAtlasTest, PicturesArePlacedPaddedInRowsAndNamesAreTakenOnce) {
+    SpriteAtlas atlas;
+    TextureImage square(64, 64, 4), wide(200, 64, 4), tall(32, 128, 4);
+    square.at(0, 0, 3) = 255;
+    ASSERT_TRUE(atlas.add("A", square));
+    ASSERT_TRUE(atlas.add("B", wide));
+    ASSERT_TRUE(atlas.add("C", tall));
+    EXPECT_FALSE(atlas.add("A", square)) << "a name is taken once";
+    EXPECT_FALSE(atlas.add("Grey", TextureImage(8, 8, 1)));
+    EXPECT_FALSE(atlas.add("Huge", TextureImage(SpriteAtlas::kWidth, 8, 4)));
+    EXPECT_TRUE(atlas.addShape("Card", SpriteAtlas::Sprite::Kind::RoundedRect, 6));
+    EXPECT_FALSE(atlas.addShape("Card", SpriteAtlas::Sprite::Kind::Pill));
 
-    for (const std::string& name : atlas.names()) {
-        const SpriteAtlas::Sprite& s = *atlas.find(name);
-        if (s.kind != SpriteAtlas::Sprite::Kind::Bitmap) continue;
-        SCOPED_TRACE(name);
-        bool premultiplied = true, clearEdge = true;
-        for (int y = -1; y <= s.height; ++y)
-            for (int x = -1; x <= s.width; ++x) {
-                const int ax = s.x + x, ay = s.y + y;
-                const std::uint8_t* p = &atlas.pixels()[std::size_t(ay * atlas.width() + ax) * 4];
-                if (x < 0 || y < 0 || x == s.width || y == s.height) clearEdge &= p[3] == 0;
-                premultiplied &= p[0] <= p[3] && p[1] <= p[3] && p[2] <= p[3];
-            }
-        EXPECT_TRUE(premultiplied);
-        EXPECT_TRUE(clearEdge);
-        // Every picture is round or rounded: its corner is see-through, its middle opaque.
-        EXPECT_EQ(atlas.texel(s, 0, 0)[3], 0);
-        EXPECT_EQ(atlas.texel(s, s.width / 2, s.height / 2)[3], 255);
-    }
-
-    const auto at = [&](const char* name, float fx, float fy) {
-        const SpriteAtlas::Sprite& s = *atlas.find(name);
-        return atlas.texel(s, int(fx * float(s.width)), int(fy * float(s.height)));
-    };
-    // On the face, off the crosshair and inside the rim: red for player 1, blue for 2.
-    const auto red = at("FireButtonPlayer1", 0.73f, 0.73f),
-               blue = at("FireButtonPlayer2", 0.73f, 0.73f);
-    EXPECT_GT(red[0], 2 * red[2]);
-    EXPECT_GT(blue[2], 2 * blue[0]);
-    // The crosshair's centre dot is white.
-    EXPECT_GT(at("FireButtonPlayer1", 0.5f, 0.5f)[1], 240);
-    // The badge's letters are white on orange.
-    const auto badge = at("MaxPower", 0.08f, 0.5f);
-    EXPECT_GT(badge[0], 150);
-    EXPECT_LT(badge[2], 60);
-    int white = 0;
-    const SpriteAtlas::Sprite& max = *atlas.find("MaxPower");
-    for (int x = 0; x < max.width; ++x) white += atlas.texel(max, x, max.height / 2)[2] > 220;
-    EXPECT_GT(white, 10);
+    const SpriteAtlas::Sprite &a = *atlas.find("A"), &b = *atlas.find("B"), &c = *atlas.find("C");
+    const int pad = SpriteAtlas::kPadding;
+    EXPECT_EQ(a.x, pad);
+    EXPECT_EQ(b.x, a.x + a.width + pad) << "pictures of one height share a row";
+    EXPECT_EQ(b.y, a.y);
+    EXPECT_EQ(c.x, pad) << "another height starts a row";
+    EXPECT_EQ(c.y, a.y + a.height + pad);
+    EXPECT_EQ(atlas.height(), 256) << "a power of two tall enough for every row";
+    EXPECT_EQ(atlas.texel(a, 0, 0)[3], 255);
+    EXPECT_EQ(atlas.texel(a, -1, 0)[3], 0);
+    EXPECT_EQ(atlas.find("Card")->cornerRadius, 6);
+    EXPECT_EQ(atlas.names().size(), 4u);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/render/gl/UiRenderer.h"
+#include "look/HudArt.h"
 #include "platform/UiScene.h"
+#include "platform/render/gl/UiRenderer.h"
 
 // SDL's video start-up opens a D-Bus connection whose buffers libdbus never frees: the leak
 // checker of the sanitizer build ignores that library, and only that one.
@@ -54,7 +55,7 @@ protected:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
         ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
-        renderer_.emplace(&ui.engine.log());
+        renderer_.emplace(HudArt::atlas(), &ui.engine.log());
         ASSERT_TRUE(renderer_->ok()) << renderer_->error();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Vector and rotation types of the runtime, shared with the game through platform.h.
-// World units: x along the table, z across it, y up. Angles at the API are degrees.
+// World units: x to the right, z forward, y up. Angles at the API are degrees.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,7 +1,8 @@
 #pragma once
 // A UI text: UTF-8 (Spanish accents and ñ, ¡ and ¿ included), a font size in canvas units, a
 // colour and where it sits in its rectangle. Labels are not hit by the pointer unless
-// raycastTarget is set, so a score or caption over the table never blocks aiming.
+// raycastTarget is set, so a caption over the game's picture never takes the pointer
+// from what lies under it.
 
 #include <string>
 

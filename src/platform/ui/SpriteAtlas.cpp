@@ -1,361 +1,37 @@
 #include "platform/ui/SpriteAtlas.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-
-#include "platform/ui/text/Font.h"
-#include "platform/math/Math.h"
-#include "platform/ui/text/TextLayout.h"
 
 namespace platform {
 
-namespace {
-
-using P = glm::vec2;
-
-// Straight (not premultiplied) colour of a layer.
-struct Rgba {
-    float r = 1, g = 1, b = 1, a = 1;
-};
-
-Rgba mix(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-Rgba shade(Rgba c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-
-const Rgba kWhite{1, 1, 1, 1};
-const Rgba kInk{0.08f, 0.08f, 0.09f, 1};
-
-// Signed distances (negative inside) in picture units, where a picture spans [-1, 1], y up.
-float circle(P p, P c, float r) {
-    return glm::length(p - c) - r;
-}
-float box(P p, P c, P half, float radius) {
-    const P q = glm::abs(p - c) - half + radius;
-    return glm::length(glm::max(q, P(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float segment(P p, P a, P b, float halfWidth) {
-    const P pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-}
-float triangle(P p, P a, P b, P c) {
-    const float edge = std::min({segment(p, a, b, 0), segment(p, b, c, 0), segment(p, c, a, 0)});
-    const auto side = [&](P u, P v) {
-        return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
-    };
-    const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
-    const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
-    return inside ? -edge : edge;
-}
-P polar(P c, float radius, float degrees) {
-    const float a = glm::radians(degrees);
-    return c + radius * P(std::cos(a), std::sin(a));
-}
-// A stroke of half-width `w` along the circle of radius r, counter-clockwise from `from` to
-// `to` degrees, with round ends.
-float arc(P p, P c, float r, float w, float from, float to) {
-    const P d = p - c;
-    float angle = glm::degrees(std::atan2(d.y, d.x));
-    while (angle < from) angle += 360;
-    while (angle >= from + 360) angle -= 360;
-    if (angle <= to) return std::abs(glm::length(d) - r) - w;
-    return std::min(circle(p, polar(c, r, from), w), circle(p, polar(c, r, to), w));
-}
-
-// One picture being drawn: premultiplied pixels, painted layer over layer with edges
-// antialiased from the shapes' distances.
-class Picture {
-public:
-    explicit Picture(int size) : size_(size), pixels_(std::size_t(size * size) * 4, 0.0f) {}
-
-    int size() const { return size_; }
-
-    template <class Shape, class Colour>
-    void fill(Shape&& shape, Colour&& colourAt) {
-        const float unit = 2.0f / float(size_);
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
-                const P p((float(x) + 0.5f) * unit - 1.0f, 1.0f - (float(y) + 0.5f) * unit);
-                const float coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
-                if (coverage > 0) blend(x, y, colourAt(p), coverage);
-            }
+bool SpriteAtlas::add(std::string name, const TextureImage& picture) {
+    const int w = picture.width, h = picture.height;
+    if (sprites_.count(name) || picture.channels != 4 || w + 2 * kPadding > kWidth) return false;
+    if (x_ + w + kPadding > kWidth || (rowHeight_ && h != rowHeight_)) {
+        x_ = kPadding;
+        y_ += rowHeight_ + kPadding;
+        rowHeight_ = 0;
     }
-    template <class Shape>
-    void fill(Shape&& shape, Rgba colour) {
-        fill(shape, [colour](P) { return colour; });
+    // The image grows downward in powers of two; rows below the pictures stay blank.
+    int height = std::max(height_, 1);
+    while (height < y_ + h + kPadding) height *= 2;
+    if (height != height_) {
+        height_ = height;
+        pixels_.resize(std::size_t(kWidth) * std::size_t(height_) * 4, 0);
     }
-
-    // Text whose ink is centred on `centre` (picture units), `pixelSize` in this picture's
-    // pixels.
-    void text(const Font& font, std::u32string_view s, float pixelSize, P centre, Rgba colour) {
-        const TextLayout layout(font, s, pixelSize, Rect{0, 0, 0, 0}, TextAlignment::UpperLeft,
-                                false);
-        const Rect ink = layout.inkBounds();
-        // Picture pixels with y up, the frame the layout works in.
-        const P target((centre.x + 1.0f) * 0.5f * float(size_),
-                       (centre.y + 1.0f) * 0.5f * float(size_));
-        const int dx = int(std::round(target.x - ink.center().x));
-        const int dy = int(std::round(target.y - ink.center().y));
-        std::vector<unsigned char> bitmap;
-        for (const TextLayout::Glyph& g : layout.glyphs()) {
-            const GlyphBox b = font.glyphBox(g.glyph, float(layout.pixelSize()));
-            if (b.empty()) continue;
-            bitmap.assign(std::size_t(b.width() * b.height()), 0);
-            font.rasterize(g.glyph, float(layout.pixelSize()), bitmap.data(), b.width());
-            const int left = int(g.x) + dx + b.x0;
-            const int top = size_ - (int(g.y) + dy) + b.y0;
-            for (int row = 0; row < b.height(); ++row)
-                for (int col = 0; col < b.width(); ++col) {
-                    const int x = left + col, y = top + row;
-                    const float coverage = float(bitmap[std::size_t(row * b.width() + col)]) / 255;
-                    if (coverage > 0 && x >= 0 && y >= 0 && x < size_ && y < size_)
-                        blend(x, y, colour, coverage);
-                }
-        }
-    }
-
-    void copyTo(std::vector<std::uint8_t>& image, int imageWidth, int left, int top) const {
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x)
-                for (int c = 0; c < 4; ++c) {
-                    const float v = pixels_[std::size_t((y * size_ + x) * 4 + c)];
-                    image[(std::size_t(top + y) * std::size_t(imageWidth) + std::size_t(left + x)) *
-                              4 +
-                          std::size_t(c)] =
-                        std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-                }
-    }
-
-private:
-    void blend(int x, int y, Rgba c, float coverage) {
-        float* d = &pixels_[std::size_t((y * size_ + x) * 4)];
-        const float a = c.a * coverage;
-        d[0] = c.r * a + d[0] * (1 - a);
-        d[1] = c.g * a + d[1] * (1 - a);
-        d[2] = c.b * a + d[2] * (1 - a);
-        d[3] = a + d[3] * (1 - a);
-    }
-
-    int size_;
-    std::vector<float> pixels_;
-};
-
-// A round button: a soft drop shadow, a darker rim and a face lit from above.
-void roundButton(Picture& pic, Rgba face) {
-    pic.fill([](P p) { return circle(p, P(0, -0.04f), 0.95f); }, Rgba{0, 0, 0, 0.35f});
-    pic.fill([](P p) { return circle(p, P(0), 0.91f); }, shade(face, 0.55f));
-    pic.fill([](P p) { return circle(p, P(0), 0.82f); },
-             [face](P p) {
-                 return mix(shade(face, 0.8f), mix(face, kWhite, 0.25f), (p.y + 0.82f) / 1.64f);
-             });
-    pic.fill([](P p) { return std::max(circle(p, P(0), 0.78f), circle(p, P(0, 0.55f), 0.6f)); },
-             Rgba{1, 1, 1, 0.14f});
+    for (int row = 0; row < h; ++row)
+        std::copy_n(&picture.pixels[std::size_t(row) * std::size_t(w) * 4], std::size_t(w) * 4,
+                    &pixels_[(std::size_t(y_ + row) * kWidth + std::size_t(x_)) * 4]);
+    sprites_[std::move(name)] = {Sprite::Kind::Bitmap, x_, y_, w, h, 0};
+    x_ += w + kPadding;
+    rowHeight_ = h;
+    return true;
 }
 
-void crosshair(Picture& pic) {
-    pic.fill([](P p) { return std::abs(circle(p, P(0), 0.4f)) - 0.06f; }, kWhite);
-    pic.fill(
-        [](P p) {
-            return std::min({segment(p, P(0.22f, 0), P(0.6f, 0), 0.05f),
-                             segment(p, P(-0.22f, 0), P(-0.6f, 0), 0.05f),
-                             segment(p, P(0, 0.22f), P(0, 0.6f), 0.05f),
-                             segment(p, P(0, -0.22f), P(0, -0.6f), 0.05f)});
-        },
-        kWhite);
-    pic.fill([](P p) { return circle(p, P(0), 0.09f); }, kWhite);
-}
-
-// A circular arrow turning clockwise, its head at the end of the arc.
-void rotateArrow(Picture& pic, Rgba colour) {
-    const float r = 0.45f, from = 70, to = 370;
-    pic.fill([=](P p) { return arc(p, P(0), r, 0.085f, from + 12, to); }, colour);
-    const P tip = polar(P(0), r, from - 18);
-    const P base = polar(P(0), r, from + 14);
-    const P out = polar(P(0), 1, from + 14);
-    pic.fill([=](P p) { return triangle(p, tip, base + out * 0.2f, base - out * 0.2f); }, colour);
-}
-
-void speaker(Picture& pic) {
-    pic.fill([](P p) { return box(p, P(-0.36f, 0), P(0.12f, 0.16f), 0.03f); }, kWhite);
-    pic.fill([](P p) { return triangle(p, P(-0.3f, 0.14f), P(0.05f, 0.42f), P(-0.3f, -0.14f)); },
-             kWhite);
-    pic.fill([](P p) { return triangle(p, P(-0.3f, -0.14f), P(0.05f, 0.42f), P(0.05f, -0.42f)); },
-             kWhite);
-}
-
-Rgba ballColour(int n) {
-    static const Rgba colours[] = {
-        {0.98f, 0.78f, 0.08f, 1}, {0.10f, 0.24f, 0.78f, 1}, {0.86f, 0.12f, 0.10f, 1},
-        {0.40f, 0.16f, 0.58f, 1}, {0.98f, 0.45f, 0.06f, 1}, {0.04f, 0.52f, 0.24f, 1},
-        {0.52f, 0.10f, 0.12f, 1}, {0.06f, 0.06f, 0.07f, 1},
-    };
-    return colours[(n - 1) % 8];
-}
-
-// A pool ball seen from above: solid (1-8) or a white ball with a coloured band (9-15), its
-// number on a white spot.
-void ballIcon(Picture& pic, int n) {
-    const Rgba colour = ballColour(n);
-    pic.fill([](P p) { return circle(p, P(0), 0.94f); }, Rgba{0, 0, 0, 0.3f});
-    const auto lit = [](Rgba c) {
-        return [c](P p) {
-            return mix(c, shade(c, 0.55f),
-                       std::clamp(glm::length(p - P(-0.3f, 0.35f)) / 1.3f, 0.0f, 1.0f));
-        };
-    };
-    if (n <= 8) {
-        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(colour));
-    } else {
-        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(Rgba{0.96f, 0.95f, 0.9f, 1}));
-        pic.fill([](P p) { return std::max(circle(p, P(0), 0.9f), std::abs(p.y) - 0.5f); },
-                 lit(colour));
-    }
-    pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
-    const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
-                                         : std::u32string{U'1', char32_t(U'0' + n - 10)};
-    pic.text(Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0), kInk);
-    pic.fill([](P p) { return circle(p, P(-0.35f, 0.45f), 0.16f); }, Rgba{1, 1, 1, 0.35f});
-}
-
-struct Recipe {
-    std::string name;
-    int size;
-    std::function<void(Picture&)> draw;
-};
-
-std::vector<Recipe> recipes() {
-    const Rgba red{0.86f, 0.2f, 0.14f, 1}, blue{0.14f, 0.4f, 0.86f, 1};
-    const Rgba slate{0.2f, 0.25f, 0.3f, 1}, green{0.12f, 0.6f, 0.3f, 1};
-    std::vector<Recipe> out = {
-        {"FireButtonPlayer1", 128,
-         [=](Picture& p) {
-             roundButton(p, red);
-             crosshair(p);
-         }},
-        {"FireButtonPlayer2", 128,
-         [=](Picture& p) {
-             roundButton(p, blue);
-             crosshair(p);
-         }},
-        {"AimButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             rotateArrow(p, kWhite);
-         }},
-        {"MaxPower", 128,
-         [](Picture& p) {
-             const Rgba gold{1.0f, 0.66f, 0.1f, 1}, deep{0.86f, 0.3f, 0.04f, 1};
-             p.fill([](P q) { return box(q, P(0, -0.04f), P(0.95f, 0.6f), 0.3f); },
-                    Rgba{0, 0, 0, 0.35f});
-             p.fill([](P q) { return box(q, P(0), P(0.92f, 0.56f), 0.28f); }, shade(deep, 0.7f));
-             p.fill([](P q) { return box(q, P(0), P(0.84f, 0.48f), 0.22f); },
-                    [=](P q) { return mix(deep, gold, (q.y + 0.48f) / 0.96f); });
-             p.text(Font::bold(), U"MAX", float(p.size()) * 0.3f, P(0), kWhite);
-         }},
-        {"PauseButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             p.fill(
-                 [](P q) {
-                     return std::min(box(q, P(-0.18f, 0), P(0.09f, 0.36f), 0.04f),
-                                     box(q, P(0.18f, 0), P(0.09f, 0.36f), 0.04f));
-                 },
-                 kWhite);
-         }},
-        {"RestartButton", 128,
-         [=](Picture& p) {
-             roundButton(p, green);
-             rotateArrow(p, kWhite);
-         }},
-        {"MenuButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             p.fill(
-                 [](P q) {
-                     return std::min({box(q, P(0, 0.26f), P(0.4f, 0.07f), 0.05f),
-                                      box(q, P(0), P(0.4f, 0.07f), 0.05f),
-                                      box(q, P(0, -0.26f), P(0.4f, 0.07f), 0.05f)});
-                 },
-                 kWhite);
-         }},
-        {"SoundOn", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             speaker(p);
-             p.fill(
-                 [](P q) {
-                     return std::min(arc(q, P(0.02f, 0), 0.24f, 0.05f, -45, 45),
-                                     arc(q, P(0.02f, 0), 0.44f, 0.05f, -45, 45));
-                 },
-                 kWhite);
-         }},
-        {"SoundOff", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             speaker(p);
-             p.fill(
-                 [](P q) {
-                     return std::min(segment(q, P(0.18f, 0.17f), P(0.5f, -0.17f), 0.055f),
-                                     segment(q, P(0.18f, -0.17f), P(0.5f, 0.17f), 0.055f));
-                 },
-                 Rgba{1.0f, 0.35f, 0.3f, 1});
-         }},
-        {"SliderKnob", 64,
-         [](Picture& p) {
-             p.fill([](P q) { return circle(q, P(0, -0.05f), 0.92f); }, Rgba{0, 0, 0, 0.35f});
-             p.fill([](P q) { return circle(q, P(0), 0.86f); }, Rgba{0.55f, 0.57f, 0.6f, 1});
-             p.fill([](P q) { return circle(q, P(0), 0.72f); },
-                    [](P q) {
-                        return mix(Rgba{0.78f, 0.8f, 0.82f, 1}, kWhite, (q.y + 0.72f) / 1.44f);
-                    });
-         }},
-    };
-    for (int n = 1; n <= 15; ++n)
-        out.push_back({"BallIcon" + std::to_string(n), 64, [n](Picture& p) { ballIcon(p, n); }});
-    return out;
-}
-
-// Blank pixels around each picture so that filtering, down to the mipmap of a quarter size,
-// never samples a neighbour.
-constexpr int kPadding = 4;
-constexpr int kAtlasWidth = 1024;
-
-}  // namespace
-
-SpriteAtlas::SpriteAtlas() {
-    const std::vector<Recipe> all = recipes();
-    // Rows of pictures of one size: placed first, then the image is made tall enough.
-    std::vector<std::pair<int, int>> places;
-    int x = kPadding, y = kPadding, rowHeight = 0, lastSize = 0;
-    for (const Recipe& r : all) {
-        if (x + r.size + kPadding > kAtlasWidth || (lastSize && r.size != lastSize)) {
-            x = kPadding;
-            y += rowHeight + kPadding;
-            rowHeight = 0;
-        }
-        places.emplace_back(x, y);
-        x += r.size + kPadding;
-        rowHeight = std::max(rowHeight, r.size);
-        lastSize = r.size;
-    }
-    width_ = kAtlasWidth;
-    height_ = 1;
-    while (height_ < y + rowHeight + kPadding) height_ *= 2;
-    pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        Picture picture(all[i].size);
-        all[i].draw(picture);
-        picture.copyTo(pixels_, width_, places[i].first, places[i].second);
-        sprites_[all[i].name] = {Sprite::Kind::Bitmap, places[i].first, places[i].second,
-                                 all[i].size,          all[i].size,     0};
-    }
-    sprites_["RoundedRect"] = {Sprite::Kind::RoundedRect, 0, 0, 0, 0, 12};
-    sprites_["Pill"] = {Sprite::Kind::Pill, 0, 0, 0, 0, 0};
+bool SpriteAtlas::addShape(std::string name, Sprite::Kind kind, float cornerRadius) {
+    if (sprites_.count(name) || kind == Sprite::Kind::Bitmap) return false;
+    sprites_[std::move(name)] = {kind, 0, 0, 0, 0, cornerRadius};
+    return true;
 }
 
 const SpriteAtlas::Sprite* SpriteAtlas::find(std::string_view name) const {
@@ -375,7 +51,7 @@ std::array<std::uint8_t, 4> SpriteAtlas::texel(const Sprite& sprite, int x, int 
         y >= sprite.height)
         return {0, 0, 0, 0};
     const std::size_t i =
-        (std::size_t(sprite.y + y) * std::size_t(width_) + std::size_t(sprite.x + x)) * 4;
+        (std::size_t(sprite.y + y) * std::size_t(kWidth) + std::size_t(sprite.x + x)) * 4;
     return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
 }
 

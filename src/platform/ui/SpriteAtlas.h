@@ -1,9 +1,8 @@
 #pragma once
-// The UI's pictures, drawn by our code at start-up into one RGBA image with premultiplied alpha
-// (so that filtering never darkens an edge): the two players' round fire buttons, the aim
-// button's rotate arrow, the MAX power badge, the pause panel's icons, a slider knob and the
-// pocketed-ball icons "BallIcon1".."BallIcon15". Two names are shapes that the renderer draws
-// at any size instead of pictures: "RoundedRect" and "Pill". No GL: the renderer uploads it.
+// The UI's pictures in one RGBA image with premultiplied alpha (so that filtering never darkens
+// an edge), found by name, and shapes that the UI renderer draws at any size instead of
+// pictures ("RoundedRect" and "Pill" style sprites). The game adds its pictures before handing
+// the atlas to the renderer. No GL: the renderer uploads it.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/render/TextureImage.h"
 
 namespace platform {
 
@@ -25,19 +26,26 @@ public:
         float cornerRadius = 0;
     };
 
-    // Draws every picture (a few milliseconds).
-    SpriteAtlas();
+    // Places a picture of four channels, premultiplied: in rows of pictures of one height,
+    // each with blank pixels around it so that filtering down to the mipmap of a quarter size
+    // never samples a neighbour. False, adding nothing, for a name already taken, a picture
+    // wider than the atlas or one that is not RGBA.
+    bool add(std::string name, const TextureImage& picture);
+    bool addShape(std::string name, Sprite::Kind kind, float cornerRadius = 0);
 
     // nullptr for a name it does not know.
     const Sprite* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-    int width() const { return width_; }
+    int width() const { return kWidth; }
     int height() const { return height_; }
     // width × height pixels of 4 bytes, rows downward.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // A pixel of a bitmap sprite, (0, 0) its top-left; transparent outside it.
     std::array<std::uint8_t, 4> texel(const Sprite& sprite, int x, int y) const;
+
+    static constexpr int kWidth = 1024;
+    static constexpr int kPadding = 4;
 
 private:
     struct NameHash {
@@ -47,7 +55,9 @@ private:
         }
     };
 
-    int width_ = 0, height_ = 0;
+    // The next picture's place, and the row it is in.
+    int x_ = kPadding, y_ = kPadding, rowHeight_ = 0;
+    int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
 };

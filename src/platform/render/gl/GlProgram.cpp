@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 
@@ -67,7 +68,8 @@ GlProgram::GlProgram(GlProgram&& other) noexcept
     : id_(std::exchange(other.id_, 0)),
       name_(std::move(other.name_)),
       error_(std::move(other.error_)),
-      uniforms_(std::move(other.uniforms_)) {}
+      uniforms_(std::move(other.uniforms_)),
+      values_(std::move(other.values_)) {}
 
 GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
     if (this != &other) {
@@ -76,6 +78,7 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
         name_ = std::move(other.name_);
         error_ = std::move(other.error_);
         uniforms_ = std::move(other.uniforms_);
+        values_ = std::move(other.values_);
     }
     return *this;
 }
@@ -84,6 +87,7 @@ void GlProgram::release() {
     if (id_) glDeleteProgram(id_);
     id_ = 0;
     uniforms_.clear();
+    values_.clear();
 }
 
 std::string_view GlProgram::versionHeader() {
@@ -141,23 +145,35 @@ int GlProgram::uniform(std::string_view uniformName) const {
     return location;
 }
 
+bool GlProgram::changes(int location, const void* value, std::size_t bytes) const {
+    if (location < 0) return false;
+    auto [it, added] = values_.try_emplace(location);
+    Value& last = it->second;
+    if (!added && last.bytes == bytes && std::memcmp(last.data.data(), value, bytes) == 0)
+        return false;
+    last.bytes = bytes;
+    std::memcpy(last.data.data(), value, bytes);
+    return true;
+}
+
 void GlProgram::set(std::string_view n, int v) const {
-    glUniform1i(uniform(n), v);
+    if (const int l = uniform(n); changes(l, &v, sizeof v)) glUniform1i(l, v);
 }
 void GlProgram::set(std::string_view n, float v) const {
-    glUniform1f(uniform(n), v);
+    if (const int l = uniform(n); changes(l, &v, sizeof v)) glUniform1f(l, v);
 }
 void GlProgram::set(std::string_view n, Vec2 v) const {
-    glUniform2fv(uniform(n), 1, &v.x);
+    if (const int l = uniform(n); changes(l, &v, sizeof v)) glUniform2fv(l, 1, &v.x);
 }
 void GlProgram::set(std::string_view n, Vec3 v) const {
-    glUniform3fv(uniform(n), 1, &v.x);
+    if (const int l = uniform(n); changes(l, &v, sizeof v)) glUniform3fv(l, 1, &v.x);
 }
 void GlProgram::set(std::string_view n, Vec4 v) const {
-    glUniform4fv(uniform(n), 1, &v.x);
+    if (const int l = uniform(n); changes(l, &v, sizeof v)) glUniform4fv(l, 1, &v.x);
 }
 void GlProgram::set(std::string_view n, const Mat4& v) const {
-    glUniformMatrix4fv(uniform(n), 1, GL_FALSE, glm::value_ptr(v));
+    if (const int l = uniform(n); changes(l, &v, sizeof v))
+        glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(v));
 }
 
 }  // namespace platform

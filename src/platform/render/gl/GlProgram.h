@@ -1,9 +1,11 @@
 #pragma once
-// A linked GL shader program with cached uniform lookup, for every pass that draws (the 3D
-// table, the UI). Sources are written to the GLES 3.0 subset without a #version line: the
-// right header for the context (desktop 3.3 core or GLES 3.0) is put in front of them.
-// Needs a current GL context for every call but the accessors; move-only, deletes its program.
+// A linked GL shader program with cached uniform lookup, for every pass that draws (the game's
+// shaders, the lines, the UI). Sources are written to the GLES 3.0 subset without a #version line:
+// the right header for the context (desktop 3.3 core or GLES 3.0) is put in front of them. Needs a
+// current GL context for every call but the accessors; move-only, deletes its program.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,7 +42,8 @@ public:
     // (the GL ignores setting -1, so optional uniforms need no check).
     int uniform(std::string_view uniformName) const;
 
-    // Setters for the bound program (call use() first).
+    // Setters for the bound program (call use() first). A value the program already holds is
+    // not set again: the software renderer revalidates its state on every uniform it is given.
     void set(std::string_view uniformName, int value) const;
     void set(std::string_view uniformName, float value) const;
     void set(std::string_view uniformName, Vec2 value) const;
@@ -64,6 +67,13 @@ private:
     std::string name_;
     std::string error_;
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
+    // The last value set at each location, as bytes.
+    struct Value {
+        std::array<float, 16> data{};
+        std::size_t bytes = 0;
+    };
+    bool changes(int location, const void* value, std::size_t bytes) const;
+    mutable std::unordered_map<int, Value> values_;
 };
 
 }  // namespace platform

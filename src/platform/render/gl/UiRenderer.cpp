@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "platform/runtime/Log.h"
 #include "platform/ui/UiDrawItem.h"
@@ -102,7 +103,8 @@ struct SavedState {
 
 }  // namespace
 
-UiRenderer::UiRenderer(Log* log) : batch_(sprites_, glyphs_, log) {
+UiRenderer::UiRenderer(SpriteAtlas sprites, Log* log)
+    : sprites_(std::move(sprites)), batch_(sprites_, glyphs_, log) {
     program_.build("ui", kVertexShader, kFragmentShader, log);
     if (!program_.valid()) return;
 
@@ -130,8 +132,12 @@ UiRenderer::UiRenderer(Log* log) : batch_(sprites_, glyphs_, log) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
     spriteTexture_ = makeTexture(GL_LINEAR_MIPMAP_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites_.width(), sprites_.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, sprites_.pixels().data());
+    // An atlas of shapes alone has no pixels: one blank texel stands in.
+    const std::uint8_t blank[4] = {0, 0, 0, 0};
+    const bool empty = sprites_.pixels().empty();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : sprites_.width(),
+                 empty ? 1 : sprites_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 empty ? blank : sprites_.pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     glyphTexture_ = makeTexture(GL_LINEAR);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI over the 3D picture: each frame's UiRenderData, back to front in screen pixels,
 // as quads batched into one vertex buffer and drawn with one shader over two textures (the
-// sprite atlas and the glyph atlas of DejaVu Sans), so a frame usually takes one draw call.
+// game's sprite atlas and the glyph atlas of DejaVu Sans), so a frame usually takes one draw
+// call.
 // Colours arrive final (tints, pressed and disabled looks, cross-faded alpha); it blends them
 // with premultiplied alpha.
 //
@@ -14,9 +15,9 @@
 #include <vector>
 
 #include "platform/render/gl/GlProgram.h"
-#include "platform/ui/text/GlyphAtlas.h"
-#include "platform/ui/SpriteAtlas.h"
 #include "platform/render/gl/UiBatch.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/text/GlyphAtlas.h"
 
 namespace platform {
 
@@ -31,9 +32,9 @@ public:
         int quads = 0;
     };
 
-    // Draws the sprites and builds the shader, buffers and textures. A shader that does not
-    // build leaves a renderer that draws nothing, with the reason in error() and in `log`.
-    explicit UiRenderer(Log* log = nullptr);
+    // Builds the shader, buffers and textures, the sprites' uploaded once. A shader that does
+    // not build leaves a renderer that draws nothing, with the reason in error() and in `log`.
+    explicit UiRenderer(SpriteAtlas sprites, Log* log = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

@@ -1,18 +1,14 @@
 #pragma once
 // How one ball is painted: its colour, whether that colour is a stripe band on white, and the
-// number in its white circles (0: none). The renderer asks for a ball's look once, when it
-// first sees the ball; the game may answer (it knows the sets), or the name decides.
+// number in its white circles (0: none). Asked once per ball, when the table's look first sees
+// it.
 
 #include <optional>
 
-#include "platform/math/Math.h"
-
-namespace platform {
-
-class GameObject;
+#include "platform/platform.h"
 
 struct BallLook {
-    Color color{1, 1, 1, 1};
+    platform::Color color{1, 1, 1, 1};
     bool stripe = false;
     int number = 0;
 
@@ -27,7 +23,8 @@ struct BallLook {
     static BallLook snooker(int colour);
     // From the names the scenes use: "White" anywhere is the cue ball, "Ball<n>" the pool ball
     // n. Absent for what is no ball to draw: names without "Ball", preview balls ("Ghost").
-    static std::optional<BallLook> fromName(const GameObject& object);
+    static std::optional<BallLook> fromName(const platform::GameObject& object);
+    // From the PoolBall on the object, with snooker colours in the snooker scene (the names
+    // cannot tell a snooker red from a pool ball); absent for objects without one.
+    static std::optional<BallLook> of(const platform::GameObject& object);
 };
-
-}  // namespace platform

@@ -1,14 +1,15 @@
-#include "platform/render/TableMesh.h"
+#include "look/TableMesh.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/runtime/GameObject.h"
+using platform::Mat4;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+using Surface = TableLayout::Surface;
 
-namespace platform {
-
-void TableMesh::addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList::Surface surface) {
+void TableMesh::addBox(platform::Mesh& mesh, const Mat4& model, Vec3 center, Vec3 half,
+                       Surface surface) {
     const glm::mat3 linear(model);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     // The grain runs along the box's longest side.
@@ -32,7 +33,7 @@ void TableMesh::addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList:
             const Vec3 across = glm::cross(worldNormal, along);
             // Corners counter-clockwise seen from outside: (u, v, axis) is right-handed.
             const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-            const auto base = std::uint32_t(vertices.size());
+            const auto base = std::uint32_t(mesh.vertices.size());
             for (int i = 0; i < 4; ++i) {
                 const Vec2 c = sign > 0 ? corners[i] : corners[3 - i];
                 Vec3 local = center;
@@ -40,23 +41,22 @@ void TableMesh::addBox(const Mat4& model, Vec3 center, Vec3 half, SceneDrawList:
                 local[u] += c.x * half[u];
                 local[v] += c.y * half[v];
                 const Vec3 p = Vec3(model * Vec4(local, 1));
-                vertices.push_back({p, worldNormal,
-                                    Vec2(glm::dot(p, along) * 0.25f, glm::dot(p, across)),
-                                    float(int(surface))});
+                mesh.vertices.push_back({p, worldNormal,
+                                         Vec2(glm::dot(p, along) * 0.25f, glm::dot(p, across)),
+                                         Vec4(1), Vec4(float(int(surface)), 0, 0, 0)});
             }
-            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + k);
         }
 }
 
-TableMesh TableMesh::build(const SceneDrawList& list) {
-    TableMesh mesh;
-    const SceneDrawList::TableLayout& t = list.table();
+platform::Mesh TableMesh::build(const std::vector<TableLayout::Box>& boxes, const TableLayout& t) {
+    platform::Mesh mesh;
     if (t.hasRails) {
         // Down to just below the cloth so no seam shows at the foot of the rails.
         const float y0 = t.clothTop - 0.02f, y1 = t.railTop;
         auto slab = [&](Vec2 lo, Vec2 hi) {
             const Vec3 a(lo.x, y0, lo.y), b(hi.x, y1, hi.y);
-            mesh.addBox(Mat4(1), (a + b) * 0.5f, (b - a) * 0.5f, SceneDrawList::Surface::Rail);
+            addBox(mesh, Mat4(1), (a + b) * 0.5f, (b - a) * 0.5f, Surface::Rail);
         };
         const Vec2 in0 = t.railInnerMin, in1 = t.railInnerMax;
         const Vec2 out0 = t.railOuterMin, out1 = t.railOuterMax;
@@ -67,21 +67,17 @@ TableMesh TableMesh::build(const SceneDrawList& list) {
     }
     // What stands on the cloth goes first and the cloth last, so that the depth test spares
     // the cloth's shading wherever rails and cushions cover it.
-    for (SceneDrawList::Surface pass :
-         {SceneDrawList::Surface::Wood, SceneDrawList::Surface::Rail,
-          SceneDrawList::Surface::Cushion, SceneDrawList::Surface::Cloth})
-        for (const SceneDrawList::Box& b : list.boxes()) {
-            const BoxCollider* box = b.collider.get();
-            if (b.surface != pass || !box ||
-                !SceneDrawList::visible(b.object.get(), b.renderer.get()))
-                continue;
-            mesh.addTableBox(*box, b.surface, t);
+    for (Surface pass : {Surface::Wood, Surface::Rail, Surface::Cushion, Surface::Cloth})
+        for (const TableLayout::Box& b : boxes) {
+            const platform::BoxCollider* box = b.collider.get();
+            if (b.surface != pass || !box || !b.object || !b.object->activeInHierarchy()) continue;
+            addTableBox(mesh, *box, b.surface, t);
         }
     return mesh;
 }
 
-void TableMesh::addTableBox(const BoxCollider& box, SceneDrawList::Surface surface,
-                            const SceneDrawList::TableLayout& t) {
+void TableMesh::addTableBox(platform::Mesh& mesh, const platform::BoxCollider& box, Surface surface,
+                            const TableLayout& t) {
     const Mat4 model = box.transform().localToWorld();
     const Vec3 half = box.size() * 0.5f;
     // A wooden wall that stands above the rails is the catch frame around the table: it is
@@ -91,7 +87,7 @@ void TableMesh::addTableBox(const BoxCollider& box, SceneDrawList::Surface surfa
     const float scaleY = glm::length(m[1]);
     const bool upright = scaleY > 0 && std::abs(m[1].y / scaleY) > 0.9999f;
     const float rim = t.railTop + kRimAboveRails;
-    if (surface == SceneDrawList::Surface::Wood && t.hasRails && upright) {
+    if (surface == Surface::Wood && t.hasRails && upright) {
         const float centreY = Vec3(model * Vec4(box.center(), 1)).y;
         const float bottom = centreY - scaleY * half.y;
         if (centreY + scaleY * half.y > rim && bottom < rim) {
@@ -99,11 +95,9 @@ void TableMesh::addTableBox(const BoxCollider& box, SceneDrawList::Surface surfa
             clipped.y = (rim - bottom) * 0.5f / scaleY;
             // The bottom stays where it was.
             local.y += (clipped.y - half.y) * (m[1].y > 0 ? 1.0f : -1.0f);
-            addBox(model, local, clipped, surface);
+            addBox(mesh, model, local, clipped, surface);
             return;
         }
     }
-    addBox(model, box.center(), half, surface);
+    addBox(mesh, model, box.center(), half, surface);
 }
-
-}  // namespace platform

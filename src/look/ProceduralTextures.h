@@ -1,26 +1,22 @@
 #pragma once
-// The renderer's textures, made by our code at start-up so that the game ships no image files:
-// tileable noise for the cloth's weave and the wood's figure, wood grain for the rails, and the
-// numbers printed in the balls' white circles.
+// The table's and the balls' textures, made by our code at start-up so that the game ships no image
+// files: tileable noise for the cloth's weave and the wood's figure, wood grain for the rails, and
+// the numbers printed in the balls' white circles.
 
-#include "platform/render/TextureImage.h"
-
-namespace platform {
+#include "platform/render.h"
 
 class ProceduralTextures {
 public:
     // RGBA, tileable, `size` a power of two: R fine fibre grain, G soft mottling a few texels
     // across, B broad low-frequency clouds, A a second fine grain.
-    static TextureImage noise(int size, unsigned seed = 7);
+    static platform::TextureImage noise(int size, unsigned seed = 7);
     // RGB wood with the grain along x (u): fine lines and slow rings, tileable along x.
-    static TextureImage wood(int width, int height, unsigned seed = 11);
+    static platform::TextureImage wood(int width, int height, unsigned seed = 11);
     // One channel: an atlas of `kNumberColumns` cells across, `cell` × `cell` texels each, where
     // cell n (left to right, then down) holds the ink of the number n centred in the square
     // that circumscribes the ball's number circle; cell 0 is blank. One 2D texture rather than
     // an array, which Mesa's software renderer samples far more slowly.
-    static TextureImage ballNumbers(int cell, int maxNumber);
+    static platform::TextureImage ballNumbers(int cell, int maxNumber);
     static constexpr int kNumberColumns = 4;
     static int numberRows(int maxNumber) { return (maxNumber + kNumberColumns) / kNumberColumns; }
 };
-
-}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/render/ProceduralTextures.h"
+#include "look/ProceduralTextures.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Math.h"
+#include "platform/math.h"
 
-namespace platform {
+using platform::TextureImage;
+using platform::Vec2;
+using platform::Vec3;
 
 namespace {
 
@@ -206,5 +208,3 @@ TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
     }
     return image;
 }
-
-}  // namespace platform

@@ -1,11 +1,12 @@
-#include "platform/render/BallLook.h"
+#include "look/BallLook.h"
 
 #include <charconv>
 #include <string>
 
-#include "platform/runtime/GameObject.h"
+#include "common/SceneIndex.h"
+#include "table/PoolBall.h"
 
-namespace platform {
+using platform::Color;
 
 namespace {
 
@@ -39,7 +40,7 @@ BallLook BallLook::snooker(int colour) {
     return {kSnookerColours[colour >= 0 && colour < 7 ? colour : 0], false, 0};
 }
 
-std::optional<BallLook> BallLook::fromName(const GameObject& object) {
+std::optional<BallLook> BallLook::fromName(const platform::GameObject& object) {
     const std::string& name = object.name();
     if (name.find("Ghost") != std::string::npos) return std::nullopt;
     if (name.find("White") != std::string::npos) return cueBall();
@@ -52,4 +53,10 @@ std::optional<BallLook> BallLook::fromName(const GameObject& object) {
     return pool(error == std::errc() && end == last ? number : 0);
 }
 
-}  // namespace platform
+std::optional<BallLook> BallLook::of(const platform::GameObject& object) {
+    const PoolBall* ball = object.getComponent<PoolBall>();
+    if (!ball) return std::nullopt;
+    if (ball->ballType == PoolBall::BallType::WHITE) return cueBall();
+    if (object.scene().index() == SceneIndex::Snooker) return snooker(int(ball->ballSnookerType));
+    return fromName(object);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The static geometry of a table as one mesh, built on the CPU once per scene (and again when a
+// table box moves or is hidden): every table box, and the wooden rails between the cushions
+// and the bed's edge. Positions and normals are in world space, texture coordinates in world
+// units along the wood's grain, and each vertex carries its surface (TableLayout::Surface as a
+// number) in the spare channel's x.
+
+#include <vector>
+
+#include "look/TableLayout.h"
+#include "platform/platform.h"
+
+class TableMesh {
+public:
+    static platform::Mesh build(const std::vector<TableLayout::Box>& boxes,
+                                const TableLayout& layout);
+    // Appends a box of half size `half` centred at `center` in the frame `model`.
+    static void addBox(platform::Mesh& mesh, const platform::Mat4& model, platform::Vec3 center,
+                       platform::Vec3 half, TableLayout::Surface surface);
+    // Appends a table box as drawn: the catch frame cut down to the rails' rim.
+    static void addTableBox(platform::Mesh& mesh, const platform::BoxCollider& box,
+                            TableLayout::Surface surface, const TableLayout& table);
+
+    // How far the frame's rim stands above the rails' tops, world units.
+    static constexpr float kRimAboveRails = 0.04f;
+};

@@ -1,0 +1,23 @@
+#include "platform/render/Material.h"
+
+#include "platform/render/RenderVersion.h"
+
+namespace platform {
+
+Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
+
+void Material::set(std::string_view name, const ShaderProperties::Value& value) {
+    uniforms_.set(name, value);
+}
+
+void Material::setTexture(std::string_view sampler, std::shared_ptr<const Texture> texture) {
+    texturesVersion_ = nextRenderVersion();
+    for (auto& [name, t] : textures_)
+        if (name == sampler) {
+            t = std::move(texture);
+            return;
+        }
+    textures_.emplace_back(std::string(sampler), std::move(texture));
+}
+
+}  // namespace platform
