@@ -26,6 +26,7 @@ int WindowRunner::run() {
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.fullscreen = options_.fullscreen;
+    windowOptions.title = "Billiards";
     std::string error;
     auto window = platform::Window::open(engine_, windowOptions, error);
     if (!window) {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/runtime/Component.h"
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsMaterial.h"
+#include "platform/runtime/Component.h"
 
 namespace platform {
 

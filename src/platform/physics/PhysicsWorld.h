@@ -63,7 +63,8 @@ public:
     long stepCount() const;
 
     // Queries skip triggers unless `hitTriggers` is set, and skip colliders that already
-    // overlap the start of the ray or sphere (a cast from a ball's centre never hits that ball).
+    // overlap the start of the ray or sphere (a cast from a sphere's centre never hits that
+    // sphere).
     bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f,
                  std::uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
     bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,

@@ -1,12 +1,13 @@
 #pragma once
 // A dynamic (or kinematic) body driven by Bullet. It needs a collider on the same object to
-// take part in collisions. Dynamic bodies never fall asleep: the referee polls their motion.
+// take part in collisions. Dynamic bodies never fall asleep: game code may poll their motion
+// at any time and must see it go on.
 
 #include <cstdint>
 #include <memory>
 
-#include "platform/runtime/Component.h"
 #include "platform/math/Math.h"
+#include "platform/runtime/Component.h"
 
 namespace platform {
 

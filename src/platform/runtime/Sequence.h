@@ -3,7 +3,7 @@
 // frame. A sequence is lazy, runs to its first wait when started, and is stopped by handle, by
 // its owner, or when its component is disabled (which deactivation and destruction imply).
 //
-//   platform::Sequence Referee::handOver() {
+//   platform::Sequence Door::close() {
 //       co_await platform::WaitSeconds{2};  // scaled game time
 //       ...
 //   }

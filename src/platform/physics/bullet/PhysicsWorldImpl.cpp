@@ -42,21 +42,22 @@ PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
     gContactAddedCallback = &PhysicsWorldImpl::onContactAdded;
 
     btContactSolverInfo& info = world.getSolverInfo();
-    // Bullet drops restitution below a closing speed of 0.2: slow kisses between balls would
-    // go dead.
+    // Bullet drops restitution below a closing speed of 0.2: slow glancing hits between
+    // bodies would go dead.
     info.m_restitutionVelocityThreshold = 0;
     // Impulses carried over from the last step (warm starting) keep pushing after an impact is
-    // over and blur chains of hits in a rack; each step is solved afresh.
+    // over and blur chains of hits through a row
+    // of touching bodies; each step is solved afresh.
     info.m_warmstartingFactor = 0;
     info.m_solverMode &= ~SOLVER_USE_WARMSTARTING;
     // Penetration is undone apart from the velocities (split impulse) at every depth: the
     // default folds shallow penetration into the contact velocity, which adds energy to hits.
     info.m_splitImpulse = 1;
     info.m_splitImpulsePenetrationThreshold = 0;
-    // A rack of touching balls passes an impulse along one contact per iteration.
+    // A row of touching bodies passes an impulse along one contact per iteration.
     info.m_numIterations = 20;
     // The cast of continuous collision ignores hits that close less than this in a step
-    // (default 0.04, a third of a ball's radius): a ball would sink that deep into another.
+    // (default 0.04): a small fast body would sink that deep into another.
     world.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
 }
 
@@ -267,9 +268,9 @@ void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
         body->setCcdMotionThreshold(0);
     }
     // Only touching points are solved: the speculative ones within Bullet's breaking distance
-    // would bounce a ball before it arrives.
+    // would bounce a body before it arrives.
     body->setContactProcessingThreshold(0);
-    // The referee polls balls for motion: none may fall asleep.
+    // Game code polls bodies for motion: none may fall asleep.
     body->forceActivationState(DISABLE_DEACTIVATION);
 }
 

@@ -27,8 +27,8 @@ struct RigidbodyBinding;
 
 struct PhysicsWorldImpl {
     static constexpr int kLayerCount = 32;
-    // A manifold point counts as touching up to this gap (world units, about 0.2 mm at the
-    // table's scale); Bullet keeps points up to its breaking threshold, well beyond it.
+    // A manifold point counts as touching up to this gap (world units: a fraction of a millimetre
+    // at a game's usual scale); Bullet keeps points up to its breaking threshold, well beyond it.
     static constexpr float kTouchDistance = 1e-3f;
 
     // A contact or trigger pair that began in the last step.

@@ -33,7 +33,7 @@ public:
         // Multisampling of the default framebuffer; 0 for none (the renderer smooths its own
         // edges).
         int msaaSamples = 0;
-        std::string title = "Billiards";
+        std::string title;
     };
 
     // Opens the window and makes its context current; nullptr with a one-line `error` (also
