@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
 
 class PoolBall;
 class PoolCue;

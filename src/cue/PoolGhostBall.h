@@ -4,7 +4,9 @@
 // touched another ghost (bolaGolpeada) or anything at all (SabeDir), which is how a preview learns
 // its result.
 
-#include "platform/platform.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
 
 class PoolGhostBall : public platform::Component {
 public:

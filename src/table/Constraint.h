@@ -2,7 +2,9 @@
 // Keeps the cue ball inside the area where a player may place it by hand. Enabled by the cue
 // ball only while it is dragged; clamps its object's position after every frame.
 
-#include "platform/platform.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
 
 class Constraint : public platform::Component {
 public:

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
 
 class PocketTrigger : public platform::Component {
 public:

@@ -4,7 +4,9 @@
 // bends every diagonal roll towards an axis; braking the roll along its own axis keeps balls
 // rolling straight to a stop.
 
-#include "platform/platform.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
 
 class RollingResistance : public platform::Component {
 public:

@@ -4,6 +4,8 @@
 #include "common/TableLayers.h"
 #include "core/BaseGameManager.h"
 #include "core/staticValues.h"
+#include "platform/input.h"
+#include "platform/render.h"
 #include "table/Constraint.h"
 
 using platform::Vec3;
