@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -237,6 +242,56 @@ TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     // The report of what did happen is still there.
     EXPECT_NE(out.str().find("shots: 0"), std::string::npos) << out.str();
+}
+
+bool haveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+TEST(WindowRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--humans", "1", "--input", oneShotScript(), "--frames", "1",
+                            "--settings", ::testing::TempDir() + "/window-cut-off.db"},
+                           out, err),
+              1);
+    EXPECT_NE(err.str().find("before the input script finished (line 1"), std::string::npos)
+        << err.str();
+}
+
+// A disk that fills while the picture is written, imitated by a cap on the size of the files
+// the run may write.
+TEST(WindowRun, AScreenshotThatCannotBeWrittenFailsWithTheReason) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    const std::string dir = ::testing::TempDir() + "/window-full";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string said = dir + "/err.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ofstream told(said);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        std::ostringstream out, err;
+        const int code = GameApp::run({"--screenshot", dir + "/table.png", "--screenshot-frames",
+                                       "2", "--settings", dir + "/settings.db"},
+                                      out, err);
+        told << err.str() << std::flush;
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(said);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("screenshot: could not write " + dir + "/table.png: cannot write: "),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/table.png"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
