@@ -35,10 +35,13 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 // Why the picture cannot be saved at `path`, found before the run rather than after it.
-std::string screenshotProblem(const std::string& path, const std::string& settingsPath) {
+std::string screenshotProblem(const std::string& path, const CommandLine& options,
+                              const std::string& settingsPath) {
     // The store's journal files are part of it too.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         if (sameFile(path, settingsPath + suffix)) return "it is the settings file";
+    if (!options.inputPath.empty() && sameFile(path, options.inputPath))
+        return "it is the input script";
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return S_ISREG(existing.st_mode) ? "" : "it is not a regular file";
@@ -98,7 +101,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;
     if (!options.screenshotPath.empty()) {
-        if (const std::string problem = screenshotProblem(options.screenshotPath, settingsPath);
+        if (const std::string problem =
+                screenshotProblem(options.screenshotPath, options, settingsPath);
             !problem.empty()) {
             err << "billiards: bad value '" << printable(options.screenshotPath, kWhole)
                 << "' for --screenshot: " << problem << "\n";

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The store must survive whatever spelling of its path the picture is given: the same file
 // reached by another name is still the same file.
-TEST(Screenshot, NeverOverwritesTheSettings) {
+TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / "screenshot-settings";
     fs::remove_all(dir);
@@ -101,6 +101,15 @@ TEST(Screenshot, NeverOverwritesTheSettings) {
         EXPECT_EQ(
             platform::SqliteSettings::open(store.string(), log)->getInt(SettingsKeys::AIlevel), 2);
     }
+    // Nor the script the run plays.
+    const fs::path script = dir / "shots.txt";
+    std::ofstream(script) << "10 fire\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--settings", store.string(), "--input", script.string(),
+                            "--screenshot", script.string()},
+                           out, err),
+              2);
+    EXPECT_NE(err.str().find("is the input script"), std::string::npos) << err.str();
     fs::remove_all(dir);
 }
 

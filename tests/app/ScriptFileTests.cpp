@@ -77,9 +77,10 @@ TEST_F(ScriptFile, AnEmptyFileIsAnEmptyScript) {
     EXPECT_TRUE(std::get<std::unique_ptr<InputScript>>(loaded)->finished());
 }
 
+// Control bytes are written out; letters of other languages are not.
 TEST_F(ScriptFile, APathIsShownPrintable) {
-    const std::string error = errorOf((dir / "a\x1b[2Jb").string());
-    EXPECT_NE(error.find("a\\x1B[2Jb"), std::string::npos) << error;
+    const std::string error = errorOf((dir / "jos\xC3\xA9\x1b[2J\xC3").string());
+    EXPECT_NE(error.find("jos\xC3\xA9\\x1B[2J\\xC3'"), std::string::npos) << error;
     EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
 }
 
