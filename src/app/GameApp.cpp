@@ -21,15 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether two paths name one file: the same spelling once links and dots are resolved, or, when
-// both exist, the same inode (a hard link is another name of the file).
+// The path with links and dots resolved as far as it exists; empty when it cannot be resolved.
+fs::path resolved(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return {};
+    fs::path result = fs::weakly_canonical(absolute, error);
+    return error ? fs::path() : result;
+}
+
+// Whether two paths name one file: the same path once resolved, or, when both exist, the same
+// inode (a hard link is another name of the file).
 bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    if (fs::weakly_canonical(fs::absolute(a, ignored), ignored) ==
-        fs::weakly_canonical(fs::absolute(b, ignored), ignored))
-        return true;
-    struct stat sa {
-    }, sb{};
+    const fs::path ra = resolved(a);
+    if (!ra.empty() && ra == resolved(b)) return true;
+    struct stat sa {};
+    struct stat sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -45,8 +52,8 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return S_ISREG(existing.st_mode) ? "" : "it is not a regular file";
-    const fs::path folder = fs::absolute(path).parent_path();
     std::error_code ignored;
+    const fs::path folder = fs::absolute(path, ignored).parent_path();
     if (!fs::is_directory(folder, ignored))
         return "there is no folder '" + printable(folder.string(), kWhole) + "'";
     return "";
