@@ -5,6 +5,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
+
+#include "app/Printable.h"
+#include "app/ScreenLimits.h"
 
 namespace {
 
@@ -29,22 +33,24 @@ std::string CommandLine::usage() {
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5 and 7 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
-           "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60)\n"
+           "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed\n"
            "  --settings PATH settings file (default in the user's data folder)\n"
-           "  --language L    en or es, instead of the system language\n"
-           "  --aim DEGREES   strike the cue ball at this yaw, 0..360 (90 = along the table)\n"
-           "  --power F       shot power as a fraction of full power, 0.01..1 (default 1)\n"
-           "  --strike-frame N frame of the strike (default 2)\n"
+           "  --language L    en or es, stored as the game's language (default: as stored, else\n"
+           "                  the system language)\n"
+           "  --aim DEGREES   strike the cue ball at this yaw, 0..360 (90 = along the table;\n"
+           "                  headless only)\n"
+           "  --power F       power of that strike, 0.01..1 of full power (default 1)\n"
+           "  --strike-frame N frame of that strike (default 2)\n"
            "  --input PATH    play the scene with the scripted input in this file\n"
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
-           "  --computers N   computer players of the match, 0..2\n"
+           "  --computers N   computer players of the match, 0..2; at most 2 players in all\n"
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
            "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
-           "  --screenshot P  save frame N (see --screenshot-frames, default 30) as a PNG and "
-           "quit\n";
+           "  --screenshot P  save a frame of the window as a PNG and quit\n"
+           "  --screenshot-frames N  the frame to save (default 30)\n";
 }
 
 namespace {
@@ -85,7 +91,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine c;
     struct Valued {
         Setter take;
-        const char* expected;
+        std::string expected;
     };
     constexpr long kMany = std::numeric_limits<long>::max();
     const std::map<std::string, Valued> valued = {
@@ -111,15 +117,22 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--size",
          {[&](const std::string& v) {
               const auto x = v.find('x');
-              return x != std::string::npos && number(c.width, 160, 7680)(v.substr(0, x)) &&
-                     number(c.height, 120, 4320)(v.substr(x + 1));
+              return x != std::string::npos &&
+                     number(c.width, ScreenLimits::minWidth,
+                            ScreenLimits::maxWidth)(v.substr(0, x)) &&
+                     number(c.height, ScreenLimits::minHeight,
+                            ScreenLimits::maxHeight)(v.substr(x + 1));
           },
-          "WIDTHxHEIGHT, 160x120 to 7680x4320"}},
+          "WIDTHxHEIGHT, " + std::to_string(ScreenLimits::minWidth) + "x" +
+              std::to_string(ScreenLimits::minHeight) + " to " +
+              std::to_string(ScreenLimits::maxWidth) + "x" +
+              std::to_string(ScreenLimits::maxHeight)}},
         {"--screenshot", {path(c.screenshotPath), "a file path"}},
         {"--screenshot-frames", {number(c.screenshotFrames, 1L, kMany), "a positive count"}},
         {"--input", {path(c.inputPath), "a file path"}},
         {"--strike-frame", {number(c.strikeFrame, 1L, kMany), "a positive frame"}},
     };
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -134,11 +147,46 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];
             if (!it->second.take(v))
-                return "billiards: bad value '" + v + "' for " + a + ": expected " +
+                return "billiards: bad value '" + printable(v) + "' for " + a + ": expected " +
                        it->second.expected;
         } else {
-            return "billiards: unknown flag '" + a + "' (see --help)";
+            return "billiards: unknown flag '" + printable(a) + "' (see --help)";
         }
+        given.insert(a);
     }
+    if (c.help) return c;
+    if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
     return c;
+}
+
+std::optional<std::string> CommandLine::contradiction(const std::set<std::string>& given) const {
+    const auto firstOf = [&](std::initializer_list<const char*> flags) -> std::string {
+        for (const char* f : flags)
+            if (given.contains(f)) return f;
+        return {};
+    };
+    if (humans && computers && *humans + *computers > kMaxPlayers)
+        return "--humans " + std::to_string(*humans) + " and --computers " +
+               std::to_string(*computers) + " make " + std::to_string(*humans + *computers) +
+               " players: at most " + std::to_string(kMaxPlayers) + " players in all";
+    if (const std::string f =
+            firstOf({"--screenshot", "--screenshot-frames", "--size", "--fullscreen"});
+        headless && !f.empty())
+        return f + " does nothing with --headless: there is no window";
+    if (const std::string f = firstOf({"--aim", "--frame-time"}); !headless && !f.empty())
+        return f + " works only with --headless";
+    if (const std::string f = firstOf({"--power", "--strike-frame"}); !aim && !f.empty())
+        return f + " does nothing without --aim";
+    if (given.contains("--screenshot-frames") && screenshotPath.empty())
+        return std::string("--screenshot-frames does nothing without --screenshot");
+    // A frame the run never reaches.
+    const auto afterTheLast = [&](const char* flag, long frame) {
+        return std::string(flag) + " " + std::to_string(frame) +
+               " is after the last frame of the run (--frames " + std::to_string(frames) + ")";
+    };
+    if (!screenshotPath.empty() && frames > 0 && screenshotFrames > frames)
+        return afterTheLast("--screenshot-frames", screenshotFrames);
+    if (aim && frames > 0 && strikeFrame > frames)
+        return afterTheLast("--strike-frame", strikeFrame);
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,7 +44,15 @@ struct CommandLine {
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
 
-    // The parsed line, or the one-line error for the first bad flag.
+    // A table seats two players at most, people and computers together.
+    static constexpr int kMaxPlayers = 2;
+
+    // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
+    // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
     static std::string usage();
+
+private:
+    // Why the flags in `given` cannot go together, if they cannot.
+    std::optional<std::string> contradiction(const std::set<std::string>& given) const;
 };

@@ -1,15 +1,97 @@
 #include "app/GameApp.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/Printable.h"
 #include "app/WindowRunner.h"
 #include "common/SettingsKeys.h"
+#include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path with links and dots resolved as far as it exists; empty when it cannot be resolved.
+fs::path resolved(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return {};
+    fs::path result = fs::weakly_canonical(absolute, error);
+    return error ? fs::path() : result;
+}
+
+// Whether two paths name one file: the same path once resolved, or, when both exist, the same
+// inode (a hard link is another name of the file).
+bool sameFile(const std::string& a, const std::string& b) {
+    const fs::path ra = resolved(a);
+    if (!ra.empty() && ra == resolved(b)) return true;
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Why the picture cannot be saved at `path`, found before the run rather than after it.
+std::string screenshotProblem(const std::string& path, const CommandLine& options,
+                              const std::string& settingsPath) {
+    // The store's journal files are part of it too.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        if (sameFile(path, settingsPath + suffix)) return "it is the settings file";
+    if (!options.inputPath.empty() && sameFile(path, options.inputPath))
+        return "it is the input script";
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return S_ISREG(existing.st_mode) ? "" : "it is not a regular file";
+    std::error_code ignored;
+    const fs::path folder = fs::absolute(path, ignored).parent_path();
+    if (!fs::is_directory(folder, ignored))
+        return "there is no folder '" + printable(folder.string(), kWhole) + "'";
+    return "";
+}
+
+// The match request, as the menus would store it: both counts together, never more players than
+// a table seats. A count given alone keeps the stored other as far as there are seats for it.
+void storeMatchRequest(platform::Settings& settings, const CommandLine& options) {
+    std::optional<int> humans = options.humans;
+    const std::optional<int> computers = options.computers;
+    // Until the menus exist a window opens straight on a match for two people on one device, or
+    // for as many people as the computers leave seats for.
+    if (!humans && !options.headless) humans = CommandLine::kMaxPlayers - computers.value_or(0);
+    if (!humans && !computers) return;
+    const int h = humans ? *humans
+                         : std::clamp(settings.getInt(SettingsKeys::nomHumans), 0,
+                                      CommandLine::kMaxPlayers - *computers);
+    const int c = computers ? *computers
+                            : std::clamp(settings.getInt(SettingsKeys::nomAI), 0,
+                                         CommandLine::kMaxPlayers - h);
+    settings.setInt(SettingsKeys::nomHumans, h);
+    settings.setInt(SettingsKeys::nomAI, c);
+}
+
+// The run-wide flags the start scene loads, loaded here too, so that a run opened on any scene
+// talks and plays as stored; a language flag is stored as the start scene stores its choice.
+void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
+    platform::Settings& settings = engine.settings();
+    if (!options.language.empty())
+        settings.setInt(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
+    staticValues::isUk = settings.hasKey(SettingsKeys::isUK)
+                             ? settings.getInt(SettingsKeys::isUK) != 0
+                             : engine.application().systemLanguage != "Spanish";
+    if (settings.hasKey(SettingsKeys::ControlGame))
+        staticValues::isNuevoControl = settings.getInt(SettingsKeys::ControlGame) != 0;
+}
+
+}  // namespace
 
 int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     auto parsed = CommandLine::parse(args);
@@ -21,6 +103,18 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (options.help) {
         out << CommandLine::usage();
         return 0;
+    }
+    const std::string settingsPath = options.settingsPath.empty()
+                                         ? platform::SqliteSettings::defaultPath("billiards")
+                                         : options.settingsPath;
+    if (!options.screenshotPath.empty()) {
+        if (const std::string problem =
+                screenshotProblem(options.screenshotPath, options, settingsPath);
+            !problem.empty()) {
+            err << "billiards: bad value '" << printable(options.screenshotPath, kWhole)
+                << "' for --screenshot: " << problem << "\n";
+            return 2;
+        }
     }
     std::unique_ptr<InputScript> script;
     if (!options.inputPath.empty()) {
@@ -39,9 +133,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
             ? options.language
             : platform::Application::languageFromLocale(
                   std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-    config.settingsPath = options.settingsPath.empty()
-                              ? platform::SqliteSettings::defaultPath("billiards")
-                              : options.settingsPath;
+    config.settingsPath = settingsPath;
     // Only what the user must act on reaches the console unless they ask for the traces.
     const platform::LogLevel least =
         options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning;
@@ -51,12 +143,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
 
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
-    // The match request, as the menus would store it; until the menus exist a window opens
-    // straight on a match for two people on one device.
-    if (options.humans || !options.headless)
-        engine.settings().setInt(SettingsKeys::nomHumans, options.humans.value_or(2));
-    if (options.computers) engine.settings().setInt(SettingsKeys::nomAI, *options.computers);
+    storeMatchRequest(engine.settings(), options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
+    loadRunFlags(engine, options);
     if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
     return WindowRunner(engine, options, err, script.get()).run();
 }

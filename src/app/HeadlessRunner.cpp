@@ -47,8 +47,10 @@ int HeadlessRunner::run() {
     bool struck = !options_.aim.has_value();
     bool rested = false;
     float settled = 0;
-    for (long frame = 1; frame <= limit && !engine_.application().quitRequested(); ++frame) {
+    long frame = 0;
+    while (frame < limit && !engine_.application().quitRequested()) {
         engine_.frame(options_.frameTime);
+        ++frame;
         if (script_ && options_.frames == 0) {
             settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
             if (settled >= kScriptSettleSeconds) break;
@@ -62,7 +64,8 @@ int HeadlessRunner::run() {
         } else if (struck && options_.aim && !rested && allBallsAtRest()) {
             rested = true;
             reporter.line("rest: every ball at rest");
-            if (options_.frames == 0) break;
+            // A script plays on to its end.
+            if (options_.frames == 0 && !script_) break;
         }
     }
     std::string pocketed;
@@ -73,5 +76,9 @@ int HeadlessRunner::run() {
          << "ball contacts: " << reporter.ballContacts() << "\n"
          << "cushion contacts: " << reporter.cushionContacts() << "\n";
     if (options_.aim && !rested) out_ << "rest: not reached\n";
+    if (script_ && !script_->finished()) {
+        err_ << script_->cutOff(frame) << "\n";
+        return 1;
+    }
     return 0;
 }

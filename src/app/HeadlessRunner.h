@@ -15,7 +15,8 @@ public:
     // `script`, when given, plays the scene's humans and must outlive the run.
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    std::ostream& err, InputScript* script = nullptr);
-    // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked.
+    // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked or the
+    // run ended before the script did.
     int run();
 
 private:

@@ -1,20 +1,55 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <sstream>
 
+#include "app/Printable.h"
+#include "app/ScreenLimits.h"
 #include "core/BaseGameManager.h"
 
 using platform::Vec2;
 
 namespace {
 
+enum class Reading { Number, NotANumber, OutOfRange };
+
 template <class T>
-bool number(std::string_view text, T& out) {
+Reading read(std::string_view text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    if (error == std::errc::result_out_of_range) return Reading::OutOfRange;
+    return error == std::errc() && end == text.data() + text.size() ? Reading::Number
+                                                                    : Reading::NotANumber;
 }
+
+// A float of the script that must be finite and within lo..hi.
+bool within(std::string_view text, float lo, float hi, float& out) {
+    return read(text, out) == Reading::Number && std::isfinite(out) && out >= lo && out <= hi;
+}
+
+// Closes the script's file however the load ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -32,15 +67,40 @@ void InputScript::onPlayerTurn(int) {
 }
 
 std::variant<std::unique_ptr<InputScript>, std::string> InputScript::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return "billiards: cannot read the input script '" + path + "'";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    const std::string named = "the input script '" + printable(path, kWhole) + "'";
+    const auto cannotRead = [&] {
+        return "billiards: cannot read " + named + ": " + std::strerror(errno);
+    };
+    // Without O_NONBLOCK, opening a pipe that nobody writes to waits for ever.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return cannotRead();
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return cannotRead();
+    if (!S_ISREG(status.st_mode)) return "billiards: " + named + " is not a regular file";
+    const std::string tooLarge =
+        "billiards: " + named + " is larger than " + std::to_string(kMaxBytes) + " bytes";
+    if (status.st_size > off_t(kMaxBytes)) return tooLarge;
+    // A file may grow after the check, or say it is empty and still hold text (files under /proc):
+    // reading one byte past the limit tells.
+    std::string text(kMaxBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(file.get(), text.data() + size, text.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return cannotRead();
+        }
+        size += std::size_t(got);
+    }
+    if (size > kMaxBytes) return tooLarge;
+    text.resize(size);
+    return parse(text);
 }
 
 std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::string_view text) {
     std::unique_ptr<InputScript> script(new InputScript());
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::istringstream lines{std::string(text)};
     std::string line;
     int n = 0;
@@ -54,6 +114,7 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
         auto bad = [&](const std::string& why) {
             return "billiards: input script line " + std::to_string(n) + ": " + why;
         };
+        const auto quoted = [](std::string_view value) { return "'" + printable(value) + "'"; };
         Step s;
         s.line = n;
         std::string_view when = w[0];
@@ -66,7 +127,11 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
         } else {
             s.when = Step::When::Absolute;
         }
-        if (!number(when, s.frames) || s.frames < 0) return bad("bad frame '" + w[0] + "'");
+        const Reading frame = read(when, s.frames);
+        if (frame == Reading::OutOfRange)
+            return bad("frame " + quoted(w[0]) + " is out of range 0.." +
+                       std::to_string(std::numeric_limits<long>::max()));
+        if (frame != Reading::Number || s.frames < 0) return bad("bad frame " + quoted(w[0]));
         if (w.size() < 2) return bad("missing action");
         const std::string& action = w[1];
         std::size_t args = 0;
@@ -75,8 +140,13 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
                        : action == "move"    ? Step::Action::Move
                        : action == "release" ? Step::Action::Release
                                              : Step::Action::Tap;
-            if (w.size() < 4 || !number(w[2], s.position.x) || !number(w[3], s.position.y))
-                return bad(action + " needs a screen point X Y");
+            if (w.size() < 4) return bad(action + " needs a screen point X Y");
+            if (!within(w[2], 0, ScreenLimits::maxWidth, s.position.x))
+                return bad(action + " X " + quoted(w[2]) + " is not a screen point 0.." +
+                           std::to_string(ScreenLimits::maxWidth));
+            if (!within(w[3], 0, ScreenLimits::maxHeight, s.position.y))
+                return bad(action + " Y " + quoted(w[3]) + " is not a screen point 0.." +
+                           std::to_string(ScreenLimits::maxHeight));
             args = 4;
             if (w.size() > 4 && w[4] == "finger") {
                 s.finger = true;
@@ -87,26 +157,35 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
             args = 2;
         } else if (action == "power") {
             s.action = Step::Action::Power;
-            if (w.size() < 3 || !number(w[2], s.value) || s.value < 0 || s.value > 1)
-                return bad("power needs a fraction 0..1");
+            if (w.size() < 3) return bad("power needs a fraction 0..1");
+            if (!within(w[2], 0, 1, s.value))
+                return bad("power " + quoted(w[2]) + " is not a fraction 0..1");
             args = 3;
         } else {
-            return bad("unknown action '" + action + "'");
+            return bad("unknown action " + quoted(action));
         }
-        if (w.size() != args) return bad("unexpected '" + w[args] + "'");
+        if (w.size() != args) return bad("unexpected " + quoted(w[args]));
         script->steps_.push_back(s);
     }
     return script;
+}
+
+std::string InputScript::cutOff(long frame) const {
+    // A tap still waiting for its release belongs to the step just performed.
+    const int line = next_ < steps_.size() ? steps_[next_].line : steps_.back().line;
+    return "billiards: the run stopped at frame " + std::to_string(frame) +
+           " before the input script finished (line " + std::to_string(line) + " not done)";
 }
 
 bool InputScript::due(const Step& step, long frame) const {
     switch (step.when) {
         case Step::When::Absolute:
             return frame >= step.frames;
+        // Differences, not sums: a step meant for never must not wrap round to a frame gone by.
         case Step::When::AfterPrevious:
-            return frame >= previousFrame_ + step.frames;
+            return frame - previousFrame_ >= step.frames;
         case Step::When::AfterTurn:
-            return turnsSeen_ > turnsAtPrevious_ && frame >= lastTurnFrame_ + step.frames;
+            return turnsSeen_ > turnsAtPrevious_ && frame - lastTurnFrame_ >= step.frames;
     }
     return false;
 }

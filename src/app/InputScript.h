@@ -8,6 +8,7 @@
 //   +10 power 0.5
 //   +10 fire
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +19,13 @@
 
 class InputScript {
 public:
-    // The script, or a one-line error naming the line.
+    // No real script comes near this size.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+    // The script, or a one-line error naming the line and the value. A UTF-8 byte-order mark
+    // at the start is skipped.
     static std::variant<std::unique_ptr<InputScript>, std::string> parse(std::string_view text);
+    // Reads a regular file of at most kMaxBytes, and nothing else: a device, a pipe or a folder
+    // is refused without waiting on it or reading from it.
     static std::variant<std::unique_ptr<InputScript>, std::string> load(const std::string& path);
     ~InputScript();
     InputScript(const InputScript&) = delete;
@@ -28,6 +34,8 @@ public:
     // Pushes the events due on `frame`; the engine's input source calls it every frame.
     void feed(platform::Engine& engine, long frame, platform::Input& input);
     bool finished() const { return next_ >= steps_.size() && !releaseDue_; }
+    // The one-line error of a run that stopped on `frame` before the script finished.
+    std::string cutOff(long frame) const;
 
 private:
     struct Step {

@@ -46,10 +46,13 @@ int WindowRunner::run() {
 
     long frames = 0;
     bool shot = false;
+    // Set once the picture was tried; a failure has been logged.
+    bool tried = false;
     engine_.setDrawHook([&] {
         renderer->draw(engine_);
         // Read back before the swap: the back buffer holds this frame's picture.
-        if (!options_.screenshotPath.empty() && !shot && frames + 1 >= options_.screenshotFrames) {
+        if (!options_.screenshotPath.empty() && !tried && frames + 1 >= options_.screenshotFrames) {
+            tried = true;
             shot = platform::Screenshot::save(options_.screenshotPath, window->width(),
                                               window->height(), &engine_.log());
             if (!shot) engine_.application().quit();
@@ -80,5 +83,17 @@ int WindowRunner::run() {
                                                 std::chrono::duration<double>(1.0 / rate)));
     }
     engine_.setDrawHook({});
-    return !options_.screenshotPath.empty() && !shot ? 1 : 0;
+    if (!options_.screenshotPath.empty() && !shot) {
+        if (!tried)
+            err_ << "billiards: the window closed at frame " << frames
+                 << ", before the screenshot of frame " << options_.screenshotFrames << "\n";
+        return 1;
+    }
+    // The script may go on past a screenshot, which ends the run as asked.
+    if (script_ && !shot && !script_->finished() && options_.frames > 0 &&
+        frames >= options_.frames) {
+        err_ << script_->cutOff(frames) << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -16,7 +16,8 @@ public:
     // the run.
     WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& err,
                  InputScript* script = nullptr);
-    // Exit code: 0 after a clean quit, 1 when no window or picture could be made.
+    // Exit code: 0 after a clean quit, 1 when no window or picture could be made or the frame
+    // cap ended the run before the script did.
     int run();
 
 private:

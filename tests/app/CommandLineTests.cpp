@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "common/SettingsKeys.h"
+#include "core/staticValues.h"
+#include "platform/services/SqliteSettings.h"
 
 namespace {
 
@@ -23,6 +33,9 @@ TEST_P(BadFlagTest, GetsOneLineNamingTheFlagAndExitCodeTwo) {
     const std::string text = err.str();
     EXPECT_NE(text.find(GetParam().named), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    for (const char c : text)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F))
+            << "byte " << int(static_cast<unsigned char>(c)) << " in " << text;
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -38,7 +51,67 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
         BadFlag{{"--size", "12x"}, "--size"},
         BadFlag{{"--screenshot-frames", "-1"}, "--screenshot-frames"},
-        BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"}));
+        BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"},
+        BadFlag{{"--language", "\x1b[2J\xff"}, "'\\x1B[2J\\xFF' for --language"},
+        // More players than a table seats.
+        BadFlag{{"--humans", "2", "--computers", "2"}, "at most 2 players"},
+        BadFlag{{"--headless", "--humans", "1", "--computers", "2"}, "at most 2 players"},
+        // Flags that would do nothing in the mode asked for.
+        BadFlag{{"--headless", "--screenshot", "x.png"}, "--screenshot"},
+        BadFlag{{"--headless", "--size", "800x600"}, "--size"},
+        BadFlag{{"--headless", "--fullscreen"}, "--fullscreen"}, BadFlag{{"--aim", "90"}, "--aim"},
+        BadFlag{{"--frame-time", "0.01"}, "--frame-time"},
+        BadFlag{{"--headless", "--power", "0.5"}, "--power"},
+        BadFlag{{"--headless", "--strike-frame", "9"}, "--strike-frame"},
+        BadFlag{{"--screenshot-frames", "9"}, "--screenshot-frames"},
+        // A picture of a frame the run never reaches.
+        BadFlag{{"--screenshot", "x.png", "--screenshot-frames", "100", "--frames", "10"},
+                "--screenshot-frames"},
+        BadFlag{{"--headless", "--aim", "90", "--strike-frame", "20", "--frames", "10"},
+                "--strike-frame"},
+        // Where no picture can go.
+        BadFlag{{"--screenshot", "/dev/full"}, "'/dev/full' for --screenshot"},
+        BadFlag{{"--screenshot", "/nonexistent-dir/x.png"}, "/nonexistent-dir"},
+        BadFlag{{"--screenshot", "/tmp"}, "'/tmp' for --screenshot"}));
+
+// The store must survive whatever spelling of its path the picture is given: the same file
+// reached by another name is still the same file.
+TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "screenshot-settings";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    const fs::path store = dir / "settings.db";
+    {
+        platform::Log log;
+        auto settings = platform::SqliteSettings::open(store.string(), log);
+        settings->setInt(SettingsKeys::AIlevel, 2);
+    }
+    fs::create_symlink(store, dir / "link.db");
+    fs::create_hard_link(store, dir / "hard.db");
+    for (const fs::path& picture : {store, dir / "sub" / ".." / "settings.db", dir / "link.db",
+                                    dir / "hard.db", fs::relative(store)}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(GameApp::run({"--settings", store.string(), "--screenshot", picture.string()},
+                               out, err),
+                  2)
+            << picture;
+        EXPECT_NE(err.str().find("is the settings file"), std::string::npos) << err.str();
+        platform::Log log;
+        EXPECT_EQ(
+            platform::SqliteSettings::open(store.string(), log)->getInt(SettingsKeys::AIlevel), 2);
+    }
+    // Nor the script the run plays.
+    const fs::path script = dir / "shots.txt";
+    std::ofstream(script) << "10 fire\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--settings", store.string(), "--input", script.string(),
+                            "--screenshot", script.string()},
+                           out, err),
+              2);
+    EXPECT_NE(err.str().find("is the input script"), std::string::npos) << err.str();
+    fs::remove_all(dir);
+}
 
 TEST(CommandLine, GoodFlagsAreTaken) {
     auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30",
@@ -77,6 +150,157 @@ TEST(HeadlessRun, SceneNotInTheBuildFails) {
         GameApp::run({"--headless", "--scene", "12", "--settings", ::testing::TempDir() + "/b.db"},
                      out, err),
         1);
+}
+
+// A settings file as an earlier run left it.
+std::string storeWith(const std::string& name,
+                      std::initializer_list<std::pair<std::string_view, int>> values) {
+    const std::string path = ::testing::TempDir() + "/" + name + ".db";
+    std::filesystem::remove(path);
+    platform::Log log;
+    auto settings = platform::SqliteSettings::open(path, log);
+    for (const auto& [key, value] : values) settings->setInt(key, value);
+    return path;
+}
+
+int stored(const std::string& path, std::string_view key) {
+    platform::Log log;
+    return platform::SqliteSettings::open(path, log)->getInt(key, -1);
+}
+
+// A count given alone is matched with the stored other so that the request stays a match a
+// table seats.
+TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
+    const struct {
+        std::vector<std::string> args;
+        int humans, computers;
+    } cases[] = {
+        {{"--computers", "1"}, 1, 1},
+        {{"--computers", "2"}, 0, 2},
+        {{"--humans", "1"}, 1, 1},
+        {{"--humans", "2"}, 2, 0},
+        {{"--humans", "1", "--computers", "0"}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string settings =
+            storeWith("players", {{SettingsKeys::nomHumans, 2}, {SettingsKeys::nomAI, 2}});
+        std::vector<std::string> args = {"--headless", "--frames", "1", "--settings", settings};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out, err;
+        ASSERT_EQ(GameApp::run(args, out, err), 0) << err.str();
+        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), c.humans) << c.args[1];
+        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), c.computers) << c.args[1];
+    }
+}
+
+// One shot by the first of two people at one device, then the hand-over to the second.
+std::string oneShotScript() {
+    const std::string path = ::testing::TempDir() + "/one-shot-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".txt";
+    std::ofstream(path) << "turn+1 power 0\n+1 fire\n";
+    return path;
+}
+
+// The language of the texts is the flag's, else the stored one, whichever scene the run opens.
+TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
+    const struct {
+        int storedUk;
+        const char* flag;
+        const char* turn;
+        int storedAfter;
+    } cases[] = {
+        {0, "en", "showTitleCard Player 2: TURN!", 1},
+        {1, "es", "showTitleCard Player 2: SU TURNO", 0},
+        {0, nullptr, "showTitleCard Player 2: SU TURNO", 0},
+        {1, nullptr, "showTitleCard Player 2: TURN!", 1},
+    };
+    const std::string script = oneShotScript();
+    for (const auto& c : cases) {
+        const std::string settings = storeWith(
+            "language", {{SettingsKeys::isUK, c.storedUk}, {SettingsKeys::ControlGame, 1}});
+        std::vector<std::string> args = {"--headless", "--humans", "2",          "--computers", "0",
+                                         "--input",    script,     "--settings", settings};
+        if (c.flag) args.insert(args.end(), {"--language", c.flag});
+        std::ostringstream out, err;
+        EXPECT_EQ(GameApp::run(args, out, err), 0) << err.str();
+        EXPECT_NE(out.str().find(c.turn), std::string::npos) << c.turn << "\n" << out.str();
+        EXPECT_EQ(stored(settings, SettingsKeys::isUK), c.storedAfter) << c.turn;
+    }
+}
+
+TEST(HeadlessRun, AMatchOpenedDirectlyUsesTheStoredControls) {
+    const std::string settings = storeWith("controls", {{SettingsKeys::ControlGame, 0}});
+    staticValues::isNuevoControl = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings", settings}, out, err), 0);
+    EXPECT_FALSE(staticValues::isNuevoControl);
+    staticValues::isNuevoControl = true;
+}
+
+TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
+    const std::string settings = ::testing::TempDir() + "/cut-off.db";
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--headless", "--humans", "1", "--computers", "0", "--input",
+                            oneShotScript(), "--frames", "1", "--settings", settings},
+                           out, err),
+              1);
+    const std::string text = err.str();
+    EXPECT_NE(text.find("before the input script finished"), std::string::npos) << text;
+    EXPECT_NE(text.find("line 1"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    // The report of what did happen is still there.
+    EXPECT_NE(out.str().find("shots: 0"), std::string::npos) << out.str();
+}
+
+bool haveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+TEST(WindowRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    std::ostringstream out, err;
+    EXPECT_EQ(GameApp::run({"--humans", "1", "--input", oneShotScript(), "--frames", "1",
+                            "--settings", ::testing::TempDir() + "/window-cut-off.db"},
+                           out, err),
+              1);
+    EXPECT_NE(err.str().find("before the input script finished (line 1"), std::string::npos)
+        << err.str();
+}
+
+// A disk that fills while the picture is written, imitated by a cap on the size of the files
+// the run may write.
+TEST(WindowRun, AScreenshotThatCannotBeWrittenFailsWithTheReason) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    const std::string dir = ::testing::TempDir() + "/window-full";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string said = dir + "/err.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ofstream told(said);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        std::ostringstream out, err;
+        const int code = GameApp::run({"--screenshot", dir + "/table.png", "--screenshot-frames",
+                                       "2", "--settings", dir + "/settings.db"},
+                                      out, err);
+        told << err.str() << std::flush;
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(said);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("screenshot: could not write " + dir + "/table.png: cannot write: "),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/table.png"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

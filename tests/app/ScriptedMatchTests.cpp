@@ -41,6 +41,34 @@ private:
     }
 };
 
+// A match scene for people at one device, played by a script.
+struct ScriptedTable {
+    platform::Engine engine;
+    std::unique_ptr<InputScript> script;
+    TurnLog log{engine};
+
+    explicit ScriptedTable(int humans) {
+        staticValues::isNuevoControl = true;
+        staticValues::isPause = false;
+        GameScenes::registerAll(engine);
+        engine.settings().setInt(SettingsKeys::nomHumans, humans);
+        engine.settings().setInt(SettingsKeys::nomAI, 0);
+    }
+    ::testing::AssertionResult open(std::string_view text) {
+        auto parsed = InputScript::parse(text);
+        if (auto* error = std::get_if<std::string>(&parsed))
+            return ::testing::AssertionFailure() << *error;
+        script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
+        engine.setInputSource([this](long f, platform::Input& in) { script->feed(engine, f, in); });
+        if (!engine.openScene(SceneIndex::EightBallRace))
+            return ::testing::AssertionFailure() << "no table scene";
+        return ::testing::AssertionSuccess();
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
+    }
+};
+
 // Two people on one device: each shot aims by a touch on the table, sets the power on the
 // slider and presses the fire button, after the hand-over to that player.
 constexpr const char* kFourShots = R"(
@@ -59,18 +87,9 @@ turn+30 tap 600 300 finger
 )";
 
 TEST(ScriptedMatch, TwoHumansAlternateAndEveryShotEndsWithTheCueBackUnderTheCueBall) {
-    staticValues::isNuevoControl = true;
-    staticValues::isPause = false;
-    platform::Engine engine;
-    GameScenes::registerAll(engine);
-    engine.settings().setInt(SettingsKeys::nomHumans, 2);
-    engine.settings().setInt(SettingsKeys::nomAI, 0);
-    auto parsed = InputScript::parse(kFourShots);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(parsed));
-    auto script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
-    TurnLog log(engine);
-    engine.setInputSource([&](long f, platform::Input& in) { script->feed(engine, f, in); });
-    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    ScriptedTable table(2);
+    ASSERT_TRUE(table.open(kFourShots));
+    auto& [engine, script, log] = table;
 
     // Each shot must end: four of them take well under two minutes of game time.
     for (int frame = 0; frame < 120 * 60 && !(script->finished() && log.turns.size() == 5); ++frame)
@@ -96,22 +115,71 @@ struct BadScript {
 
 class BadScriptTest : public ::testing::TestWithParam<BadScript> {};
 
-TEST_P(BadScriptTest, IsRefusedWithTheLineNamed) {
+TEST_P(BadScriptTest, IsRefusedInOnePrintableLineNamingTheLineAndTheValue) {
     auto parsed = InputScript::parse(GetParam().text);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
     const std::string& error = std::get<std::string>(parsed);
     EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
+    // Nothing of the script reaches the terminal raw: no control byte, no stray high byte.
+    for (const char c : error)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << int(static_cast<unsigned char>(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest,
-                         ::testing::Values(BadScript{"10 jump 1 2", "line 1: unknown action"},
-                                           BadScript{"\n\nx tap 1 2", "line 3: bad frame"},
-                                           BadScript{"+5 tap 1",
-                                                     "line 1: tap needs a screen point"},
-                                           BadScript{"5 power 3", "line 1: power needs a fraction"},
-                                           BadScript{"5 fire now", "line 1: unexpected 'now'"},
-                                           BadScript{"turn+-3 fire", "line 1: bad frame"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptTest,
+    ::testing::Values(
+        BadScript{"10 jump 1 2", "line 1: unknown action 'jump'"},
+        BadScript{"\n\nx tap 1 2", "line 3: bad frame 'x'"},
+        BadScript{"+5 tap 1", "line 1: tap needs a screen point X Y"},
+        BadScript{"5 power 3", "line 1: power '3' is not a fraction 0..1"},
+        BadScript{"5 fire now", "line 1: unexpected 'now'"},
+        BadScript{"turn+-3 fire", "line 1: bad frame 'turn+-3'"},
+        // Numbers that parse but are no value of their kind.
+        BadScript{"5 power nan", "line 1: power 'nan' is not a fraction 0..1"},
+        BadScript{"5 power -inf", "line 1: power '-inf' is not a fraction 0..1"},
+        BadScript{"5 tap nan nan", "line 1: tap X 'nan' is not a screen point 0..7680"},
+        BadScript{"5 tap 10 inf", "line 1: tap Y 'inf' is not a screen point 0..4320"},
+        BadScript{"5 move 1e300 4", "line 1: move X '1e300' is not a screen point 0..7680"},
+        BadScript{"5 press -3 4", "line 1: press X '-3' is not a screen point 0..7680"},
+        BadScript{"99999999999999999999 fire",
+                  "line 1: frame '99999999999999999999' is out of range"},
+        // What cannot be seen on a terminal is written out.
+        BadScript{"10 fire\n\xEF\xBB\xBF"
+                  "20 fire",
+                  "line 2: bad frame '\\xEF\\xBB\\xBF"
+                  "20'"},
+        BadScript{"5 \x1B[31mjump\x07 1 2", "line 1: unknown action '\\x1B[31mjump\\x07'"},
+        BadScript{"5 tap 1 2 \xFF\xFE", "line 1: unexpected '\\xFF\\xFE'"},
+        // A flood of garbage is cut short.
+        BadScript{
+            "5 fire xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+            "xxxxx...'"}));
+
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+    auto parsed = InputScript::parse(
+        "\xEF\xBB\xBF"
+        "10 fire\n20 power 0.5\n");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(parsed))
+        << std::get<std::string>(parsed);
+}
+
+// A step whose frame lies beyond any run is a step that never comes: counting it from the frame
+// of the step before, or of the last hand-over, must not wrap round to a frame long past.
+class NeverTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NeverTest, AStepAtTheFarthestFrameNeverFires) {
+    ScriptedTable table(1);
+    ASSERT_TRUE(table.open(GetParam()));
+    table.run(60);
+    EXPECT_EQ(table.log.shots, 0);
+    EXPECT_FALSE(table.script->finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, NeverTest,
+                         ::testing::Values("5 power 0.5\n+9223372036854775807 fire",
+                                           "turn+9223372036854775807 fire",
+                                           "9223372036854775807 fire"));
 
 }  // namespace
 
@@ -122,20 +190,13 @@ class ScriptedPowerTest : public ::testing::TestWithParam<float> {};
 // The script's power step taps the slider at that fraction of its travel, the ends included,
 // and never lands beside it (where the tap would aim the cue instead).
 TEST_P(ScriptedPowerTest, PowerStepSetsTheCuesPowerWithoutTurningTheAim) {
-    staticValues::isNuevoControl = true;
-    staticValues::isPause = false;
-    platform::Engine engine;
-    GameScenes::registerAll(engine);
-    engine.settings().setInt(SettingsKeys::nomHumans, 1);
-    auto parsed = InputScript::parse("turn+5 power " + std::to_string(GetParam()));
-    auto script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
-    engine.setInputSource([&](long f, platform::Input& in) { script->feed(engine, f, in); });
-    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
-    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    ScriptedTable table(1);
+    ASSERT_TRUE(table.open("turn+5 power " + std::to_string(GetParam())));
+    WhiteBall* white = table.engine.findObjectOfType<WhiteBall>();
     const platform::Quat before = white->transform().rotation();
-    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);
-    ASSERT_TRUE(script->finished());
-    PoolCue* cue = engine.findObjectsOfType<PoolCue>(true).front();
+    table.run(30);
+    ASSERT_TRUE(table.script->finished());
+    PoolCue* cue = table.engine.findObjectsOfType<PoolCue>(true).front();
     EXPECT_NEAR(cue->m_powerScalar, 0.125f + 0.875f * GetParam(), 0.01f);
     EXPECT_GT(std::abs(glm::dot(white->transform().rotation(), before)), 1 - 1e-6f);
 }

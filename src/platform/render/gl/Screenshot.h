@@ -17,8 +17,11 @@ public:
     static TextureImage capture(int width, int height);
     // Captures and writes `path`; false with a one-line message in `log` when it cannot.
     static bool save(const std::string& path, int width, int height, Log* log = nullptr);
-    // Writes an RGBA or RGB image as a PNG; false when the file cannot be written.
-    static bool writePng(const std::string& path, const TextureImage& image);
+    // Writes an RGBA or RGB image as a PNG, replacing the file at `path` only once the new one
+    // is whole; false, with the reason in `why`, when it cannot. What is not a regular file (a
+    // folder, a device) is never written to.
+    static bool writePng(const std::string& path, const TextureImage& image,
+                         std::string* why = nullptr);
 };
 
 }  // namespace platform
