@@ -21,9 +21,10 @@ namespace platform {
 // Not thread-safe: owned and used by the main loop.
 class SqliteSettings final : public Settings {
 public:
-    // Opens or creates the file at `path` (and its folders). Never fails: a damaged file is moved
-    // to "<path>.damaged-<unix seconds>" and replaced by a fresh one; a location that cannot be
-    // written gives a store that keeps its values in memory only. Each such event logs one line.
+    // Opens or creates the file at `path` (and its folders). Never fails: a damaged store of ours
+    // is moved to "<path>.damaged-<unix seconds>" and replaced by a fresh one; anything else that
+    // cannot be used (not ours, not a regular file, out of reach) is left untouched and gives a
+    // store that keeps its values in memory only. Each such event logs one line.
     static std::unique_ptr<SqliteSettings> open(const std::string& path, Log& log);
     // A store that never touches the disk; flush() does nothing.
     static std::unique_ptr<SqliteSettings> openInMemory(Log& log);
