@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
 #include "common/SettingsKeys.h"
+#include "core/MatchPlayers.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 
@@ -52,10 +53,14 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
     // The match request, as the menus would store it; until the menus exist a window opens
-    // straight on a match for two people on one device.
-    if (options.humans || !options.headless)
-        engine.settings().setInt(SettingsKeys::nomHumans, options.humans.value_or(2));
-    if (options.computers) engine.settings().setInt(SettingsKeys::nomAI, *options.computers);
+    // straight on a match for two people on one device. The counts are stored as a pair, so
+    // that one given alone never joins an earlier run's other beyond the seats: the humans take
+    // the seats the computers leave.
+    if (options.humans || options.computers || !options.headless) {
+        const int computers = options.computers.value_or(0);
+        MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
+            engine);
+    }
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
     return WindowRunner(engine, options, err, script.get()).run();
