@@ -38,7 +38,7 @@ constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kApplicationIdOffset = 68;
 // Largest file checked byte by byte for never having been written; a store is a few pages.
-constexpr std::uintmax_t kBlankScanLimit = 1 << 20;
+constexpr std::size_t kBlankScanLimit = 1 << 20;
 // Names tried for a damaged file before giving up: far more than one second's worth of damage.
 constexpr int kAsideNames = 1000;
 // A second copy of the game holding the file waits this long before we give up on it.
@@ -173,6 +173,11 @@ Found inspect(const std::string& path, std::string& why) {
     std::string header(kHeaderSize, '\0');
     in.read(header.data(), static_cast<std::streamsize>(header.size()));
     header.resize(static_cast<std::size_t>(in.gcount()));
+    // A read that fails (/proc/self/mem) is no empty file.
+    if (in.bad()) {
+        why = std::error_code(errno, std::generic_category()).message();
+        return Found::Unusable;
+    }
     // SQLite takes an empty file for an empty database; it holds nothing anyone could lose.
     if (header.empty()) return Found::Ours;
     if (header.starts_with(kSqliteMagic) && header.size() == kHeaderSize) {
@@ -193,13 +198,14 @@ Found inspect(const std::string& path, std::string& why) {
         return Found::NotOurs;
     }
     // A new store whose data a power cut lost reads as zeros; no one else's data does.
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size <= kBlankScanLimit) {
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (in.gcount() == static_cast<std::streamsize>(size) &&
-            bytes.find_first_not_of('\0') == std::string::npos) {
+    const auto zeros = [](std::string_view bytes) {
+        return bytes.find_first_not_of('\0') == std::string_view::npos;
+    };
+    if (zeros(header)) {
+        std::string rest(kBlankScanLimit, '\0');
+        in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+        const auto read = static_cast<std::size_t>(in.gcount());
+        if (!in.bad() && read < rest.size() && zeros(std::string_view(rest).substr(0, read))) {
             return Found::Ours;
         }
     }
@@ -236,7 +242,7 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
     if (found == Found::NotOurs) {
         return inMemory(
             LogLevel::Error,
-            path + " is " + why + ", not this game's settings file; it is left as it is");
+            path + " is " + why + ", so it is not this game's settings file and is left as it is");
     }
     Outcome outcome = store->attach(why);
     if (outcome == Outcome::Damaged && found == Found::Ours) {
