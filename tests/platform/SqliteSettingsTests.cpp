@@ -682,6 +682,30 @@ TEST_F(SqliteSettingsTest, EngineWritesAtMostOncePerSecondWhileValuesChangeEvery
     EXPECT_LE(writes, 3u);
 }
 
+// Another program holding the file (a backup, a second copy of the game) must not stall the
+// frames: a save that finds the file locked is tried again a second later.
+TEST_F(SqliteSettingsTest, EngineFramesDoNotWaitForALockedFile) {
+    platform::EngineConfig config;
+    config.settingsPath = path_;
+    platform::Engine engine(std::move(config));
+    engine.frame(1.0f / 60);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine.settings().setInt("coins", 5);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 180; ++i) engine.frame(1.0f / 60);
+    // Three saves that each waited out the open's patience would take six seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(engine.log().lines().size(), 1u);
+
+    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    Log log;
+    EXPECT_EQ(SqliteSettings::open(path_, log)->getInt("coins"), 5);
+}
+
 // Sets or unsets an environment variable for one scope.
 class ScopedEnv {
 public:

@@ -41,8 +41,11 @@ constexpr std::size_t kApplicationIdOffset = 68;
 constexpr std::size_t kBlankScanLimit = 1 << 20;
 // Names tried for a damaged file before giving up: far more than one second's worth of damage.
 constexpr int kAsideNames = 1000;
-// A second copy of the game holding the file waits this long before we give up on it.
+// A second copy of the game holding the file waits this long before we give up on it, at open
+// and at the last save. A save during play waits far less, so that a frame never stalls on a
+// file someone else holds; it is tried again at the next save.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kPlayBusyTimeoutMs = 20;
 // Files SQLite may keep beside a database. A stale journal left next to a fresh file would be
 // played back into it, so they always move with their database.
 constexpr std::string_view kSideFiles[] = {"-journal", "-wal", "-shm"};
@@ -291,6 +294,7 @@ std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
 }
 
 SqliteSettings::~SqliteSettings() {
+    if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     flush();
     detach();
 }
@@ -314,6 +318,7 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
         if (!begin_ || !commit_ || !rollback_ || !upsert_ || !delete_) {
             outcome = failed(sqlite3_errcode(db_));
         }
+        sqlite3_busy_timeout(db_, kPlayBusyTimeoutMs);
     }
     if (outcome != Outcome::Ready) {
         detach();

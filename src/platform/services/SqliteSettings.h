@@ -32,7 +32,7 @@ public:
     // when XDG_DATA_HOME is unset, empty or relative.
     static std::string defaultPath(std::string_view gameFolder);
 
-    // Flushes what is still pending.
+    // Flushes what is still pending, waiting out another holder of the file for a while.
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
@@ -44,7 +44,8 @@ public:
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     // Writes every change since the last successful flush in one transaction; once it returns,
-    // they survive a kill of the process. A failed write is logged and retried at the next flush.
+    // they survive a kill of the process. A failed write is logged and retried at the next flush;
+    // a file another program holds is waited for only briefly, but at the last flush.
     void flush() override;
 
     // False when the values are kept in memory only (asked for, or the file could not be used).
