@@ -9,6 +9,7 @@
 
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
+#include "core/MatchPlayers.h"
 
 namespace {
 
@@ -165,10 +166,10 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             if (given.contains(f)) return f;
         return {};
     };
-    if (humans && computers && *humans + *computers > kMaxPlayers)
+    if (humans && computers && *humans + *computers > MatchPlayers::kSeats)
         return "--humans " + std::to_string(*humans) + " and --computers " +
                std::to_string(*computers) + " make " + std::to_string(*humans + *computers) +
-               " players: at most " + std::to_string(kMaxPlayers) + " players in all";
+               " players: at most " + std::to_string(MatchPlayers::kSeats) + " players in all";
     if (const std::string f =
             firstOf({"--screenshot", "--screenshot-frames", "--size", "--fullscreen"});
         headless && !f.empty())

@@ -44,9 +44,6 @@ struct CommandLine {
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
 
-    // A table seats two players at most, people and computers together.
-    static constexpr int kMaxPlayers = 2;
-
     // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -13,6 +13,7 @@
 #include "app/Printable.h"
 #include "app/WindowRunner.h"
 #include "common/SettingsKeys.h"
+#include "core/MatchPlayers.h"
 #include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
@@ -61,21 +62,14 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 
 // The match request, as the menus would store it: both counts together, never more players than
 // a table seats. A count given alone keeps the stored other as far as there are seats for it.
-void storeMatchRequest(platform::Settings& settings, const CommandLine& options) {
-    std::optional<int> humans = options.humans;
-    const std::optional<int> computers = options.computers;
-    // Until the menus exist a window opens straight on a match for two people on one device, or
-    // for as many people as the computers leave seats for.
-    if (!humans && !options.headless) humans = CommandLine::kMaxPlayers - computers.value_or(0);
-    if (!humans && !computers) return;
-    const int h = humans ? *humans
-                         : std::clamp(settings.getInt(SettingsKeys::nomHumans), 0,
-                                      CommandLine::kMaxPlayers - *computers);
-    const int c = computers ? *computers
-                            : std::clamp(settings.getInt(SettingsKeys::nomAI), 0,
-                                         CommandLine::kMaxPlayers - h);
-    settings.setInt(SettingsKeys::nomHumans, h);
-    settings.setInt(SettingsKeys::nomAI, c);
+// The counts are stored as a pair, so that one given alone never joins an earlier run's other:
+// computers default to none and the humans take the seats the computers leave. Until the menus
+// exist a window opens straight on a match for two people on one device.
+void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
+    if (!options.humans && !options.computers && options.headless) return;
+    const int computers = options.computers.value_or(0);
+    MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
+        engine);
 }
 
 // The run-wide flags the start scene loads, loaded here too, so that a run opened on any scene
@@ -85,10 +79,10 @@ void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
     if (!options.language.empty())
         settings.setInt(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
     staticValues::isUk = settings.hasKey(SettingsKeys::isUK)
-                             ? settings.getInt(SettingsKeys::isUK) != 0
+                             ? SettingsKeys::isUK.read(engine) != 0
                              : engine.application().systemLanguage != "Spanish";
     if (settings.hasKey(SettingsKeys::ControlGame))
-        staticValues::isNuevoControl = settings.getInt(SettingsKeys::ControlGame) != 0;
+        staticValues::isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
 }
 
 }  // namespace
@@ -143,7 +137,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
 
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
-    storeMatchRequest(engine.settings(), options);
+    storeMatchRequest(engine, options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
     if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();

@@ -1,29 +1,33 @@
 #pragma once
-// Every key the game keeps in the settings store. Integer yes/no keys hold 1 or 0.
+// Every key the game keeps in the settings store, with the values each may hold: the game reads
+// a stored value only through its key (IntKey::read, FloatKey::read), so a value outside them
+// reads as absent. Integer yes/no keys are written as 1 or 0 and read as yes when non-zero.
 
-#include <string_view>
+#include "common/FloatKey.h"
+#include "common/IntKey.h"
 
 struct SettingsKeys {
-    // Scene index of the chosen game: 3, 5, 6 or 7.
-    static constexpr std::string_view GameType = "GameType";
+    // Scene index of the chosen game.
+    static constexpr IntKey GameType{"GameType", {3, 5, 6, 7}};
     // Opponent: 0 nobody, 1 the computer, 2 a friend on the same device.
-    static constexpr std::string_view Enemy = "Enemy";
-    static constexpr std::string_view nomHumans = "nomHumans";
-    static constexpr std::string_view nomAI = "nomAI";
+    static constexpr IntKey Enemy{"Enemy", {0, 1, 2}};
+    // Players of the requested match; together no more than the table seats (MatchPlayers).
+    static constexpr IntKey nomHumans{"nomHumans", {0, 1, 2}};
+    static constexpr IntKey nomAI{"nomAI", {0, 1, 2}};
     // 0 normal game, 1 championship.
-    static constexpr std::string_view modoGame = "modoGame";
+    static constexpr IntKey modoGame{"modoGame", {0, 1}};
     // Computer level: 0 easy, 1 normal, 2 pro.
-    static constexpr std::string_view AIlevel = "AIlevel";
-    // Championship stage as the number of players still in: 8, 4, 2.
-    static constexpr std::string_view RankChamp = "RankChamp";
-    // Float: 1.0 sound on, 0.0 off.
-    static constexpr std::string_view AudioVolume = "AudioVolume";
-    // 1 English, 0 Spanish.
-    static constexpr std::string_view isUK = "isUK";
-    // 1 new control scheme, 0 old; its presence marks that the first run is done.
-    static constexpr std::string_view ControlGame = "ControlGame";
+    static constexpr IntKey AIlevel{"AIlevel", {0, 1, 2}};
+    // Championship stage as the number of players still in.
+    static constexpr IntKey RankChamp{"RankChamp", {8, 4, 2}};
+    // 1.0 sound on, 0.0 off: it multiplies volumes.
+    static constexpr FloatKey AudioVolume{"AudioVolume", 0.0f, 1.0f};
+    // Yes: English, no: Spanish.
+    static constexpr IntKey isUK{"isUK"};
+    // Yes: the new control scheme; its presence marks that the first run is done.
+    static constexpr IntKey ControlGame{"ControlGame"};
     // Presence only: the consent choice has been made.
-    static constexpr std::string_view showGDPR = "showGDPR";
-    // 0 personalised ads allowed, 1 non-personalised only.
-    static constexpr std::string_view gdpr = "gdpr";
+    static constexpr IntKey showGDPR{"showGDPR"};
+    // 0 personalised ads allowed, 1 non-personalised only; sent to the ads SDK as it is.
+    static constexpr IntKey gdpr{"gdpr", {0, 1}};
 };

@@ -1,20 +1,15 @@
 #include "core/PlayerSpawner.h"
 
 #include "common/SceneIndex.h"
-#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
+#include "core/MatchPlayers.h"
 
 void PlayerSpawner::start() {
-    const platform::Settings& settings = engine().settings();
-    int humans = settings.getInt(SettingsKeys::nomHumans);
-    int computers = settings.getInt(SettingsKeys::nomAI);
+    MatchPlayers players = MatchPlayers::read(engine());
     // The start scene's table is a demonstration: the computer plays itself.
-    if (engine().activeScene().index() == SceneIndex::Start) {
-        humans = 0;
-        computers = 2;
-    }
-    for (int i = 1; i <= humans; ++i) spawn("HumanPlayer" + std::to_string(i));
-    for (int j = 0; j < computers; ++j) spawn(aiToSpawn + "AIPlayer" + std::to_string(j));
+    if (engine().activeScene().index() == SceneIndex::Start) players = {0, MatchPlayers::kSeats};
+    for (int i = 1; i <= players.humans; ++i) spawn("HumanPlayer" + std::to_string(i));
+    for (int j = 0; j < players.computers; ++j) spawn(aiToSpawn + "AIPlayer" + std::to_string(j));
     BaseGameManager::startGame();
 }
 

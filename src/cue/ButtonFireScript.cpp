@@ -1,7 +1,7 @@
 #include "cue/ButtonFireScript.h"
 
-#include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
+#include "core/MatchPlayers.h"
 #include "cue/HumanPlayer.h"
 #include "cue/PoolCue.h"
 
@@ -25,7 +25,7 @@ void ButtonFireScript::onDisable() {
 }
 
 void ButtonFireScript::onGameStart() {
-    const int humans = engine().settings().getInt(SettingsKeys::nomHumans);
+    const int humans = MatchPlayers::read(engine()).humans;
     auto humanTagged = [this](std::string_view tag) -> HumanPlayer* {
         platform::GameObject* o = engine().findWithTag(tag);
         return o ? o->getComponent<HumanPlayer>() : nullptr;

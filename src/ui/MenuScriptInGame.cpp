@@ -26,7 +26,7 @@ void MenuScriptInGame::ButtonRestart() {
 
 void MenuScriptInGame::ButtonAudio() {
     platform::Settings& settings = engine().settings();
-    const float volume = settings.getFloat(SettingsKeys::AudioVolume, 0.0f);
+    const float volume = SettingsKeys::AudioVolume.read(engine(), 0.0f);
     settings.setFloat(SettingsKeys::AudioVolume, volume != 0.0f ? 0.0f : 1.0f);
     BaseGameManager::toggleAudio();
 }

@@ -13,8 +13,8 @@ void preGameScene::awake() {
         settings.setInt(SettingsKeys::ControlGame, 1);
         settings.setFloat(SettingsKeys::AudioVolume, 1.0f);
     } else {
-        staticValues::isUk = settings.getInt(SettingsKeys::isUK) != 0;
-        staticValues::isNuevoControl = settings.getInt(SettingsKeys::ControlGame) != 0;
+        staticValues::isUk = SettingsKeys::isUK.read(engine()) != 0;
+        staticValues::isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
     }
 }
 

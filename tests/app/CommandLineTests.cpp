@@ -168,8 +168,8 @@ int stored(const std::string& path, std::string_view key) {
     return platform::SqliteSettings::open(path, log)->getInt(key, -1);
 }
 
-// A count given alone is matched with the stored other so that the request stays a match a
-// table seats.
+// A count given alone is stored with the other at its default (no computers, people in the
+// seats left), never with an earlier run's, so that the request stays a match a table seats.
 TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
     const struct {
         std::vector<std::string> args;
@@ -177,7 +177,7 @@ TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
     } cases[] = {
         {{"--computers", "1"}, 1, 1},
         {{"--computers", "2"}, 0, 2},
-        {{"--humans", "1"}, 1, 1},
+        {{"--humans", "1"}, 1, 0},
         {{"--humans", "2"}, 2, 0},
         {{"--humans", "1", "--computers", "0"}, 1, 0},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,37 @@ TEST_F(LevelLoaderTest, SceneOutsideTheBuildIsRefusedAndTheRequestKept) {
     EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
     EXPECT_TRUE(engine->log().contains("scene 42"));
     EXPECT_EQ(engine->settings().getInt(SettingsKeys::nomHumans), 2);
+}
+
+// A request the store could not keep would start a match no one can play and carry over into
+// later runs.
+TEST_F(LevelLoaderTest, RequestTheStoreCouldNotKeepIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        int humans, computers, mode, level, rank;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"four players", 2, 2, 0, 0, 8, "2 humans and 2 computers"},
+        {"one human and two computers", 1, 2, 0, 0, 8, "1 human and 2 computers"},
+        {"humans beyond any count", INT_MAX, 0, 0, 0, 8, "2147483647 humans"},
+        {"a third game mode", 1, 1, 2, 0, 8, "\"modoGame\" 2"},
+        {"a level above pro", 1, 1, 0, 3, 8, "\"AIlevel\" 3"},
+        {"a stage no championship has", 1, 1, 1, 0, 3, "\"RankChamp\" 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->log().clear();
+        BaseGameManager::connect(true, SceneIndex::EightBallClassic, c.humans, c.computers, c.mode,
+                                 c.level, c.rank);
+        engine->frame(1.0f / 60);
+        EXPECT_TRUE(settings->writes.empty());
+        EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
+        ASSERT_EQ(engine->log().lines().size(), 1u);
+        EXPECT_EQ(engine->log().levels()[0], platform::LogLevel::Error);
+        EXPECT_NE(engine->log().lines()[0].find(c.shown), std::string::npos)
+            << engine->log().lines()[0];
+    }
 }
 
 TEST_F(LevelLoaderTest, InactiveLoaderIgnoresRequests) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,15 +11,19 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Engine.h"
 #include "platform/services/SqliteSettings.h"
 
 namespace {
@@ -41,6 +47,96 @@ std::string readBytes(const fs::path& path) {
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The big-endian number at `offset` of a database header.
+std::uint32_t headerField(const std::string& path, std::size_t offset) {
+    const std::string bytes = readBytes(path);
+    if (bytes.size() < offset + 4) return 0;
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+constexpr std::size_t kChangeCounter = 24;
+constexpr std::size_t kApplicationId = 68;
+
+// What a folder holds, all the way down: the kind of each entry and the bytes of regular files.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        const fs::file_type type = entry.symlink_status().type();
+        std::string what = std::to_string(static_cast<int>(type));
+        if (type == fs::file_type::regular) what += ":" + readBytes(entry.path());
+        entries[entry.path().lexically_relative(folder).string()] = what;
+    }
+    return entries;
+}
+
+// Runs `body` in a child process: a store that loops for ever fails the test instead of
+// stalling the suite. True when the child returned within `seconds`.
+bool returnsWithin(int seconds, const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+// Runs `body` in a child process that kills itself before the body's objects go, as a crash
+// ends the game.
+void killedAfter(const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+}
+
+// Runs `work` in a child that reports its progress through the function it is given; once
+// `reports` have come, the child is killed `delay` microseconds later. Returns the last report
+// that came, or -1 when the child ended some other way.
+int killMidway(useconds_t delay, int reports,
+               const std::function<void(const std::function<void(int)>&)>& work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        work([&](int progress) {
+            if (write(pipeEnds[1], &progress, sizeof progress) != sizeof progress) _exit(4);
+        });
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int reported = -1;
+    for (int n = 0; n < reports; ++n) {
+        if (read(pipeEnds[0], &reported, sizeof reported) != sizeof reported) reported = -1;
+    }
+    usleep(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int late = 0; read(pipeEnds[0], &late, sizeof late) == sizeof late;) reported = late;
+    close(pipeEnds[0]);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? reported : -1;
 }
 
 // Changes a database behind the store's back, the way another program would.
@@ -152,9 +248,7 @@ TEST_F(SqliteSettingsTest, InMemoryStoreKeepsValuesButNeverTouchesTheDisk) {
 }
 
 TEST_F(SqliteSettingsTest, KillAfterFlushKeepsExactlyTheFlushedValues) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    killedAfter([&] {
         Log log;
         auto store = SqliteSettings::open(path_, log);
         if (!store->persistent()) _exit(2);
@@ -166,11 +260,7 @@ TEST_F(SqliteSettingsTest, KillAfterFlushKeepsExactlyTheFlushedValues) {
         store->setInt("unflushed", 9);
         store->deleteKey("doomed");
         raise(SIGKILL);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    });
 
     auto store = SqliteSettings::open(path_, log_);
     EXPECT_TRUE(log_.lines().empty());
@@ -189,35 +279,17 @@ TEST_F(SqliteSettingsTest, KillDuringFlushLeavesOneWholeGeneration) {
     const auto key = [](int i) { return "key" + std::to_string(i); };
     for (const useconds_t delay : {0u, 300u, 1000u, 2500u, 6000u}) {
         SCOPED_TRACE("kill delay " + std::to_string(delay) + " us");
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
+        const int reported = killMidway(delay, 3, [&](const std::function<void(int)>& report) {
             Log log;
             auto store = SqliteSettings::open(path_, log);
             if (!store->persistent()) _exit(2);
             for (int generation = store->getInt(key(0)) + 1;; ++generation) {
                 for (int i = 0; i < kKeys; ++i) store->setInt(key(i), generation);
                 store->flush();
-                if (write(pipeEnds[1], &generation, sizeof generation) != sizeof generation) {
-                    _exit(4);
-                }
+                report(generation);
             }
-        }
-        close(pipeEnds[1]);
-        int reported = 0;
-        for (int flushes = 0; flushes < 3; ++flushes) {
-            ASSERT_EQ(read(pipeEnds[0], &reported, sizeof reported), sizeof reported);
-        }
-        usleep(delay);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
-        for (int late = 0; read(pipeEnds[0], &late, sizeof late) == sizeof late;) reported = late;
-        close(pipeEnds[0]);
+        });
+        ASSERT_GE(reported, 0);
 
         auto store = SqliteSettings::open(path_, log_);
         EXPECT_TRUE(log_.lines().empty());
@@ -228,17 +300,11 @@ TEST_F(SqliteSettingsTest, KillDuringFlushLeavesOneWholeGeneration) {
     }
 }
 
-// Ways a settings file turns up unusable, each written at `path`.
+// Ways a store of ours turns up damaged, each written at `path`.
 void writeStore(const std::string& path, int keys) {
     Log log;
     auto store = SqliteSettings::open(path, log);
     for (int i = 0; i < keys; ++i) store->setInt("key number " + std::to_string(i), i);
-}
-
-void writeGarbage(const std::string& path) {
-    std::string bytes;
-    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);
-    writeBytes(path, bytes);
 }
 
 void writeTruncatedStore(const std::string& path) {
@@ -246,9 +312,11 @@ void writeTruncatedStore(const std::string& path) {
     fs::resize_file(path, fs::file_size(path) / 2);
 }
 
-void writeForeignSchema(const std::string& path) {
-    execute(path,
-            "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
+// Earlier builds stamped no application id; their table tells the file is ours.
+void writeTruncatedEarlierStore(const std::string& path) {
+    writeStore(path, 2000);
+    execute(path, "PRAGMA application_id = 0");
+    fs::resize_file(path, fs::file_size(path) / 2);
 }
 
 void writeUnknownVersion(const std::string& path) {
@@ -261,27 +329,29 @@ void writeRowOfUnknownType(const std::string& path) {
     execute(path, "UPDATE settings SET type = 9 WHERE int_value = 1");
 }
 
-// SQLite never gets to open side files beside a directory, so they are still there to move.
-void makeDirectoryWithSideFiles(const std::string& path) {
-    fs::create_directories(path);
-    writeBytes(fs::path(path) / "inside", "x");
-    writeBytes(path + "-journal", "stale journal");
+// A filesystem that lost the data of a new file after a power cut leaves zeros.
+void writeZeros(const std::string& path) {
+    writeBytes(path, std::string(3 * 4096, '\0'));
+}
+
+// SQLite reads a log beside a database as part of it: it must not stay beside the fresh one.
+void writeTruncatedStoreWithStaleLog(const std::string& path) {
+    writeTruncatedStore(path);
     writeBytes(path + "-wal", "stale log");
 }
 
-TEST_F(SqliteSettingsTest, DamagedFileIsSetAsideAndTheStoreStartsFreshAndDurable) {
+TEST_F(SqliteSettingsTest, DamagedStoreIsSetAsideAndTheStoreStartsFreshAndDurable) {
     struct Case {
         const char* name;
         void (*damage)(const std::string& path);
-        bool sideFiles;
     };
     const Case cases[] = {
-        {"garbage bytes", writeGarbage, false},
-        {"truncated database", writeTruncatedStore, false},
-        {"foreign schema", writeForeignSchema, false},
-        {"our table at an unknown version", writeUnknownVersion, false},
-        {"row of an unknown type", writeRowOfUnknownType, false},
-        {"directory", makeDirectoryWithSideFiles, true},
+        {"truncated database", writeTruncatedStore},
+        {"truncated database of an earlier build", writeTruncatedEarlierStore},
+        {"our table at an unknown version", writeUnknownVersion},
+        {"row of an unknown type", writeRowOfUnknownType},
+        {"a new store whose data never reached the disk", writeZeros},
+        {"truncated database with a stale log", writeTruncatedStoreWithStaleLog},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,35 +359,29 @@ TEST_F(SqliteSettingsTest, DamagedFileIsSetAsideAndTheStoreStartsFreshAndDurable
         fs::create_directories(folder);
         const std::string path = (folder / "settings.db").string();
         c.damage(path);
-        const std::string before = fs::is_regular_file(path) ? readBytes(path) : "";
+        const std::string before = readBytes(path);
         const long earliest = unixSeconds();
 
         Log log;
         auto store = SqliteSettings::open(path, log);
         ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.levels()[0], platform::LogLevel::Warning);
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with("settings.db.damaged-")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
                 aside.push_back(entry.path());
             }
         }
-        ASSERT_EQ(aside.size(), c.sideFiles ? 3u : 1u);
-        std::sort(aside.begin(), aside.end());
+        ASSERT_EQ(aside.size(), 1u);
         const std::string moved = aside[0].string();
         const long seconds = std::stol(moved.substr(path.size() + std::string(".damaged-").size()));
         EXPECT_GE(seconds, earliest);
         EXPECT_LE(seconds, unixSeconds());
         EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(moved), std::string::npos) << log.lines()[0];
-        if (fs::is_regular_file(moved)) {
-            EXPECT_EQ(readBytes(moved), before);
-        } else {
-            EXPECT_TRUE(fs::exists(fs::path(moved) / "inside"));
-        }
-        if (c.sideFiles) {
-            EXPECT_EQ(readBytes(moved + "-journal"), "stale journal");
-            EXPECT_EQ(readBytes(moved + "-wal"), "stale log");
-        }
+        EXPECT_EQ(readBytes(moved), before);
         for (const char* side : {"-journal", "-wal", "-shm"}) {
             EXPECT_FALSE(fs::exists(path + side)) << side;
         }
@@ -331,6 +395,226 @@ TEST_F(SqliteSettingsTest, DamagedFileIsSetAsideAndTheStoreStartsFreshAndDurable
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store->getInt("fresh"), 1);
     }
+}
+
+// Ways a path turns out not to be a store of ours, or not usable at all. Each makes its thing
+// in `folder` and returns the path to open.
+std::string longName(const fs::path& folder) {
+    return (folder / std::string(300, 'n')).string();
+}
+
+std::string lockedFolder(const fs::path& folder) {
+    fs::create_directories(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::none);
+    return (folder / "locked" / "settings.db").string();
+}
+
+std::string unreadableStore(const fs::path& folder) {
+    const std::string path = (folder / "settings.db").string();
+    writeStore(path, 3);
+    fs::permissions(path, fs::perms::none);
+    return path;
+}
+
+std::string linkToItself(const fs::path& folder) {
+    fs::create_symlink("settings.db", folder / "settings.db");
+    return (folder / "settings.db").string();
+}
+
+std::string garbage(const fs::path& folder) {
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+    writeBytes(folder / "settings.db", bytes);
+    return (folder / "settings.db").string();
+}
+
+std::string foreignDatabase(const fs::path& folder) {
+    execute((folder / "settings.db").string(),
+            "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
+    return (folder / "settings.db").string();
+}
+
+// Opening it with SQLite alone would add its log and index files beside it.
+std::string foreignLoggedDatabase(const fs::path& folder) {
+    execute((folder / "settings.db").string(),
+            "PRAGMA journal_mode = WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1)");
+    return (folder / "settings.db").string();
+}
+
+std::string ourStoreCutInsideItsHeader(const fs::path& folder) {
+    const std::string path = (folder / "settings.db").string();
+    writeStore(path, 3);
+    fs::resize_file(path, 60);
+    return path;
+}
+
+std::string folderWithSideFiles(const fs::path& folder) {
+    const fs::path path = folder / "settings.db";
+    fs::create_directories(path);
+    writeBytes(path / "inside", "x");
+    writeBytes(path.string() + "-journal", "stale journal");
+    return path.string();
+}
+
+std::string namedPipe(const fs::path& folder) {
+    const std::string path = (folder / "settings.db").string();
+    mkfifo(path.c_str(), 0644);
+    return path;
+}
+
+std::string device(const fs::path& folder, unsigned minor) {
+    const std::string path = (folder / "settings.db").string();
+    mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor));
+    return path;
+}
+std::string nullDevice(const fs::path& folder) {
+    return device(folder, 3);
+}
+std::string fullDevice(const fs::path& folder) {
+    return device(folder, 7);
+}
+
+std::string linkToForeignDatabase(const fs::path& folder) {
+    fs::create_directories(folder / "elsewhere");
+    foreignDatabase(folder / "elsewhere");
+    fs::create_symlink("elsewhere/settings.db", folder / "settings.db");
+    return (folder / "settings.db").string();
+}
+
+// Setting the link aside would leave a plain file where the user keeps a link.
+std::string linkToDamagedStore(const fs::path& folder) {
+    fs::create_directories(folder / "elsewhere");
+    writeTruncatedStore((folder / "elsewhere" / "settings.db").string());
+    fs::create_symlink("elsewhere/settings.db", folder / "settings.db");
+    return (folder / "settings.db").string();
+}
+
+TEST_F(SqliteSettingsTest, PathThatIsNotAStoreOfOursIsLeftAsItIs) {
+    enum class Needs { Anyone, Root, NotRoot };
+    struct Case {
+        const char* name;
+        std::string (*make)(const fs::path& folder);
+        Needs needs;
+    };
+    const Case cases[] = {
+        {"a name longer than the system allows", longName, Needs::Anyone},
+        // Permissions stop no one as root; the long name shows the same fault there.
+        {"a folder that cannot be listed", lockedFolder, Needs::NotRoot},
+        {"a store of ours that cannot be read", unreadableStore, Needs::NotRoot},
+        {"a link that leads to itself", linkToItself, Needs::Anyone},
+        {"bytes that are not a database", garbage, Needs::Anyone},
+        {"another program's database", foreignDatabase, Needs::Anyone},
+        {"another program's database in WAL mode", foreignLoggedDatabase, Needs::Anyone},
+        {"a store of ours cut inside its header", ourStoreCutInsideItsHeader, Needs::Anyone},
+        {"a folder", folderWithSideFiles, Needs::Anyone},
+        {"a named pipe", namedPipe, Needs::Anyone},
+        {"a device like /dev/null", nullDevice, Needs::Root},
+        {"a device like /dev/full", fullDevice, Needs::Root},
+        {"a link to another program's database", linkToForeignDatabase, Needs::Anyone},
+        {"a link to a damaged store of ours", linkToDamagedStore, Needs::Anyone},
+    };
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        if ((c.needs == Needs::Root && !root) || (c.needs == Needs::NotRoot && root)) continue;
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir_ / c.name;
+        fs::create_directories(folder);
+        const std::string path = c.make(folder);
+        const auto before = snapshot(folder);
+
+        const bool returned = returnsWithin(10, [&] {
+            Log log;
+            SqliteSettings::open(path, log);
+        });
+        EXPECT_TRUE(returned) << "open did not return";
+        if (!returned) continue;
+        EXPECT_EQ(snapshot(folder), before);
+
+        Log log;
+        auto store = SqliteSettings::open(path, log);
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(log.lines().size(), 1u);
+        if (!log.lines().empty()) {
+            EXPECT_EQ(log.levels()[0], platform::LogLevel::Error);
+            EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
+        }
+        store->setInt("level", 2);
+        store->flush();
+        EXPECT_EQ(store->getInt("level"), 2);
+        store.reset();
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(snapshot(folder), before);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::error_code ec;
+            fs::permissions(entry.path(), fs::perms::owner_all, ec);
+        }
+    }
+}
+
+TEST_F(SqliteSettingsTest, EmptyFileIsTakenAsANewStore) {
+    fs::create_directories(fs::path(path_).parent_path());
+    writeBytes(path_, "");
+    {
+        auto store = SqliteSettings::open(path_, log_);
+        ASSERT_TRUE(store->persistent());
+        store->setInt("coins", 3);
+    }
+    auto store = SqliteSettings::open(path_, log_);
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_EQ(store->getInt("coins"), 3);
+}
+
+// The first start of the game, cut short: every file it leaves must open as a store of ours,
+// neither set aside nor refused.
+TEST_F(SqliteSettingsTest, KillDuringCreationLeavesAFileTheNextRunOpens) {
+    const fs::path folder = dir_ / "stores";
+    fs::create_directories(folder);
+    for (const useconds_t delay : {0u, 100u, 300u, 700u, 1500u, 4000u}) {
+        const fs::path round = folder / std::to_string(delay);
+        fs::create_directories(round);
+        const int made = killMidway(delay, 1, [&](const std::function<void(int)>& report) {
+            for (int n = 0;; ++n) {
+                {
+                    Log log;
+                    auto store =
+                        SqliteSettings::open((round / (std::to_string(n) + ".db")).string(), log);
+                    store->setInt("n", n);
+                }
+                report(n);
+            }
+        });
+        ASSERT_GE(made, 0);
+    }
+    int files = 0;
+    for (const auto& round : fs::directory_iterator(folder)) {
+        for (const auto& entry : fs::directory_iterator(round.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".db")) continue;
+            ++files;
+            SCOPED_TRACE(entry.path().string());
+            Log log;
+            auto store = SqliteSettings::open(entry.path().string(), log);
+            EXPECT_TRUE(store->persistent());
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        }
+        for (const auto& entry : fs::directory_iterator(round.path())) {
+            EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_GE(files, 6);
+}
+
+TEST_F(SqliteSettingsTest, StoreOfAnEarlierBuildIsUsedAndMarkedAsOurs) {
+    writeStore(path_, 3);
+    execute(path_, "PRAGMA application_id = 0");
+    ASSERT_EQ(headerField(path_, kApplicationId), 0u);
+    {
+        auto store = SqliteSettings::open(path_, log_);
+        EXPECT_TRUE(log_.lines().empty());
+        ASSERT_TRUE(store->persistent());
+        EXPECT_EQ(store->getInt("key number 2"), 2);
+    }
+    EXPECT_NE(headerField(path_, kApplicationId), 0u);
 }
 
 TEST_F(SqliteSettingsTest, UnwritableLocationFallsBackToMemory) {
@@ -363,6 +647,63 @@ TEST_F(SqliteSettingsTest, FailingFlushLogsOnceAndKeepsTheValues) {
     EXPECT_NE(log_.lines()[0].find(path_), std::string::npos) << log_.lines()[0];
     EXPECT_EQ(store->getInt("coins"), 2);
     EXPECT_EQ(store->getInt("level"), 3);
+}
+
+// The game may never get to exit cleanly (the display server dies, the phone's system ends it),
+// so the engine saves changes on its own clock.
+TEST_F(SqliteSettingsTest, EngineSavesAChangeWithinASecondOfRealTime) {
+    killedAfter([&] {
+        platform::EngineConfig config;
+        config.settingsPath = path_;
+        platform::Engine engine(std::move(config));
+        engine.frame(1.0f / 60);
+        engine.settings().setInt("volume", 7);
+        for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+        raise(SIGKILL);
+    });
+
+    auto store = SqliteSettings::open(path_, log_);
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_EQ(store->getInt("volume"), 7);
+}
+
+TEST_F(SqliteSettingsTest, EngineWritesAtMostOncePerSecondWhileValuesChangeEveryFrame) {
+    platform::EngineConfig config;
+    config.settingsPath = path_;
+    platform::Engine engine(std::move(config));
+    engine.frame(1.0f / 60);
+    const std::uint32_t before = headerField(path_, kChangeCounter);
+    for (int i = 0; i < 180; ++i) {
+        engine.settings().setInt("frame", i);
+        engine.frame(1.0f / 60);
+    }
+    const std::uint32_t writes = headerField(path_, kChangeCounter) - before;
+    EXPECT_GE(writes, 2u);
+    EXPECT_LE(writes, 3u);
+}
+
+// Another program holding the file (a backup, a second copy of the game) must not stall the
+// frames: a save that finds the file locked is tried again a second later.
+TEST_F(SqliteSettingsTest, EngineFramesDoNotWaitForALockedFile) {
+    platform::EngineConfig config;
+    config.settingsPath = path_;
+    platform::Engine engine(std::move(config));
+    engine.frame(1.0f / 60);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine.settings().setInt("coins", 5);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 180; ++i) engine.frame(1.0f / 60);
+    // Three saves that each waited out the open's patience would take six seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(engine.log().lines().size(), 1u);
+
+    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    Log log;
+    EXPECT_EQ(SqliteSettings::open(path_, log)->getInt("coins"), 5);
 }
 
 // Sets or unsets an environment variable for one scope.

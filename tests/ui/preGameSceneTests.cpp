@@ -117,18 +117,31 @@ TEST_F(StartSceneTest, OpensTheSplashSceneBeforeItsFirstFrame) {
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Splash);
 }
 
-TEST_F(StartSceneTest, GarbageSettingsFileDoesNotStopTheGame) {
+// Bytes that are not ours are left for whoever owns them; a damaged store of ours is set aside.
+// Either way the game runs.
+TEST_F(StartSceneTest, UnusableSettingsFileDoesNotStopTheGame) {
+    const std::string junk(5000, '\x01');
     {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        const char junk[] = "this is not a settings database, just bytes \x01\x02\x03";
-        std::fwrite(junk, 1, sizeof junk, f);
-        for (int i = 0; i < 200; ++i) std::fwrite(junk, 1, sizeof junk, f);
+        std::fwrite(junk.data(), 1, junk.size(), f);
         std::fclose(f);
     }
     launch("English");
+    {
+        platform::Log log;
+        auto store = platform::SqliteSettings::open(path, log);
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(fs::file_size(path), junk.size());
+    }
+
+    fs::remove(path);
+    launch("Spanish");
+    fs::resize_file(path, fs::file_size(path) / 2);
+    launch("English");
     platform::Log log;
     auto store = platform::SqliteSettings::open(path, log);
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(store->getInt(SettingsKeys::isUK, -1), 1);
     EXPECT_EQ(store->getInt(SettingsKeys::ControlGame, -1), 1);
 }

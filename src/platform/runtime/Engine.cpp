@@ -212,7 +212,19 @@ void Engine::frame(float realSeconds) {
     });
     if (drawHook_) drawHook_();
     endOfFrame();
+    flushSettingsOnTime(realSeconds);
     inFrame_ = false;
+}
+
+void Engine::flushSettingsOnTime(float realSeconds) {
+    // The game may never get to exit cleanly (the display server dies, the phone's system ends
+    // it), so a change must not wait for the exit. A store with nothing pending does not touch
+    // the disk, so this costs nothing while the settings rest.
+    if (std::isfinite(realSeconds) && realSeconds > 0) sinceSettingsFlush_ += realSeconds;
+    // The tolerance keeps sixty 1/60 s frames at one second despite rounding.
+    if (sinceSettingsFlush_ < kSettingsFlushSeconds * (1.0 - 1e-4)) return;
+    sinceSettingsFlush_ = 0;
+    settings_->flush();
 }
 
 void Engine::physicsPhase() {

@@ -108,7 +108,8 @@ public:
     Camera* mainCamera() const;
 
     // --- the loop
-    // Runs one whole frame that took `realSeconds` of wall time.
+    // Runs one whole frame that took `realSeconds` of wall time. Settings changed since the last
+    // save are saved at the end of the frame once a second of real time has passed.
     void frame(float realSeconds);
     // Physics steps taken in the last frame.
     int stepsLastFrame() const { return stepsLastFrame_; }
@@ -125,6 +126,7 @@ private:
     void applySettings(const Scene& scene);
     void physicsPhase();
     void endOfFrame();
+    void flushSettingsOnTime(float realSeconds);
     template <class F>
     void forEachScene(F&& f) const;
 
@@ -146,6 +148,9 @@ private:
     int pendingLoad_ = -1;
     std::shared_ptr<AsyncSceneLoad> asyncLoad_;
     std::unique_ptr<Scene> asyncScene_;
+    // Longest a settings change waits in memory, in real seconds.
+    static constexpr double kSettingsFlushSeconds = 1.0;
+    double sinceSettingsFlush_ = 0;
     double accumulator_ = 0;
     int stepsLastFrame_ = 0;
     bool inFrame_ = false;

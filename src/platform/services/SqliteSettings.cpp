@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -28,8 +29,23 @@ constexpr std::string_view kCreateTable =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "int_value INTEGER, float_value)";
 constexpr std::string_view kSetVersion = "PRAGMA user_version = 1";
-// A second copy of the game holding the file waits this long before we give up on it.
+// Kept in the database header ("BLRD"): the file tells it is ours even when its pages are
+// damaged. Files of earlier builds carry 0 and are known by their table instead.
+constexpr std::int32_t kApplicationId = 0x424c5244;
+// The fixed start of every SQLite file, the size of its header, and where in it the application
+// id is kept.
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kApplicationIdOffset = 68;
+// Largest file checked byte by byte for never having been written; a store is a few pages.
+constexpr std::size_t kBlankScanLimit = 1 << 20;
+// Names tried for a damaged file before giving up: far more than one second's worth of damage.
+constexpr int kAsideNames = 1000;
+// A second copy of the game holding the file waits this long before we give up on it, at open
+// and at the last save. A save during play waits far less, so that a frame never stalls on a
+// file someone else holds; it is tried again at the next save.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kPlayBusyTimeoutMs = 20;
 // Files SQLite may keep beside a database. A stale journal left next to a fresh file would be
 // played back into it, so they always move with their database.
 constexpr std::string_view kSideFiles[] = {"-journal", "-wal", "-shm"};
@@ -68,24 +84,27 @@ std::string text(sqlite3_stmt* stmt, int column) {
     return chars ? std::string(chars, sqlite3_column_bytes(stmt, column)) : std::string();
 }
 
-// Errors that say nothing against the file itself (another copy of the game holds it, the disk
-// is full): such a file is left where it is.
-bool passing(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-            return true;
-        default:
-            return false;
-    }
+// Only what SQLite calls a damaged database condemns a file; any other error (another copy of
+// the game holds it, the disk is full, the file cannot be read) leaves it where it is.
+bool damage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
-bool present(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+// Whether nothing answers to `path`. An error other than "no such file" (the folder cannot be
+// listed, the name is too long) is no proof that the name is free: it sets `ec`.
+bool absent(const fs::path& path, std::error_code& ec) {
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    if (type == fs::file_type::not_found) {
+        ec.clear();
+        return true;
+    }
+    return false;
+}
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
 }
 
 // Moves the file (and its side files) to "<path>.damaged-<unix seconds>"; returns where it went,
@@ -97,17 +116,106 @@ std::string moveAside(const std::string& path, std::error_code& ec) {
     const std::string stem = path + ".damaged-" + std::to_string(seconds);
     std::string aside = stem;
     // rename() replaces its target, so a second damaged file within one second gets its own name.
-    for (int n = 2; present(aside); ++n) aside = stem + "-" + std::to_string(n);
+    for (int n = 2; !absent(aside, ec); ++n) {
+        if (ec) return {};
+        if (n > kAsideNames) {
+            ec = std::make_error_code(std::errc::file_exists);
+            return {};
+        }
+        aside = stem + "-" + std::to_string(n);
+    }
     fs::rename(path, aside, ec);
     if (ec) return {};
     for (std::string_view side : kSideFiles) {
         const std::string from = path + std::string(side);
-        if (!present(from)) continue;
         std::error_code sideError;
+        if (absent(from, sideError)) continue;
         fs::rename(from, aside + std::string(side), sideError);
         if (sideError) fs::remove(from, sideError);
     }
     return aside;
+}
+
+// What a path holds before SQLite sees it: nothing yet, a file of ours (empty, or marked as ours
+// even when damaged), something else that must not be touched, or an error. It decides whether
+// the store may open the file, and whether it may set it aside should SQLite find it damaged:
+// only a file that is certainly ours may be moved.
+enum class Found { Nothing, Ours, NotOurs, Unusable };
+
+Found inspect(const std::string& path, std::string& why) {
+    std::error_code ec;
+    // Follows links: a link to a store of ours is used where it leads.
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return Found::Nothing;
+    if (ec) {
+        why = ec.message();
+        return Found::Unusable;
+    }
+    switch (status.type()) {
+        case fs::file_type::regular:
+            break;
+        case fs::file_type::directory:
+            why = "a folder";
+            return Found::NotOurs;
+        case fs::file_type::character:
+        case fs::file_type::block:
+            why = "a device";
+            return Found::NotOurs;
+        case fs::file_type::fifo:
+            why = "a named pipe";
+            return Found::NotOurs;
+        default:
+            why = "not a regular file";
+            return Found::NotOurs;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = std::error_code(errno, std::generic_category()).message();
+        return Found::Unusable;
+    }
+    std::string header(kHeaderSize, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<std::size_t>(in.gcount()));
+    // A read that fails (/proc/self/mem) is no empty file.
+    if (in.bad()) {
+        why = std::error_code(errno, std::generic_category()).message();
+        return Found::Unusable;
+    }
+    // SQLite takes an empty file for an empty database; it holds nothing anyone could lose.
+    if (header.empty()) return Found::Ours;
+    if (header.starts_with(kSqliteMagic) && header.size() == kHeaderSize) {
+        const std::uint32_t id =
+            bigEndian(std::string_view(header).substr(kApplicationIdOffset, 4));
+        if (id == static_cast<std::uint32_t>(kApplicationId)) return Found::Ours;
+        if (id == 0) {
+            // The schema of a small database sits on its first page, as SQLite keeps it: our
+            // CREATE text there marks a store of an earlier build.
+            const std::uint32_t pageField = bigEndian(std::string_view(header).substr(16, 2));
+            const std::size_t pageSize = pageField == 1 ? 65536 : pageField;
+            std::string page(std::max(pageSize, kHeaderSize), '\0');
+            in.seekg(0);
+            in.read(page.data(), static_cast<std::streamsize>(page.size()));
+            if (page.find(kCreateTable) != std::string::npos) return Found::Ours;
+        }
+        why = "another program's SQLite database";
+        return Found::NotOurs;
+    }
+    // A new store whose data a power cut lost reads as zeros; no one else's data does.
+    const auto zeros = [](std::string_view bytes) {
+        return bytes.find_first_not_of('\0') == std::string_view::npos;
+    };
+    if (zeros(header)) {
+        std::string rest(kBlankScanLimit, '\0');
+        in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+        const auto read = static_cast<std::size_t>(in.gcount());
+        if (!in.bad() && read < rest.size() && zeros(std::string_view(rest).substr(0, read))) {
+            return Found::Ours;
+        }
+    }
+    why = header.starts_with(kSqliteMagic.substr(0, std::min(header.size(), kSqliteMagic.size())))
+              ? "cut off inside its database header"
+              : "not an SQLite database";
+    return Found::NotOurs;
 }
 
 }  // namespace
@@ -115,28 +223,41 @@ std::string moveAside(const std::string& path, std::error_code& ec) {
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Log& log) {
     std::unique_ptr<SqliteSettings> store(new SqliteSettings(log));
     store->path_ = path;
-    const auto inMemory = [&](const std::string& reason) {
-        log.warning("settings: " + reason + "; settings are kept in memory only");
+    const auto inMemory = [&](LogLevel level, const std::string& reason) {
+        log.write(level, "settings: " + reason + "; settings are kept in memory only");
         return std::move(store);
     };
-    if (path.empty()) return inMemory("no settings file was given");
+    if (path.empty()) return inMemory(LogLevel::Warning, "no settings file was given");
 
     const fs::path file(path);
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
-        return inMemory("cannot create the folder " + file.parent_path().string() + " (" +
-                        ec.message() + ")");
+        return inMemory(LogLevel::Error, "cannot create the folder " + file.parent_path().string() +
+                                             " (" + ec.message() + ")");
     }
 
-    const bool existed = present(file);
     std::string why;
+    const Found found = inspect(path, why);
+    if (found == Found::Unusable) {
+        return inMemory(LogLevel::Error, "cannot use " + path + " (" + why + ")");
+    }
+    if (found == Found::NotOurs) {
+        return inMemory(
+            LogLevel::Error,
+            path + " is " + why + ", so it is not this game's settings file and is left as it is");
+    }
     Outcome outcome = store->attach(why);
-    if (outcome == Outcome::Damaged && existed) {
+    if (outcome == Outcome::Damaged && found == Found::Ours) {
+        // Setting a link aside would leave a plain file where the user keeps the link.
+        if (fs::symlink_status(file, ec).type() != fs::file_type::regular) {
+            return inMemory(LogLevel::Error, path + " is damaged (" + why +
+                                                 ") and is a link, so it is left as it is");
+        }
         const std::string aside = moveAside(path, ec);
         if (aside.empty()) {
-            return inMemory(path + " cannot be used (" + why + ") nor moved aside (" +
-                            ec.message() + ")");
+            return inMemory(LogLevel::Error, path + " cannot be used (" + why +
+                                                 ") nor moved aside (" + ec.message() + ")");
         }
         log.warning("settings: " + path + " could not be used (" + why + "); moved it to " + aside +
                     " and started on defaults");
@@ -146,12 +267,12 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
         case Outcome::Ready:
             return store;
         case Outcome::ReadOnly:
-            return inMemory(path + " is read-only, so changes will not be saved");
+            return inMemory(LogLevel::Error, path + " is read-only, so changes will not be saved");
         case Outcome::Damaged:
         case Outcome::Unavailable:
             break;
     }
-    return inMemory("cannot use " + path + " (" + why + ")");
+    return inMemory(LogLevel::Error, "cannot use " + path + " (" + why + ")");
 }
 
 std::unique_ptr<SqliteSettings> SqliteSettings::openInMemory(Log& log) {
@@ -173,6 +294,7 @@ std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
 }
 
 SqliteSettings::~SqliteSettings() {
+    if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     flush();
     detach();
 }
@@ -182,7 +304,7 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const auto failed = [&](int code) {
         why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        return passing(code) ? Outcome::Unavailable : Outcome::Damaged;
+        return damage(code) ? Outcome::Damaged : Outcome::Unavailable;
     };
     Outcome outcome = rc == SQLITE_OK ? checkAndLoad(why) : failed(rc);
     if (outcome == Outcome::Ready) {
@@ -196,6 +318,7 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
         if (!begin_ || !commit_ || !rollback_ || !upsert_ || !delete_) {
             outcome = failed(sqlite3_errcode(db_));
         }
+        sqlite3_busy_timeout(db_, kPlayBusyTimeoutMs);
     }
     if (outcome != Outcome::Ready) {
         detach();
@@ -207,7 +330,7 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
 SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
     const auto failed = [&](int code) {
         why = sqlite3_errmsg(db_);
-        return passing(code) ? Outcome::Unavailable : Outcome::Damaged;
+        return damage(code) ? Outcome::Damaged : Outcome::Unavailable;
     };
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
@@ -241,13 +364,17 @@ SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
     }
 
     int version = 0;
-    {
-        Statement stmt = prepare(db_, "PRAGMA user_version");
+    int applicationId = 0;
+    for (auto [pragma, value] : {std::pair{"PRAGMA user_version", &version},
+                                 std::pair{"PRAGMA application_id", &applicationId}}) {
+        Statement stmt = prepare(db_, pragma);
         if (!stmt) return failed(sqlite3_errcode(db_));
         const int rc = sqlite3_step(stmt.get());
         if (rc != SQLITE_ROW) return failed(rc);
-        version = sqlite3_column_int(stmt.get(), 0);
+        *value = sqlite3_column_int(stmt.get(), 0);
     }
+    const std::string setApplicationId =
+        "PRAGMA application_id = " + std::to_string(kApplicationId);
 
     int objects = 0;
     bool ours = true;
@@ -277,6 +404,7 @@ SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
         int rc = run(db_, "BEGIN IMMEDIATE");
         if (rc == SQLITE_OK) rc = run(db_, kCreateTable);
         if (rc == SQLITE_OK) rc = run(db_, kSetVersion);
+        if (rc == SQLITE_OK) rc = run(db_, setApplicationId);
         if (rc == SQLITE_OK) rc = run(db_, "COMMIT");
         if (rc != SQLITE_OK) {
             const Outcome outcome = failed(rc);
@@ -291,7 +419,13 @@ SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
         return Outcome::Damaged;
     }
     const Outcome outcome = loadRows(why);
-    return outcome == Outcome::Ready && readOnly ? Outcome::ReadOnly : outcome;
+    if (outcome != Outcome::Ready) return outcome;
+    if (readOnly) return Outcome::ReadOnly;
+    // A store of an earlier build gets our mark, so that it is known even once damaged.
+    if (applicationId == 0) {
+        if (const int rc = run(db_, setApplicationId); rc != SQLITE_OK) return failed(rc);
+    }
+    return Outcome::Ready;
 }
 
 SqliteSettings::Outcome SqliteSettings::loadRows(std::string& why) {

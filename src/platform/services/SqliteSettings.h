@@ -21,9 +21,10 @@ namespace platform {
 // Not thread-safe: owned and used by the main loop.
 class SqliteSettings final : public Settings {
 public:
-    // Opens or creates the file at `path` (and its folders). Never fails: a damaged file is moved
-    // to "<path>.damaged-<unix seconds>" and replaced by a fresh one; a location that cannot be
-    // written gives a store that keeps its values in memory only. Each such event logs one line.
+    // Opens or creates the file at `path` (and its folders). Never fails: a damaged store of ours
+    // is moved to "<path>.damaged-<unix seconds>" and replaced by a fresh one; anything else that
+    // cannot be used (not ours, not a regular file, out of reach) is left untouched and gives a
+    // store that keeps its values in memory only. Each such event logs one line.
     static std::unique_ptr<SqliteSettings> open(const std::string& path, Log& log);
     // A store that never touches the disk; flush() does nothing.
     static std::unique_ptr<SqliteSettings> openInMemory(Log& log);
@@ -31,7 +32,7 @@ public:
     // when XDG_DATA_HOME is unset, empty or relative.
     static std::string defaultPath(std::string_view gameFolder);
 
-    // Flushes what is still pending.
+    // Flushes what is still pending, waiting out another holder of the file for a while.
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
@@ -43,7 +44,8 @@ public:
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     // Writes every change since the last successful flush in one transaction; once it returns,
-    // they survive a kill of the process. A failed write is logged and retried at the next flush.
+    // they survive a kill of the process. A failed write is logged and retried at the next flush;
+    // a file another program holds is waited for only briefly, but at the last flush.
     void flush() override;
 
     // False when the values are kept in memory only (asked for, or the file could not be used).
