@@ -22,6 +22,9 @@ constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. 2 points to opp
                                     "FALTA - Bola mala metida. 2 puntos para el rival"};
 constexpr RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
 
+constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
+                               Colour::BLUE,   Colour::PURPLE, Colour::BLACK};
+
 void card(const RuleText& text) {
     BaseGameManager::showTitleCard(text.shown());
 }
@@ -62,18 +65,18 @@ void PoolGameScriptSnooker::enterPocketRPC(const std::string& name, int playerTu
         return;
     }
 
-    bool& potted = *slot(ball->ballSnookerType).potted;
     // A colour stays on the table after its drop (to be re-spotted); a second report of the
     // same drop must not count it twice.
-    if (potted) return;
+    const Colour colour = ball->ballSnookerType;
+    if ((coloursThisShot & bit(colour)) || *slot(colour).potted) return;
     const BasePlayer* shooter = m_currentPlayer.get();
     if (shooter && shooter->bonusBall) {
         if (!libertad) quitarBonus = false;
     } else if (!libertad) {
         faltaGrave = true;
     }
-    potted = true;
-    m_ballsPocketed += value(ball->ballSnookerType);
+    coloursThisShot |= bit(colour);
+    m_ballsPocketed += value(colour);
 }
 
 void PoolGameScriptSnooker::changeTurnRPC(bool foul, int turn) {
@@ -82,6 +85,9 @@ void PoolGameScriptSnooker::changeTurnRPC(bool foul, int turn) {
 }
 
 bool PoolGameScriptSnooker::handleFouls() {
+    for (Colour c : kColours)
+        if (coloursThisShot & bit(c)) *slot(c).potted = true;
+    coloursThisShot = 0;
     sacarBolaBlanca = false;
     tipoFalta = 0;
     bool result = false;
@@ -133,10 +139,9 @@ void PoolGameScriptSnooker::update() {
 // In free play a potted colour stays down: it leaves the table instead of waiting in the
 // pocket's mouth, where it would block the pocket for the balls still to come.
 void PoolGameScriptSnooker::takePottedColoursOff() {
-    for (Colour c : {Colour::YELLOW, Colour::GREEN, Colour::BROWN, Colour::BLUE, Colour::PURPLE,
-                     Colour::BLACK})
-        if (const ColourSlot s = slot(c);
-            s.ball && *s.potted && s.ball->pocketed && s.ball->gameObject().activeSelf())
+    for (Colour c : kColours)
+        if (const ColourSlot s = slot(c); s.ball && (*s.potted || (coloursThisShot & bit(c))) &&
+                                          s.ball->pocketed && s.ball->gameObject().activeSelf())
             s.ball->gameObject().setActive(false);
 }
 

@@ -17,6 +17,11 @@ public:
     bool redsLeftAtFirstContact = false;
     // A colour went down without the bonus while reds remain: a foul worth 2 to the opponent.
     bool faltaGrave = false;
+    // Colours potted in the shot under way, one bit each (1 << colour). Their pocket flags are
+    // raised when the shot is judged: until its points are scored, a colour that just dropped
+    // still counts among the points left, or the end-of-frame test, which runs while the balls
+    // roll, would give the frame away on the very pot that decides it.
+    unsigned coloursThisShot = 0;
 
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
     void enterPocket(PoolBall* ball) override;
@@ -39,6 +44,7 @@ private:
         PoolBall* ball = nullptr;
     };
     ColourSlot slot(PoolBall::BallSnookerType colour);
+    static unsigned bit(PoolBall::BallSnookerType colour) { return 1u << unsigned(colour); }
     void takePottedColoursOff();
     void respotBlackOnATie();
 };
