@@ -10,16 +10,16 @@ using Colour = PoolBall::BallSnookerType;
 namespace {
 
 // A foul's points go to the opponent; the shooter's own score never falls, so the cards say
-// who gains rather than "-1 point".
+// who gains them rather than "-1 point".
 constexpr RuleText kGreat{"GREAT!", "¡GENIAL!"};
-constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. 1 point to opponent",
-                                  "FALTA - Bola blanca metida. 1 punto para el rival"};
-constexpr RuleText kWrongBallTouched{"FOUL - Wrong ball touched. 1 point to opponent",
-                                     "FALTA - Golpeada bola errónea. 1 punto para el rival"};
-constexpr RuleText kNoBallTouched{"FOUL - No ball touched. 1 point to opponent",
-                                  "FALTA - No hemos dado a ninguna bola. 1 punto para el rival"};
-constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. 2 points to opponent",
-                                    "FALTA - Bola mala metida. 2 puntos para el rival"};
+constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
+                                  "FALTA - Bola blanca metida. Rival +1"};
+constexpr RuleText kWrongBallTouched{"FOUL - Wrong ball touched. Opponent +1",
+                                     "FALTA - Golpeada bola errónea. Rival +1"};
+constexpr RuleText kNoBallTouched{"FOUL - No ball touched. Opponent +1",
+                                  "FALTA - No hemos dado a ninguna bola. Rival +1"};
+constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. Opponent +2",
+                                    "FALTA - Bola mala metida. Rival +2"};
 constexpr RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
 
 constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,

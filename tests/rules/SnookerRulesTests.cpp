@@ -15,14 +15,14 @@ namespace {
 using Colour = PoolBall::BallSnookerType;
 
 const RuleText kGreat{"GREAT!", "¡GENIAL!"};
-const RuleText kCueBallPotted{"FOUL - White ball pocketed. 1 point to opponent",
-                              "FALTA - Bola blanca metida. 1 punto para el rival"};
-const RuleText kWrongTouched{"FOUL - Wrong ball touched. 1 point to opponent",
-                             "FALTA - Golpeada bola errónea. 1 punto para el rival"};
-const RuleText kNoBallTouched{"FOUL - No ball touched. 1 point to opponent",
-                              "FALTA - No hemos dado a ninguna bola. 1 punto para el rival"};
-const RuleText kWrongPotted{"FOUL - Wrong ball pocketed. 2 points to opponent",
-                            "FALTA - Bola mala metida. 2 puntos para el rival"};
+const RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
+                              "FALTA - Bola blanca metida. Rival +1"};
+const RuleText kWrongTouched{"FOUL - Wrong ball touched. Opponent +1",
+                             "FALTA - Golpeada bola errónea. Rival +1"};
+const RuleText kNoBallTouched{"FOUL - No ball touched. Opponent +1",
+                              "FALTA - No hemos dado a ninguna bola. Rival +1"};
+const RuleText kWrongPotted{"FOUL - Wrong ball pocketed. Opponent +2",
+                            "FALTA - Bola mala metida. Rival +2"};
 const RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
 
 class SnookerTest : public GameSceneFixture {
