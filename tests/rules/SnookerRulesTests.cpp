@@ -336,6 +336,21 @@ TEST_F(SnookerTest, ASecondReportOfTheSameColourDropCountsItOnce) {
     EXPECT_EQ(PoolGameScript::puntosP1, 7);
 }
 
+TEST_F(SnookerTest, APottedRedHandsOutNoPoolGroupsAndThePauseShowsNoPoolBalls) {
+    open(SceneIndex::Snooker);
+    fireInPlace();
+    touch(*ball("Ball12"));
+    pot(*ball("Ball12"));
+    ASSERT_TRUE(finishShot());
+    EXPECT_EQ(seat(0)->m_greaterThen8, 0);
+    EXPECT_EQ(seat(1)->m_greaterThen8, 0);
+    engine.time().timeScale = 0;
+    run(0.2f);
+    // The HUD is up, its icon panel of pool balls is not.
+    ASSERT_NE(engine.find("ScoreP1"), nullptr);
+    EXPECT_EQ(engine.find("BallIcons"), nullptr);
+}
+
 // ---------------------------------------------------------------- the end of the frame
 
 // Free play, the colours up to `down` gone: seat 0 plays its last shot of the case.
