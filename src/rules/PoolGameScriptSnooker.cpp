@@ -9,8 +9,8 @@ using Colour = PoolBall::BallSnookerType;
 
 namespace {
 
-// A foul's points go to the opponent; the shooter's own score never falls, so the cards say
-// who gains them rather than "-1 point".
+// A foul's points go to the opponent and the shooter's own score never falls: the foul cards
+// say who gains them.
 constexpr RuleText kGreat{"GREAT!", "¡GENIAL!"};
 constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
                                   "FALTA - Bola blanca metida. Rival +1"};

@@ -460,9 +460,11 @@ TEST_F(SnookerTest, WholeFrameInSpanishEndsWithTheWinnerAndScoresThatAgreeWithTh
         ASSERT_EQ(referee().m_playerTurn, shooter);
         const std::size_t before = pocketed.size();
         const int value = PoolGameScriptSnooker::value(b.ballSnookerType);
+        // A potted red is gone after the shot.
+        const std::string name = b.gameObject().name();
         ASSERT_TRUE(potIntoTheCorner(b));
         ASSERT_EQ(pocketed.size(), before + 1);
-        EXPECT_EQ(pocketed.back(), b.gameObject().name());
+        EXPECT_EQ(pocketed.back(), name);
         scores[shooter] += value;
         EXPECT_EQ(PoolGameScript::puntosP1, scores[0]);
         EXPECT_EQ(PoolGameScript::puntosP2, scores[1]);
