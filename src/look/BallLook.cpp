@@ -58,5 +58,8 @@ std::optional<BallLook> BallLook::of(const platform::GameObject& object) {
     if (!ball) return std::nullopt;
     if (ball->ballType == PoolBall::BallType::WHITE) return cueBall();
     if (object.scene().index() == SceneIndex::Snooker) return snooker(int(ball->ballSnookerType));
-    return fromName(object);
+    std::optional<BallLook> look = fromName(object);
+    // Carom balls are plain: the colour of their pool number, without the number.
+    if (look && object.scene().index() == SceneIndex::ThreeCushion) look->number = 0;
+    return look;
 }

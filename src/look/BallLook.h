@@ -25,6 +25,7 @@ struct BallLook {
     // n. Absent for what is no ball to draw: names without "Ball", preview balls ("Ghost").
     static std::optional<BallLook> fromName(const platform::GameObject& object);
     // From the PoolBall on the object, with snooker colours in the snooker scene (the names
-    // cannot tell a snooker red from a pool ball); absent for objects without one.
+    // cannot tell a snooker red from a pool ball) and unnumbered balls on the carom table;
+    // absent for objects without one.
     static std::optional<BallLook> of(const platform::GameObject& object);
 };

@@ -59,7 +59,8 @@ float diamond(vec2 q, vec2 size, float aa) {
     return 1.0 - smoothstep(1.0 - aa, 1.0 + aa, a.x + a.y);
 }
 
-// The mother-of-pearl sights: seven gaps on each long rail, four on each short one.
+// The mother-of-pearl sights: seven gaps on each long rail, four on each short one; the middle
+// sight of a long rail gives way to the middle pocket where there is one.
 float sights(vec2 p, float aa) {
     vec2 lo = uField.xy, hi = uField.zw, len = hi - lo;
     float best = 0.0;
@@ -67,7 +68,7 @@ float sights(vec2 p, float aa) {
         float zc = p.y < lo.y ? (uRailInner.y + uRailOuter.y) * 0.5
                               : (uRailInner.w + uRailOuter.w) * 0.5;
         float k = floor((p.x - lo.x) / (len.x / 8.0) + 0.5);
-        if (k >= 1.0 && k <= 7.0 && k != 4.0)
+        if (k >= 1.0 && k <= 7.0 && (k != 4.0 || uPocketCount == 0))
             best = diamond(vec2(p.x - (lo.x + k * len.x / 8.0), p.y - zc), vec2(0.08, 0.04),
                            aa / 0.04);
     }

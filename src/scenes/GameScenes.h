@@ -12,4 +12,5 @@ private:
     static void buildStart(platform::Scene& scene);
     static void buildEightBallMatch(platform::Scene& scene);
     static void buildSnookerMatch(platform::Scene& scene);
+    static void buildThreeCushionMatch(platform::Scene& scene);
 };

@@ -27,7 +27,10 @@ constexpr Rect kFireButton{1150, 40, 110, 110};
 constexpr Rect kPauseButton{40, 40, 60, 60};
 constexpr Rect kScoreP1{160, 655, 140, 60};
 constexpr Rect kScoreP2{980, 655, 140, 60};
-constexpr Rect kTitleCard{340, 655, 600, 60};
+// The card fills the strip between the scores, and its text is small enough for the longest
+// message of any game (about fifty characters) to stay on one line inside it.
+constexpr Rect kTitleCard{310, 655, 660, 60};
+constexpr int kCardFontSize = 25;
 // The pause panel covers the table's centre; its buttons sit in a row across it.
 constexpr Rect kPausePanel{390, 235, 500, 250};
 constexpr Rect kRestartButton{60, 75, 100, 100};
@@ -137,8 +140,9 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     auto& cardTextRect = cardText.addComponent<platform::RectTransform>();
     cardTextRect.setAnchors(Vec2(0), Vec2(1));
     cardTextRect.setSizeDelta(Vec2(0));
-    card.addComponent<TitleCard>().labeltxt =
-        &text(cardText, "", platform::TextAlignment::MiddleCenter);
+    platform::Label& cardLabel = text(cardText, "", platform::TextAlignment::MiddleCenter);
+    cardLabel.fontSize = kCardFontSize;
+    card.addComponent<TitleCard>().labeltxt = &cardLabel;
 
     platform::GameObject& iconPanel = element(scene, canvas, "BallIcons", kIconPanel, kCentre);
     iconPanel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};

@@ -14,8 +14,9 @@ void MatchSceneBuilder::build(platform::Scene& scene, const MatchDef& def) {
     PoolCue* cue = CueBuilder::build(scene, def.cue);
     platform::GameObject& fire = MatchHud::build(scene);
 
-    // Until the rule sets exist the base referee judges every shot as its stand-in.
-    auto& referee = scene.createObject("GameManager").addComponent<PoolGameScript>();
+    platform::GameObject& manager = scene.createObject("GameManager");
+    PoolGameScript& referee =
+        def.rules ? def.rules(manager) : manager.addComponent<PoolGameScript>();
     referee.ButtonFire = &fire;
     referee.pb = cue;
     for (const auto& o : scene.objects())

@@ -9,7 +9,12 @@
 #include "scenes/CueBuilder.h"
 #include "scenes/TableDef.h"
 
+class PoolGameScript;
+
 struct MatchDef {
+    // Puts the game's rule set on the referee's object; the base referee when unset.
+    using Rules = PoolGameScript& (*)(platform::GameObject& referee);
+    Rules rules = nullptr;
     TableDef table = TableDef::eightBall();
     CueBuilder::Kind cue = CueBuilder::Kind::EightBall;
     // Prefix of the computer player's template name.

@@ -30,7 +30,11 @@ platform::PhysicsMaterial material(const char* name, float friction, float resti
 void TableBuilder::build(platform::Scene& scene, const TableDef& def) {
     declareSettings(scene.settings(), def);
     addCloth(scene, def);
-    addCushions(scene, def);
+    if (def.pockets.empty())
+        addClosedCushions(scene, def);
+    else
+        addCushions(scene, def);
+    addFrame(scene, def);
     addPockets(scene, def);
     for (const BallDef& ball : def.balls) addBall(scene, def, ball);
     addCamera(scene, def);
@@ -101,8 +105,26 @@ void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {
     }
     for (float x : {x0, x1})
         cushion(Vec3(x, 0, z0 + corner), Vec3(x, 0, z1 - corner), Vec3(x == x0 ? -1 : 1, 0, 0));
+}
 
-    // A frame around everything, beyond the pockets: nothing ever leaves the table.
+void TableBuilder::addClosedCushions(platform::Scene& scene, const TableDef& def) {
+    const platform::PhysicsMaterial m =
+        material("Cushion", def.cushionFriction, def.cushionRestitution);
+    const float t = def.cushionThickness, h = def.cushionHeight;
+    const float y = def.ballY - def.ballRadius + h / 2;
+    const float cx = def.centerX(), cz = def.centerZ();
+    const float x0 = def.clothMinX, x1 = def.clothMaxX, z0 = def.clothMinZ, z1 = def.clothMaxZ;
+    // Behind the nose lines; the long cushions run on over the corners to meet the short ones.
+    // Names carry "Wall" for every ball and "cushion" for the carom checks.
+    addBox(scene, "Wall_cushion_1", Vec3(cx, y, z0 - t / 2), Vec3(def.length() + 2 * t, h, t), m);
+    addBox(scene, "Wall_cushion_2", Vec3(cx, y, z1 + t / 2), Vec3(def.length() + 2 * t, h, t), m);
+    addBox(scene, "Wall_cushion_3", Vec3(x0 - t / 2, y, cz), Vec3(t, h, def.width()), m);
+    addBox(scene, "Wall_cushion_4", Vec3(x1 + t / 2, y, cz), Vec3(t, h, def.width()), m);
+}
+
+void TableBuilder::addFrame(platform::Scene& scene, const TableDef& def) {
+    const float t = def.cushionThickness;
+    const float y = def.ballY - def.ballRadius + def.cushionHeight / 2;
     const float f = 1.0f, fh = 2.0f;
     const float cx = def.centerX(), cz = def.centerZ();
     const float hx = def.length() / 2 + f, hz = def.width() / 2 + f;

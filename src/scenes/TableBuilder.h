@@ -14,6 +14,10 @@ private:
     static void declareSettings(platform::SceneSettings& settings, const TableDef& def);
     static void addCloth(platform::Scene& scene, const TableDef& def);
     static void addCushions(platform::Scene& scene, const TableDef& def);
+    // The cushions of a table without pockets: one along each rail, closed at the corners.
+    static void addClosedCushions(platform::Scene& scene, const TableDef& def);
+    // A frame around everything, beyond the pockets: nothing ever leaves the table.
+    static void addFrame(platform::Scene& scene, const TableDef& def);
     static void addPockets(platform::Scene& scene, const TableDef& def);
     static void addBall(platform::Scene& scene, const TableDef& def, const BallDef& ball);
     static void addCamera(platform::Scene& scene, const TableDef& def);

@@ -89,3 +89,17 @@ TableDef TableDef::snooker() {
         }
     return t;
 }
+
+TableDef TableDef::threeCushion() {
+    TableDef t;
+    // The break of three-cushion: the red on the foot spot, the yellow on the head spot and
+    // the cue ball on the head string a hand's width (15 cm) beside it. "Ball1" and "Ball3"
+    // are the names the computer's carom routine looks for; the look paints them as pool balls
+    // 1 and 3, yellow and red.
+    const float headX = t.clothMinX + t.length() / 4;
+    const float footX = t.clothMaxX - t.length() / 4;
+    t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {headX, t.ballY, 0.68f}});
+    t.balls.push_back({"Ball1", Type::SOLID, Colour::RED, {headX, t.ballY, 0.0f}});
+    t.balls.push_back({"Ball3", Type::SOLID, Colour::RED, {footX, t.ballY, 0.0f}});
+    return t;
+}

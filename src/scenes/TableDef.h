@@ -92,4 +92,7 @@ struct TableDef {
     static TableDef eightBall();
     // The snooker table: fifteen reds and six colours on their spots, six pockets.
     static TableDef snooker();
+    // The carom table: no pockets, cushions closed all round; the cue ball and the two object
+    // balls in the opening layout.
+    static TableDef threeCushion();
 };

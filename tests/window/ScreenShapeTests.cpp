@@ -183,7 +183,8 @@ std::vector<ShapeCase> shapeCases() {
     const Size sizes[] = {{1024, 768},  {1280, 720},  {1920, 1080}, {2340, 1080},
                           {2400, 1080}, {2560, 1080}, {3440, 1440}};
     std::vector<ShapeCase> out;
-    for (int scene : {SceneIndex::EightBallRace, SceneIndex::EightBallClassic, SceneIndex::Snooker})
+    for (int scene : {SceneIndex::EightBallRace, SceneIndex::EightBallClassic,
+                      SceneIndex::ThreeCushion, SceneIndex::Snooker})
         for (Size s : sizes) out.push_back({scene, s});
     return out;
 }

@@ -1,0 +1,77 @@
+#include "rules/PoolGameScript3Bandas.h"
+
+#include "core/BaseGameManager.h"
+#include "core/BasePlayer.h"
+#include "table/PoolBall.h"
+
+namespace {
+
+constexpr RuleText kGreatShot{"GREAT SHOT", "¡BUEN DISPARO!"};
+constexpr RuleText kFault{"FAULT", "FALLO"};
+// Pocketed balls that win a match played on a table with pockets.
+constexpr int kPocketedToWin = 8;
+
+}  // namespace
+
+void PoolGameScript3Bandas::handleFirstBallHitByWhiteBall(PoolBall*) {
+    m_foul = false;
+}
+
+void PoolGameScript3Bandas::enterPocket(PoolBall* ball) {
+    enterPocketRPC(ball ? ball->gameObject().name() : std::string(), m_playerTurn);
+}
+
+void PoolGameScript3Bandas::enterPocketRPC(const std::string& name, int playerTurn) {
+    m_playerTurn = playerTurn;
+    const platform::GameObject* found = name.empty() ? nullptr : engine().find(name);
+    const PoolBall* ball = found ? found->getComponent<PoolBall>() : nullptr;
+    BasePlayer* shooter = m_currentPlayer.get();
+    if (ball && ball->isCueBall()) {
+        m_whiteEnteredPocket = true;
+    } else if (ball && !ball->pocketed) {
+        m_ballsPocketed += 1;
+        if (shooter) shooter->bolasMetidas += 1;
+    }
+    if (shooter && shooter->bolasMetidas >= kPocketedToWin) win();
+}
+
+void PoolGameScript3Bandas::changeTurnRPC(bool foul, int turn) {
+    // The carom game hands the table over like every game.
+    PoolGameScript::changeTurnRPC(foul, turn);
+}
+
+bool PoolGameScript3Bandas::handleFouls() {
+    sacarBolaBlanca = false;
+    // Object balls that a ball hit during the shot; the cue ball's own flag is never set by a
+    // contact, so with two object balls two means a carom.
+    int hit = 0;
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (const PoolBall* ball = ref.get(); ball && ball->ballHit) ++hit;
+    bool result = false;
+    if (hit >= 2 || debug) {
+        int& score = scoreOf(m_playerTurn);
+        score += 1;
+        if (score >= TotalCarambolas) win();
+        // The game-over message is the last word on the winning shot.
+        if (!m_gameover) BaseGameManager::showTitleCard(kGreatShot.shown());
+    } else if (!m_gameover) {
+        BaseGameManager::showTitleCard(kFault.shown());
+        result = true;
+    }
+    m_foul = result;
+    clearWallHit();
+    return result;
+}
+
+int& PoolGameScript3Bandas::scoreOf(int seat) {
+    return seat == 0 ? puntosP1 : puntosP2;
+}
+
+void PoolGameScript3Bandas::win() {
+    if (m_gameover) return;
+    m_gameover = true;
+    winner = m_playerTurn;
+    const BasePlayer* shooter = m_currentPlayer.get();
+    BaseGameManager::gameover((shooter ? shooter->playerName : std::string()) +
+                              RuleText::wins().shown());
+}

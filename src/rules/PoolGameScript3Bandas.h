@@ -1,0 +1,48 @@
+#pragma once
+// The carom referee (scene 6): the cue ball and two object balls, a point for every shot in
+// which both object balls are hit, and the match to the first who reaches TotalCarambolas. A
+// shot without a carom is a fault that passes the turn (the scene's policy flips it on m_foul).
+
+#include <string>
+
+#include "core/PoolGameScript.h"
+#include "rules/RuleText.h"
+
+class PoolGameScript3Bandas : public PoolGameScript {
+public:
+    // Points that win the match.
+    int TotalCarambolas = 3;
+    // Every shot counts as a carom: for trying the scoring out.
+    bool debug = false;
+
+    void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
+    void enterPocket(PoolBall* ball) override;
+    void changeTurnRPC(bool foul, int turn) override;
+    bool handleFouls() override;
+
+    // Accounts for the ball named `name` pocketed with seat `playerTurn` at the table (a table
+    // of this game may have pockets).
+    void enterPocketRPC(const std::string& name, int playerTurn);
+
+    // The rules as the menus show them, which is how this referee judges a shot.
+    static constexpr RuleText rulesText() {
+        return {
+            "THE GOAL IS TO GAIN 3 POINTS BEFORE THE OTHER PLAYER.\n\n"
+            "STRIKE THE WHITE BALL SO THAT THE RED BALL AND THE YELLOW BALL ARE BOTH HIT "
+            "IN THE SAME SHOT, BY THE WHITE BALL OR BY EACH OTHER.\n\n"
+            "THE ORDER OF THE HITS AND THE CUSHIONS DON'T MATTER.\n\n"
+            "EACH SUCH SHOT IS 1 POINT AND YOU PLAY AGAIN. ANY OTHER SHOT IS A FAULT AND "
+            "THE OTHER PLAYER GOES ON.",
+            "EL OBJETIVO ES LLEGAR A 3 PUNTOS ANTES QUE EL RIVAL.\n\n"
+            "GOLPEA LA BOLA BLANCA DE MODO QUE LA BOLA ROJA Y LA BOLA AMARILLA RECIBAN UN "
+            "GOLPE EN EL MISMO TIRO, DE LA BOLA BLANCA O LA UNA DE LA OTRA.\n\n"
+            "EL ORDEN DE LOS GOLPES Y LAS BANDAS NO IMPORTAN.\n\n"
+            "CADA TIRO ASÍ VALE 1 PUNTO Y VUELVES A TIRAR. CUALQUIER OTRO TIRO ES UN FALLO Y "
+            "SIGUE EL RIVAL."};
+    }
+
+private:
+    int& scoreOf(int seat);
+    // Decides the match for the shooter, once.
+    void win();
+};

@@ -1,0 +1,188 @@
+#include "rules/PoolGameScriptSnooker.h"
+
+#include "core/BaseGameManager.h"
+#include "core/BasePlayer.h"
+#include "rules/RuleText.h"
+#include "table/WhiteBall.h"
+
+using Colour = PoolBall::BallSnookerType;
+
+namespace {
+
+// A foul's points go to the opponent and the shooter's own score never falls: the foul cards
+// say who gains them.
+constexpr RuleText kGreat{"GREAT!", "¡GENIAL!"};
+constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
+                                  "FALTA - Bola blanca metida. Rival +1"};
+constexpr RuleText kWrongBallTouched{"FOUL - Wrong ball touched. Opponent +1",
+                                     "FALTA - Golpeada bola errónea. Rival +1"};
+constexpr RuleText kNoBallTouched{"FOUL - No ball touched. Opponent +1",
+                                  "FALTA - No hemos dado a ninguna bola. Rival +1"};
+constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. Opponent +2",
+                                    "FALTA - Bola mala metida. Rival +2"};
+constexpr RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
+
+constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
+                               Colour::BLUE,   Colour::PURPLE, Colour::BLACK};
+
+void card(const RuleText& text) {
+    BaseGameManager::showTitleCard(text.shown());
+}
+
+}  // namespace
+
+int PoolGameScriptSnooker::value(Colour colour) {
+    return int(colour) + 1;
+}
+
+void PoolGameScriptSnooker::handleFirstBallHitByWhiteBall(PoolBall* ball) {
+    bolaRojaTocada = ball && ball->ballSnookerType == Colour::RED;
+    redsLeftAtFirstContact = totalRedBall >= 1 && !libertad;
+}
+
+void PoolGameScriptSnooker::enterPocket(PoolBall* ball) {
+    enterPocketRPC(ball ? ball->gameObject().name() : std::string(), m_playerTurn);
+}
+
+void PoolGameScriptSnooker::enterPocketRPC(const std::string& name, int playerTurn) {
+    m_playerTurn = playerTurn;
+    const platform::GameObject* found = name.empty() ? nullptr : engine().find(name);
+    PoolBall* ball = found ? found->getComponent<PoolBall>() : nullptr;
+    const bool cueBall = ball && ball == m_whiteBall.get();
+    if (cueBall) m_whiteEnteredPocket = true;
+
+    // The cue ball is a "red" by type: it ends here without counting.
+    if (!ball || ball->ballSnookerType == Colour::RED) {
+        if (!ball || ball->pocketed || cueBall) return;
+        activarBonus = true;
+        totalRedBall -= 1;
+        m_ballsPocketed += value(Colour::RED);
+        if (totalRedBall <= 0) {
+            libertad = true;
+            for (const platform::Ref<BasePlayer>& p : m_players)
+                if (BasePlayer* player = p.get()) player->libertadSnooker = true;
+        }
+        return;
+    }
+
+    // A colour stays on the table after its drop (to be re-spotted); a second report of the
+    // same drop must not count it twice.
+    const Colour colour = ball->ballSnookerType;
+    if ((coloursThisShot & bit(colour)) || *slot(colour).potted) return;
+    const BasePlayer* shooter = m_currentPlayer.get();
+    if (shooter && shooter->bonusBall) {
+        if (!libertad) quitarBonus = false;
+    } else if (!libertad) {
+        faltaGrave = true;
+    }
+    coloursThisShot |= bit(colour);
+    m_ballsPocketed += value(colour);
+}
+
+void PoolGameScriptSnooker::changeTurnRPC(bool foul, int turn) {
+    // Snooker hands the table over like every game.
+    PoolGameScript::changeTurnRPC(foul, turn);
+}
+
+bool PoolGameScriptSnooker::handleFouls() {
+    for (Colour c : kColours)
+        if (coloursThisShot & bit(c)) *slot(c).potted = true;
+    coloursThisShot = 0;
+    sacarBolaBlanca = false;
+    tipoFalta = 0;
+    bool result = false;
+    if (m_ballsPocketed >= 1) tipoFalta = -1;
+    if (m_whiteEnteredPocket) {
+        card(kCueBallPotted);
+        sacarBolaBlanca = true;
+        tipoFalta = 1;
+        result = true;
+    }
+    WhiteBall* white = m_whiteBall.get();
+    const BasePlayer* shooter = m_currentPlayer.get();
+    const bool bonus = shooter && shooter->bonusBall;
+    if (white && white->m_hitBall) {
+        if (!bolaRojaTocada && redsLeftAtFirstContact && !bonus) {
+            tipoFalta = 1;
+            card(kWrongBallTouched);
+            result = true;
+        }
+    } else if (totalRedBall >= 1) {
+        tipoFalta = 1;
+        card(kNoBallTouched);
+        result = true;
+    }
+    if (faltaGrave) {
+        faltaGrave = false;
+        tipoFalta = 2;
+        card(kWrongBallPotted);
+        result = true;
+    } else if (tipoFalta == 0) {
+        // Nothing potted and no foul: the visit ends without points.
+        card(kTurnDone);
+        result = true;
+    }
+    // Praise only a pot that scores: a foul on the same shot takes its points away.
+    if (!result && tipoFalta == -1) card(kGreat);
+    m_foul = result;
+    if (white) white->sacar = sacarBolaBlanca;
+    return result;
+}
+
+void PoolGameScriptSnooker::update() {
+    PoolGameScript::update();
+    if (m_gameover || !libertad) return;
+    takePottedColoursOff();
+    if (m_state == State::DONE_ROLLING) respotBlackOnATie();
+}
+
+// In free play a potted colour stays down: it leaves the table instead of waiting in the
+// pocket's mouth, where it would block the pocket for the balls still to come.
+void PoolGameScriptSnooker::takePottedColoursOff() {
+    for (Colour c : kColours)
+        if (const ColourSlot s = slot(c); s.ball && (*s.potted || (coloursThisShot & bit(c))) &&
+                                          s.ball->pocketed && s.ball->gameObject().activeSelf())
+            s.ball->gameObject().setActive(false);
+}
+
+// Level scores with every colour down would leave nothing to play for and no way to end the
+// frame: as in snooker, the black comes back on its spot and the next score decides.
+void PoolGameScriptSnooker::respotBlackOnATie() {
+    if (TotalPuntosPosibles() != 0 || puntosP1 != puntosP2) return;
+    PoolBall* black = slot(Colour::BLACK).ball;
+    if (!black) return;
+    blackBallPocket = false;
+    // Back on its spot before it rejoins the table, so that it never reappears in the pocket.
+    black->resetBall();
+    black->gameObject().setActive(true);
+}
+
+PoolGameScriptSnooker::ColourSlot PoolGameScriptSnooker::slot(Colour colour) {
+    bool* potted = nullptr;
+    int index = -1;
+    switch (colour) {
+        case Colour::YELLOW:
+            potted = &yellowBallPocket, index = yellowIndex;
+            break;
+        case Colour::GREEN:
+            potted = &greenBallPocket, index = greenIndex;
+            break;
+        case Colour::BROWN:
+            potted = &brownBallPocket, index = brownIndex;
+            break;
+        case Colour::BLUE:
+            potted = &blueBallPocket, index = blueIndex;
+            break;
+        case Colour::PURPLE:
+            potted = &purpleBallPocket, index = purpleIndex;
+            break;
+        case Colour::BLACK:
+            potted = &blackBallPocket, index = blackIndex;
+            break;
+        case Colour::RED:
+            break;
+    }
+    PoolBall* ball =
+        index >= 0 && index < int(m_balls.size()) ? m_balls[std::size_t(index)].get() : nullptr;
+    return {potted, ball};
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The snooker referee (scene 7): reds first, then a colour on the bonus; judges each shot and
+// records what it potted, while the referee's snooker policy scores it, re-spots the colours
+// and ends the frame in free play once the colours left cannot change the winner.
+
+#include <string>
+
+#include "core/PoolGameScript.h"
+#include "table/PoolBall.h"
+
+class PoolGameScriptSnooker : public PoolGameScript {
+public:
+    // The first ball the cue ball touched in the shot was a red.
+    bool bolaRojaTocada = false;
+    // Reds were still on the table when the cue ball touched its first ball: a red that
+    // drops later in the shot does not excuse a colour struck first.
+    bool redsLeftAtFirstContact = false;
+    // A colour went down without the bonus while reds remain: a foul worth 2 to the opponent.
+    bool faltaGrave = false;
+    // Colours potted in the shot under way, one bit each (1 << colour). Their pocket flags are
+    // raised when the shot is judged: until its points are scored, a colour that just dropped
+    // still counts among the points left, or the end-of-frame test, which runs while the balls
+    // roll, would give the frame away on the very pot that decides it.
+    unsigned coloursThisShot = 0;
+
+    void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
+    void enterPocket(PoolBall* ball) override;
+    void changeTurnRPC(bool foul, int turn) override;
+    bool handleFouls() override;
+
+    // Accounts for the ball named `name` potted with seat `playerTurn` at the table.
+    void enterPocketRPC(const std::string& name, int playerTurn);
+
+    // What a colour is worth: yellow 2 up to black 7; a red 1.
+    static int value(PoolBall::BallSnookerType colour);
+
+protected:
+    void update() override;
+
+private:
+    // A colour's pocket flag and its ball; both absent for a red.
+    struct ColourSlot {
+        bool* potted = nullptr;
+        PoolBall* ball = nullptr;
+    };
+    ColourSlot slot(PoolBall::BallSnookerType colour);
+    static unsigned bit(PoolBall::BallSnookerType colour) { return 1u << unsigned(colour); }
+    void takePottedColoursOff();
+    void respotBlackOnATie();
+};
