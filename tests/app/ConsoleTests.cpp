@@ -121,7 +121,7 @@ void expectEveryTrace(const Console& c) {
 TEST(Console, AHeadlessMatchPrintsOnlyItsReportUnlessVerbose) {
     const std::vector<std::string> args = {"--headless", "--scene",     "3",          "--humans",
                                            "2",          "--computers", "0",          "--frames",
-                                           "600",        "--input",     writeScript()};
+                                           "1500",       "--input",     writeScript()};
     const Console quiet = runGame(args, "headless");
     ASSERT_EQ(quiet.code, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "");
