@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,8 +70,6 @@ TEST(ShotSetup, PlacedBallsAloneAreStruckAtTheSpeedAskedAndTraced) {
                             "--speed", "1", "--aim", "90", "--trace", "1"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const std::regex line(
-        R"(trace t=(\d+\.\d{3}) (\w+) x=(-?\d+\.\d{4}) z=(-?\d+\.\d{4}) vx=(-?\d+\.\d{4}) vz=(-?\d+\.\d{4}))");
     std::istringstream in(r.out);
     std::string text;
     int traces = 0;
@@ -79,10 +77,19 @@ TEST(ShotSetup, PlacedBallsAloneAreStruckAtTheSpeedAskedAndTraced) {
     std::string last;
     while (std::getline(in, text)) {
         if (text.rfind("trace ", 0) != 0) continue;
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
-        EXPECT_TRUE(m[2] == "WhiteBall" || m[2] == "Ball1") << text;
-        if (firstSpeed < 0) firstSpeed = std::stof(m[5]);
+        // The line is exactly what its numbers print as, with 3 and 4 decimals.
+        float t, x, z, vx, vz;
+        char name[32];
+        ASSERT_EQ(std::sscanf(text.c_str(), "trace t=%f %31s x=%f z=%f vx=%f vz=%f", &t, name, &x,
+                              &z, &vx, &vz),
+                  6)
+            << text;
+        char again[160];
+        std::snprintf(again, sizeof again, "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f", t, name,
+                      x, z, vx, vz);
+        EXPECT_EQ(text, again);
+        EXPECT_TRUE(std::string(name) == "WhiteBall" || std::string(name) == "Ball1") << text;
+        if (firstSpeed < 0) firstSpeed = vx;
         ++traces;
         last = text;
     }
