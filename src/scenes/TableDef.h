@@ -88,8 +88,12 @@ struct TableDef {
     // impact too, which turns a rolling ball's topspin around and keeps a ball on the cloth
     // (the nose's friction lifts a rolling ball by less than that push presses it down).
     float cushionNoseHeight = 0.635f * kBallDiameter;
-    // Restitution of the rubber along that line and its friction on the ball (Mathavan and
-    // others measured 0.14 on a snooker cushion).
+    // Restitution of the rubber along that line: rails measure 0.6..0.9, 0.85 typical; the
+    // cloth under the ball holds it level, so a ball sliding straight in leaves at 0.85 of its
+    // speed. Friction of the rubber on the ball: 0.2, within the 0.14..0.2 cushion models
+    // take. At most angles the nose stops the slip of a rolling ball's surface within the
+    // impact (it sticks), so a rolling rebound hardly depends on it; it cuts the run along the
+    // rail of a ball that comes in steep.
     float cushionRestitution = 0.85f;
     float cushionFriction = 0.2f;
     std::vector<BallDef> balls;
