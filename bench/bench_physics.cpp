@@ -1,14 +1,18 @@
 // Cost of the table's physics: one physics step with sixteen balls rolling (ns per step and per
 // ball), and a full-power break played headless until every ball is done, as simulated seconds
 // per wall-clock second of the whole frame loop (fixed updates of the ball components, Bullet,
-// updates), at the engine's physics step.
+// updates), at the engine's physics step. Before them it prints the table's figures against a
+// real table's: cue-ball speeds, stopping distances and times, cushion rebounds, and 200
+// full-power breaks.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "core/staticValues.h"
 #include "platform/platform.h"
@@ -83,7 +87,7 @@ void BM_PhysicsStepSixteenRollingBalls(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepSixteenRollingBalls);
 
-// A full-power break (impulse 10 at the apex ball, give or take a hair), frames of 1/60 s until
+// A full-power break (11 m/s at the apex ball, give or take a hair), frames of 1/60 s until
 // every ball is done.
 // Each iteration is one break on a freshly built table; building it is not timed.
 void BM_FullPowerBreakUntilRest(benchmark::State& state) {
@@ -103,7 +107,7 @@ void BM_FullPowerBreakUntilRest(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto t0 = Clock::now();
-        white->fireBall(platform::normalizeOrZero(aim) * 10.0f);
+        white->fireBall(platform::normalizeOrZero(aim) * def.fullPowerImpulse());
         int frames = 0;
         bool done = false;
         while (!done && frames < 60 * 60) {
@@ -130,6 +134,181 @@ void BM_FullPowerBreakUntilRest(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPowerBreakUntilRest)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// ---------------------------------------------------------------- figures
+
+void runFor(platform::Engine& engine, float seconds) {
+    for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
+}
+
+bool allDone(platform::Engine& engine) {
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (!b->isDoneRolling()) return false;
+    return true;
+}
+
+// The state of one body before every physics step.
+class Trail : public platform::Component {
+public:
+    platform::Rigidbody* body = nullptr;
+    std::vector<Vec3> position, velocity, spin;
+
+protected:
+    void fixedUpdate() override {
+        position.push_back(body->position());
+        velocity.push_back(body->velocity());
+        spin.push_back(body->angularVelocity());
+    }
+};
+
+void row(const char* quantity, const std::string& measured, const char* reference,
+         const char* source) {
+    std::printf("| %-48s | %-22s | %-26s | %s |\n", quantity, measured.c_str(), reference, source);
+}
+
+std::string fmt(const char* format, double a, double b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// Stopping distance and time of a rolling ball on a cloth with no cushion in reach.
+void stopping(float metresPerSecond) {
+    TableDef def;
+    def.clothMinX = -150;
+    def.clothMaxX = 150;
+    def.clothMinZ = -50;
+    def.clothMaxZ = 50;
+    def.balls.push_back({"WhiteBall",
+                         PoolBall::BallType::WHITE,
+                         PoolBall::BallSnookerType::RED,
+                         {-140, def.ballY, 0}});
+    auto engine = openTable(def);
+    PoolBall* b = engine->findObjectOfType<PoolBall>();
+    const float v = TableDef::toUnits(metresPerSecond);
+    b->m_rigidbody->setVelocity(Vec3(v, 0, 0));
+    b->m_rigidbody->setAngularVelocity(glm::cross(Vec3(0, 1, 0), Vec3(v, 0, 0)) / def.ballRadius);
+    const Vec3 from = b->transform().position();
+    float t = 0;
+    while (platform::length(b->m_rigidbody->velocity()) > 1e-3f && t < 60) {
+        engine->frame(kFrame);
+        t += kFrame;
+    }
+    const float d = TableDef::toMetres(platform::distance(b->transform().position(), from));
+    const float mu = def.clothRollingResistance, g = 9.81f;
+    row(fmt("stopping distance, time from %.1f m/s rolling", metresPerSecond).c_str(),
+        fmt("%.2f m, %.1f s", d, t).c_str(),
+        fmt("%.2f m, %.1f s", metresPerSecond * metresPerSecond / (2 * mu * g),
+            metresPerSecond / (mu * g))
+            .c_str(),
+        "v²/(2·mu_r·g), v/(mu_r·g), mu_r 0.01");
+}
+
+// A ball into the long rail at an angle from its normal; the rebound once it rolls again
+// (rolling balls) or just after the contact (stun).
+void rebound(float incidence, bool rolling) {
+    const TableDef def = TableDef::eightBall();
+    auto engine = openTable(def);
+    for (PoolBall* b : engine->findObjectsOfType<PoolBall>())
+        if (!b->isCueBall()) b->gameObject().setActive(false);
+    PoolBall* b = engine->findObjectOfType<WhiteBall>();
+    const float r = def.ballRadius, a = incidence / 57.2957795f;
+    const Vec3 dir(std::sin(a), 0, -std::cos(a));
+    const Vec3 hit(-8, def.ballY, def.clothMinZ + r);
+    b->transform().setPosition(hit - dir * (rolling ? 1.0f : 0.1f));
+    runFor(*engine, 0.05f);
+    auto& trail = engine->createObject("Trail").addComponent<Trail>();
+    trail.body = b->m_rigidbody;
+    const float speed = TableDef::toUnits(1.5f);
+    b->m_rigidbody->setVelocity(dir * speed);
+    b->m_rigidbody->setAngularVelocity(rolling ? glm::cross(Vec3(0, 1, 0), dir * speed) / r
+                                               : Vec3(0));
+    runFor(*engine, 1.5f);
+    const auto& p = trail.position;
+    const auto& v = trail.velocity;
+    std::size_t k = 1;
+    while (k < p.size() && p[k].z - r - def.clothMinZ > 0.002f) ++k;
+    std::size_t j = k;
+    while (j < p.size() && (v[j].z <= 0 || p[j].z - r - def.clothMinZ < 0.01f)) ++j;
+    std::size_t q = j;
+    while (rolling && q < p.size() &&
+           platform::length(v[q] + glm::cross(trail.spin[q], Vec3(0, -r, 0))) >
+               0.01f * platform::length(v[q]))
+        ++q;
+    if (q >= p.size()) return;
+    const Vec3 out = v[q];
+    const float angle = std::atan2(std::abs(out.x), out.z) * 57.2957795f;
+    const float ratio = platform::length(out) / platform::length(v[k - 1]);
+    row(fmt(rolling ? "rolling 1.5 m/s into the rail at %.0f degrees"
+                    : "stun 1.5 m/s into the rail at %.0f degrees",
+            incidence)
+            .c_str(),
+        fmt("%.1f deg, speed x%.2f", angle, ratio).c_str(),
+        rolling ? "wider than the mirror" : "rail restitution 0.6..0.9",
+        rolling ? "follow lengthens a bank" : "measured cushion restitution");
+}
+
+void breaks() {
+    const TableDef def = TableDef::eightBall();
+    const int n = 200;
+    double pocketed = 0, rest = 0, wall = 0, simulated = 0;
+    int scratches = 0;
+    for (int i = 0; i < n; ++i) {
+        auto engine = openTable(def);
+        for (PoolBall* b : engine->findObjectsOfType<PoolBall>()) b->minSpeed = 0.2f;
+        WhiteBall* white = engine->findObjectOfType<WhiteBall>();
+        const float yaw = 88 + 4.0f * float(i) / float(n - 1);
+        const auto t0 = Clock::now();
+        white->fireBall(platform::quatFromEuler({0, yaw, 0}) * Vec3(0, 0, 1) *
+                        def.fullPowerImpulse());
+        int frames = 0;
+        while (!allDone(*engine) && frames < 60 * 120) {
+            engine->frame(kFrame);
+            ++frames;
+        }
+        wall += std::chrono::duration<double>(Clock::now() - t0).count();
+        simulated += frames * kFrame;
+        rest += frames * kFrame;
+        pocketed += 15 - int(engine->findObjectsOfType<PoolBall>().size() - 1);
+        scratches += white->pocketed;
+    }
+    // No published figure is at hand for these; they are the game's own record.
+    row("200 breaks at full power, aims 88..92: pocketed", fmt("%.2f balls", pocketed / n), "-",
+        "-");
+    row("  scratch rate of the cue ball", fmt("%.1f %%", 100.0 * scratches / n), "-", "-");
+    row("  time from the break to rest", fmt("%.1f s", rest / n), "-", "-");
+    row("  simulation speed of the break", fmt("%.0f x real time", simulated / wall), "above 150 x",
+        "the game's goal");
+}
+
+void printFigures() {
+    const TableDef def = TableDef::eightBall();
+    std::printf("| %-48s | %-22s | %-26s | %s |\n", "quantity", "measured", "real reference",
+                "source");
+    for (float fraction : {1.0f, 0.5f, 0.1f}) {
+        auto engine = openTable(def);
+        WhiteBall* white = engine->findObjectOfType<WhiteBall>();
+        white->fireBall(Vec3(def.fullPowerImpulse() * fraction, 0, 0));
+        engine->frame(kFrame);
+        const float speed = TableDef::toMetres(platform::length(white->m_rigidbody->velocity()));
+        row(fmt("cue-ball speed at %.0f%% power (after a frame)", 100 * fraction).c_str(),
+            fmt("%.2f m/s", speed).c_str(),
+            fraction == 1 ? "9 to 13 m/s (break)"
+                          : (fraction == 0.5f ? "about 5.4 m/s (fast)" : "0.7 to 1.3 m/s (slow)"),
+            "Alciatore's shot-speed table");
+    }
+    for (float v : {0.3f, 1.0f, 3.0f}) stopping(v);
+    for (bool rolling : {false, true})
+        for (float a : {15.0f, 30.0f, 45.0f, 60.0f}) rebound(a, rolling);
+    breaks();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    printFigures();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -31,6 +31,8 @@ std::string CommandLine::usage() {
            "                 [--level L] [--verbose]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
+           "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
+           "N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5, 6 and 7 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -51,7 +53,16 @@ std::string CommandLine::usage() {
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
            "  --screenshot P  save a frame of the window as a PNG and quit\n"
-           "  --screenshot-frames N  the frame to save (default 30)\n";
+           "  --screenshot-frames N  the frame to save (default 30)\n"
+           "  --place LIST    put balls at table positions before the shot: NAME:X:Z, "
+           "comma-separated\n"
+           "                  (x along the table, z across it, in table units)\n"
+           "  --only LIST     leave only these balls on the table (name WhiteBall to keep the cue "
+           "ball)\n"
+           "  --speed MPS     strike the cue ball at this speed in m/s, 0.01..20, instead of a "
+           "power\n"
+           "  --trace N       every N frames, and at rest, print each moving ball:\n"
+           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. (table units, units/s)\n";
 }
 
 namespace {
@@ -77,6 +88,40 @@ Setter optionalNumber(std::optional<T>& out, T lo, T hi) {
         out = n;
         return true;
     };
+}
+
+// The parts of a comma-separated list, none of them empty.
+bool splitList(const std::string& v, char separator, std::vector<std::string>& parts) {
+    parts.clear();
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = v.find(separator, from);
+        parts.push_back(v.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (parts.back().empty()) return false;
+        if (at == std::string::npos) return true;
+        from = at + 1;
+    }
+}
+
+Setter placements(std::vector<CommandLine::Placement>& out) {
+    return [&out](const std::string& v) {
+        std::vector<std::string> items, fields;
+        if (!splitList(v, ',', items)) return false;
+        out.clear();
+        for (const std::string& item : items) {
+            CommandLine::Placement p;
+            if (!splitList(item, ':', fields) || fields.size() != 3 ||
+                !parseNumber(fields[1], p.x) || !parseNumber(fields[2], p.z))
+                return false;
+            p.name = fields[0];
+            out.push_back(p);
+        }
+        return true;
+    };
+}
+
+Setter names(std::vector<std::string>& out) {
+    return [&out](const std::string& v) { return splitList(v, ',', out); };
 }
 
 Setter path(std::string& out) {
@@ -132,6 +177,11 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--screenshot-frames", {number(c.screenshotFrames, 1L, kMany), "a positive count"}},
         {"--input", {path(c.inputPath), "a file path"}},
         {"--strike-frame", {number(c.strikeFrame, 1L, kMany), "a positive frame"}},
+        // Setting up and watching a shot.
+        {"--place", {placements(c.place), "NAME:X:Z[,NAME:X:Z...] with numbers for X and Z"}},
+        {"--only", {names(c.only), "NAME[,NAME...]"}},
+        {"--speed", {optionalNumber(c.speed, 0.01f, 20.0f), "metres per second 0.01..20"}},
+        {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
     };
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -174,10 +224,14 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--screenshot", "--screenshot-frames", "--size", "--fullscreen"});
         headless && !f.empty())
         return f + " does nothing with --headless: there is no window";
-    if (const std::string f = firstOf({"--aim", "--frame-time"}); !headless && !f.empty())
+    if (const std::string f =
+            firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace"});
+        !headless && !f.empty())
         return f + " works only with --headless";
-    if (const std::string f = firstOf({"--power", "--strike-frame"}); !aim && !f.empty())
-        return f + " does nothing without --aim";
+    if (speed && given.contains("--power"))
+        return std::string("--power does nothing with --speed: the speed sets the strike");
+    if (const std::string f = firstOf({"--power", "--strike-frame"}); !aim && !speed && !f.empty())
+        return f + " does nothing without --aim or --speed";
     if (given.contains("--screenshot-frames") && screenshotPath.empty())
         return std::string("--screenshot-frames does nothing without --screenshot");
     // A frame the run never reaches.
@@ -187,7 +241,7 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
     };
     if (!screenshotPath.empty() && frames > 0 && screenshotFrames > frames)
         return afterTheLast("--screenshot-frames", screenshotFrames);
-    if (aim && frames > 0 && strikeFrame > frames)
+    if ((aim || speed) && frames > 0 && strikeFrame > frames)
         return afterTheLast("--strike-frame", strikeFrame);
     return std::nullopt;
 }

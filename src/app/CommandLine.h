@@ -44,6 +44,21 @@ struct CommandLine {
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
 
+    // Setting up and watching one shot, for physics reports and practice.
+    struct Placement {
+        std::string name;
+        float x = 0;
+        float z = 0;
+    };
+    // Balls put at table positions (world x and z, in table units) before the shot.
+    std::vector<Placement> place;
+    // When not empty, the only balls left on the table.
+    std::vector<std::string> only;
+    // The cue ball's speed off the strike in metres per second, instead of a power.
+    std::optional<float> speed;
+    // Prints the moving balls every `trace` frames and where they came to rest; 0 prints none.
+    long trace = 0;
+
     // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -1,13 +1,20 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/InputScript.h"
 #include "app/ShotReporter.h"
+#include "cue/PoolCue.h"
+#include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
 
 namespace {
 
-// The cue's impulse at full power.
-constexpr float kFullImpulse = 10.0f;
+// A ball slower than this (units/s) is not moving as far as a trace goes.
+constexpr float kStill = 1e-3f;
+// Placed balls may touch, frozen together, but not overlap by more than this.
+constexpr float kPlaceOverlap = 1e-3f;
 // A run that never settles stops here: ten minutes of game time at 60 frames per second.
 constexpr long kFrameLimit = 36000;
 // A scripted run ends this long after its last step once every ball rests, so that the last
@@ -30,9 +37,82 @@ bool HeadlessRunner::strike() {
     WhiteBall* cue = engine_.findObjectOfType<WhiteBall>();
     if (!cue) return false;
     const platform::Vec3 direction =
-        platform::quatFromEuler({0, *options_.aim, 0}) * platform::Vec3(0, 0, 1);
-    cue->fireBall(direction * (kFullImpulse * options_.power));
+        platform::quatFromEuler({0, options_.aim.value_or(90.0f), 0}) * platform::Vec3(0, 0, 1);
+    const TableDef table;
+    float impulse;
+    if (options_.speed) {
+        const float mass = cue->m_rigidbody ? cue->m_rigidbody->mass() : table.ballMass;
+        impulse = mass * TableDef::toUnits(*options_.speed);
+    } else {
+        // The scene's own cue decides what full power is, as in a match.
+        const PoolCue* stick = engine_.findObjectOfType<PoolCue>();
+        impulse = (stick ? stick->power : table.fullPowerImpulse()) * options_.power;
+    }
+    cue->fireBall(direction * impulse);
     return true;
+}
+
+std::string HeadlessRunner::setUpTable() {
+    const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
+    auto named = [&](const std::string& name) -> PoolBall* {
+        for (PoolBall* b : balls)
+            if (b->gameObject().name() == name) return b;
+        return nullptr;
+    };
+    const std::string where = " on the table of scene " + std::to_string(options_.scene);
+    for (const std::string& name : options_.only)
+        if (!named(name)) return "billiards: bad value for --only: no ball '" + name + "'" + where;
+    std::vector<PoolBall*> kept;
+    for (PoolBall* b : balls) {
+        const bool keep =
+            options_.only.empty() || std::find(options_.only.begin(), options_.only.end(),
+                                               b->gameObject().name()) != options_.only.end();
+        if (keep)
+            kept.push_back(b);
+        else
+            engine_.destroy(b->gameObject());
+    }
+    const TableDef table;
+    const float r = table.ballRadius;
+    for (const CommandLine::Placement& p : options_.place) {
+        PoolBall* b = named(p.name);
+        if (!b || std::find(kept.begin(), kept.end(), b) == kept.end())
+            return "billiards: bad value for --place: no ball '" + p.name + "'" + where;
+        if (p.x < table.clothMinX + r || p.x > table.clothMaxX - r || p.z < table.clothMinZ + r ||
+            p.z > table.clothMaxZ - r)
+            return "billiards: bad value for --place: " + p.name + " is off the cloth (x " +
+                   std::to_string(table.clothMinX + r) + ".." +
+                   std::to_string(table.clothMaxX - r) + ", z " +
+                   std::to_string(table.clothMinZ + r) + ".." +
+                   std::to_string(table.clothMaxZ - r) + ")";
+        b->transform().setPosition(platform::Vec3(p.x, table.ballY, p.z));
+        if (b->m_rigidbody) {
+            b->m_rigidbody->setVelocity(platform::Vec3(0));
+            b->m_rigidbody->setAngularVelocity(platform::Vec3(0));
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (std::size_t j = i + 1; j < kept.size(); ++j)
+            if (platform::distance(kept[i]->transform().position(),
+                                   kept[j]->transform().position()) < 2 * r - kPlaceOverlap)
+                return "billiards: bad value for --place: " + kept[i]->gameObject().name() +
+                       " and " + kept[j]->gameObject().name() + " would overlap";
+    return "";
+}
+
+void HeadlessRunner::trace(bool atRest) {
+    for (PoolBall* b : engine_.findObjectsOfType<PoolBall>()) {
+        const std::string& name = b->gameObject().name();
+        const platform::Vec3 v = b->m_rigidbody ? b->m_rigidbody->velocity() : platform::Vec3(0);
+        const bool moving = platform::length(v) > kStill;
+        if (moving) moved_.insert(name);
+        if (atRest ? !moved_.contains(name) : !moving) continue;
+        const platform::Vec3 p = b->transform().position();
+        char text[160];
+        std::snprintf(text, sizeof text, "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f\n",
+                      engine_.time().time(), name.c_str(), p.x, p.z, v.x, v.z);
+        out_ << text;
+    }
 }
 
 int HeadlessRunner::run() {
@@ -44,13 +124,22 @@ int HeadlessRunner::run() {
         engine_.setInputSource(
             [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
     const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
-    bool struck = !options_.aim.has_value();
+    const bool shot = options_.aim || options_.speed;
+    bool struck = !shot;
     bool rested = false;
     float settled = 0;
     long frame = 0;
     while (frame < limit && !engine_.application().quitRequested()) {
         engine_.frame(options_.frameTime);
         ++frame;
+        // Once every object has started, so that the balls keep their own starting spots.
+        if (frame == 1) {
+            if (const std::string error = setUpTable(); !error.empty()) {
+                err_ << error << "\n";
+                return 2;
+            }
+        }
+        if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
         if (script_ && options_.frames == 0) {
             settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
             if (settled >= kScriptSettleSeconds) break;
@@ -61,8 +150,9 @@ int HeadlessRunner::run() {
                 return 1;
             }
             struck = true;
-        } else if (struck && options_.aim && !rested && allBallsAtRest()) {
+        } else if (struck && shot && !rested && allBallsAtRest()) {
             rested = true;
+            if (options_.trace > 0) trace(true);
             reporter.line("rest: every ball at rest");
             // A script plays on to its end.
             if (options_.frames == 0 && !script_) break;
@@ -75,7 +165,7 @@ int HeadlessRunner::run() {
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
          << "ball contacts: " << reporter.ballContacts() << "\n"
          << "cushion contacts: " << reporter.cushionContacts() << "\n";
-    if (options_.aim && !rested) out_ << "rest: not reached\n";
+    if (shot && !rested) out_ << "rest: not reached\n";
     if (script_ && !script_->finished()) {
         err_ << script_->cutOff(frame) << "\n";
         return 1;

@@ -4,6 +4,8 @@
 // every ball came to rest. The report goes to `out`, what stops the run to `err`.
 
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/platform.h"
@@ -16,16 +18,22 @@ public:
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    std::ostream& err, InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked or the
-    // run ended before the script did.
+    // run ended before the script did, 2 when a ball named by --place or --only is not on the
+    // table or cannot be put where asked.
     int run();
 
 private:
     bool strike();
     bool allBallsAtRest() const;
+    // Leaves only the --only balls and puts the --place ones; the one-line error, if any.
+    std::string setUpTable();
+    // One trace line per moving ball, or at rest one per ball that moved since the strike.
+    void trace(bool atRest);
 
     platform::Engine& engine_;
     const CommandLine& options_;
     std::ostream& out_;
     std::ostream& err_;
     InputScript* script_;
+    std::set<std::string> moved_;
 };

@@ -8,6 +8,7 @@
 #include "cue/PoolCue9Ball.h"
 #include "look/CueLook.h"
 #include "scenes/GhostBallTemplates.h"
+#include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
 
 using platform::Vec3;
@@ -68,6 +69,9 @@ PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
     // whatever the radius (the construction default of 25 would sweep a sphere wider than
     // the table).
     cue.ballScalarRadius = 1;
+    // Full power sends the cue ball off at the table's full-power speed; set as a scene sets
+    // it, before the cue is made, so that the preview's impulse is a copy of it too.
+    cue.power = cue.powerGhost = TableDef{}.fullPowerImpulse();
     return &cue;
 }
 

@@ -9,6 +9,7 @@
 #include "cue/cameraScript.h"
 #include "display/MyQualitySettings.h"
 #include "table/Constraint.h"
+#include "table/CushionNose.h"
 #include "table/PocketTrigger.h"
 #include "table/RollingResistance.h"
 #include "table/WhiteBall.h"
@@ -95,8 +96,13 @@ void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {
     auto cushion = [&](Vec3 a, Vec3 b, Vec3 outward) {
         const Vec3 span = glm::abs(b - a) + glm::abs(outward) * t;
         // Names carry "Wall" for every ball and "cushion" for the carom checks.
-        addBox(scene, "Wall_cushion_" + std::to_string(n++),
-               (a + b) * 0.5f + outward * (t / 2) + Vec3(0, y, 0), Vec3(span.x, h, span.z), m);
+        platform::GameObject& o =
+            addBox(scene, "Wall_cushion_" + std::to_string(n++),
+                   (a + b) * 0.5f + outward * (t / 2) + Vec3(0, y, 0), Vec3(span.x, h, span.z), m);
+        auto& nose = o.addComponent<CushionNose>();
+        nose.noseAboveCentre = def.cushionNoseHeight - def.ballRadius;
+        nose.ballRadius = def.ballRadius;
+        nose.restY = def.ballY;
     };
     for (float z : {z0, z1}) {
         const Vec3 outward(0, 0, z == z0 ? -1 : 1);
@@ -161,8 +167,9 @@ void TableBuilder::addBall(platform::Scene& scene, const TableDef& def, const Ba
     o.transform().setRotation(platform::quatFromEuler({0, 90, 0}));
     auto& body = o.addComponent<platform::Rigidbody>();
     body.setMass(def.ballMass);
-    body.setDrag(def.ballDrag);
-    body.setAngularDrag(def.ballAngularDrag);
+    // No drag: the cloth's resistance (below) is all that slows a rolling ball.
+    body.setDrag(0);
+    body.setAngularDrag(0);
     auto& sphere = o.addComponent<platform::SphereCollider>();
     sphere.setRadius(def.ballRadius);
     sphere.setMaterial(material("Ball", def.ballBallFriction, def.ballBallRestitution));

@@ -1,7 +1,6 @@
 #pragma once
-// Dimensions and physical constants of the pool table. One world unit is about 0.22 m (the
-// cloth is 11.4 units long for a 2.54 m bed), so a ball of radius 0.125 is a real 57 mm ball.
-// Each constant says where it comes from; the physics tests hold them to billiards facts.
+// Dimensions and physical constants of the pool table. Each constant says where it comes from;
+// the physics tests hold them to billiards facts.
 
 #include <vector>
 
@@ -9,19 +8,27 @@
 #include "scenes/PocketDef.h"
 
 struct TableDef {
+    // The table's scale, taken from the ball: a pool ball is 57.15 mm across (the WPA's
+    // equipment specifications: 2 1/4 in) and 0.25 units here, so one unit is 0.2286 m. The
+    // cloth below, 11.4 x 5.9 units, is then 2.61 x 1.35 m, a nine-foot table's 2.54 x 1.27 m
+    // to within 3 and 6 percent. Every figure given in metres is turned into units with this.
+    static constexpr float kBallDiameterMetres = 0.05715f;
+    static constexpr float kBallDiameter = 0.25f;
+    static constexpr float kMetresPerUnit = kBallDiameterMetres / kBallDiameter;
+    static constexpr float toUnits(float metres) { return metres / kMetresPerUnit; }
+    static constexpr float toMetres(float units) { return units * kMetresPerUnit; }
+
     // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it.
     float clothMinX = -13.3f, clothMaxX = -1.9f;
     float clothMinZ = -2.9f, clothMaxZ = 3.0f;
-    // A real 57 mm ball.
-    float ballRadius = 0.125f;
+    float ballRadius = kBallDiameter / 2;
     // Ball centres rest here, so the cloth's surface is one radius below.
     float ballY = -2.3f;
 
     // Cushion boxes: thickness across the rail, height above the cloth. Their faces are
-    // vertical, so a ball meets one at its equator and the push is level. (A real nose stands
-    // above the equator and presses the ball onto the cloth; a slanted face does that here too,
-    // but then continuous collision clamps a hard-hit ball into the cloth, and the next ball to
-    // touch it rides up over it.) As tall as a ball, so that no hop takes one over a cushion.
+    // upright and find a ball's contact at its equator; each cushion's CushionNose then moves
+    // the contact up to the rubber's nose (below). As tall as a ball, so that nothing that
+    // touches a face is above it.
     float cushionThickness = 0.3f;
     float cushionHeight = 0.25f;
     // Pocket mouths, as widths across the opening: corners 2.2 ball diameters, middles 2.4, a
@@ -39,46 +46,56 @@ struct TableDef {
     // frame takes exactly three steps.
     float physicsStep = 1.0f / 180;
 
-    // Mass of a ball in kilograms: a real 170 g ball. With the cue's impulse range 1.25..10
-    // the cue ball leaves at 7.4..59 units/s, i.e. 1.6..13 m/s, a soft touch to a power break.
+    // Mass of a ball in kilograms: the WPA's 5.5 to 6 oz (156 to 170 g), at the top.
     float ballMass = 0.17f;
-    // Gravity in units/s²: 9.81 m/s² at 0.22 m per unit, so that friction acts at its real
-    // scale (sliding brakes a ball at 0.2 g = 8.9 units/s²).
-    float gravity = 44.6f;
-    // Linear and angular drag per second (speed falls as e^(-drag·t)). The cloth's rolling
-    // resistance alone lets a 3 m/s shot roll for 20 s over nine table lengths; 0.3 ends it
-    // after a length or so, done in 5 to 6 s, and a break in about 6 s, while a slow ball
-    // still rolls out over a second or more instead of stopping dead. Angular drag is the
-    // same, so that drag slows a rolling ball's spin as fast as its speed and it keeps rolling.
-    float ballDrag = 0.3f;
-    float ballAngularDrag = 0.3f;
+    // Gravity in units/s²: 9.81 m/s², so that friction acts at its real scale (sliding brakes
+    // a ball at 0.2 g).
+    float gravity = toUnits(9.81f);
+    // The cue ball's speed off a full-power stroke: a strong break on a real table sends it at
+    // 9 to 11 m/s (Alciatore, "The Illustrated Principles of Pool and Billiards": 20 to 25 mph
+    // for a good break), so full power is the top of that. The cue's power range below it is
+    // the game's own: an eighth of this at the slider's bottom.
+    float fullPowerSpeed = toUnits(11.0f);
+    // The cue's impulse for that, in kg·units/s: what the cue's full power is set to.
+    float fullPowerImpulse() const { return ballMass * fullPowerSpeed; }
 
     // Ball against ball: phenolic balls, restitution 0.95 (research: 0.92..0.98) and friction
     // 0.05 (0.03..0.08), which throws a cut object ball by 2 to 4 degrees.
     float ballBallRestitution = 0.95f;
     float ballBallFriction = 0.05f;
-    // Ball against cloth: sliding friction 0.2, as measured on match cloth. No bounce: nothing
-    // falls onto this cloth, and a hop should land dead rather than skip across the table.
+    // Ball against cloth: sliding friction 0.2, as measured on match cloth (Alciatore: 0.2;
+    // Mathavan, Jackson and Parkin 2010: 0.212). No bounce: nothing falls onto this cloth, and
+    // a hop should land dead rather than skip across the table.
     float clothFriction = 0.2f;
     float clothRestitution = 0.0f;
-    // Rolling resistance of the cloth, as the deceleration of a rolling ball over g (cloth:
-    // 0.005..0.015): 0.45 units/s². Applied by each ball's RollingResistance, since Bullet's own
-    // rolling friction brakes each world axis apart and bends diagonal rolls.
+    // Rolling resistance of the cloth, as the deceleration of a rolling ball over g (measured
+    // on cloth: 0.005..0.015; Alciatore: about 0.01): 0.43 units/s², the only brake on a
+    // rolling ball, whatever its speed: a ball rolling at 1 m/s goes 5.1 m, two table lengths,
+    // and stops in 10 s. Applied by each ball's RollingResistance, since Bullet's own rolling
+    // friction brakes each world axis apart and bends diagonal rolls.
     float clothRollingResistance = 0.01f;
     // Spin friction of the cloth (measured about 0.044) on a spin about the vertical axis,
-    // braking it at 5·mu·g/(2·r) = 39 rad/s²: side spin as strong as a 3 m/s roll (110 rad/s)
+    // braking it at 5·mu·g/(2·r) = 38 rad/s²: side spin as strong as a 3 m/s roll (105 rad/s)
     // lasts about 3 s.
     float clothSpinFriction = 0.044f;
-    // Ball against cushion: restitution 0.9, the lively end of the measured 0.6..0.9, and no
-    // friction. The face meets a ball at its equator, where a rolling ball's surface moves down
-    // the face at the speed of the hit, so any friction there lifts the ball: the hop is small,
-    // but a ball in the air meets the next ball above its centre and rides up over it (0.03
-    // sent a cue ball a diameter high). Without friction a ball keeps its speed along the rail
-    // and leaves 2.5 to 3.5 degrees wider than the mirrored angle; side spin does not change a
-    // rebound.
-    float cushionRestitution = 0.9f;
-    float cushionFriction = 0.0f;
 
+    // Ball against cushion, after Han ("Dynamics in carom and three cushion billiards", 2005)
+    // and Mathavan, Jackson and Parkin ("A theoretical analysis of billiard ball dynamics under
+    // cushion impacts", 2010): the rubber's nose meets the ball above its centre, at 0.635 of
+    // a diameter above the cloth (the WPA: 62.5 to 64.5 percent), so it pushes the ball in
+    // along the line from the nose through the centre, 15.7 degrees below level, and rubs it
+    // there. The push onto the cloth makes the cloth's friction work on the ball during the
+    // impact too, which turns a rolling ball's topspin around and keeps a ball on the cloth
+    // (the nose's friction lifts a rolling ball by less than that push presses it down).
+    float cushionNoseHeight = 0.635f * kBallDiameter;
+    // Restitution of the rubber along that line: rails measure 0.6..0.9, 0.85 typical; the
+    // cloth under the ball holds it level, so a ball sliding straight in leaves at 0.85 of its
+    // speed. Friction of the rubber on the ball: 0.2, within the 0.14..0.2 cushion models
+    // take. At most angles the nose stops the slip of a rolling ball's surface within the
+    // impact (it sticks), so a rolling rebound hardly depends on it; it cuts the run along the
+    // rail of a ball that comes in steep.
+    float cushionRestitution = 0.85f;
+    float cushionFriction = 0.2f;
     std::vector<BallDef> balls;
     std::vector<PocketDef> pockets;
 

@@ -20,6 +20,11 @@ void RollingResistance::awake() {
 void RollingResistance::fixedUpdate() {
     if (!body_ || body_->isKinematic() || radius <= 0) return;
     if (std::abs(body_->position().y - restY) > kOnCloth) return;
+    // The cloth holds a ball down: no stroke of this game lifts one (the cue strikes level, and
+    // the cushions' noses press down), so an upward speed is what the solver's answer to a
+    // pile of hard contacts in one step leaves over, and it is taken away before it becomes a
+    // hop that rides one ball up over another.
+    if (const Vec3 v = body_->velocity(); v.y > 0) body_->setVelocity(Vec3(v.x, 0, v.z));
     const float dt = engine().time().fixedDeltaTime;
     const Vec3 w = body_->angularVelocity();
     // The cloth's grip turns a brake on the roll into a brake on the ball: a solid sphere

@@ -1,8 +1,8 @@
 #pragma once
 // The cloth's resistance to a ball's roll and spin, as braking of its angular velocity while it
-// sits on the cloth. Bullet's own rolling friction brakes each world axis on its own, which
-// bends every diagonal roll towards an axis; braking the roll along its own axis keeps balls
-// rolling straight to a stop.
+// sits on the cloth, and the cloth's hold on the ball (no upward speed while on it). Bullet's
+// own rolling friction brakes each world axis on its own, which bends every diagonal roll
+// towards an axis; braking the roll along its own axis keeps balls rolling straight to a stop.
 
 #include "platform/math.h"
 #include "platform/physics.h"

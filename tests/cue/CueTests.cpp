@@ -233,6 +233,7 @@ struct PowerCase {
     bool percent;
     float value;
     float modelZ;
+    // As a fraction of the scene's full-power impulse.
     float impulse;
     friend void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.label; }
 };
@@ -253,17 +254,18 @@ TEST_P(PowerTest, PowerMovesTheModelAndScalesTheImpulse) {
     const Vec3 before = w.m_rigidbody->velocity();
     stick()->fireBall();
     const Vec3 momentum = (w.m_rigidbody->velocity() - before) * w.m_rigidbody->mass();
-    EXPECT_NEAR(platform::length(momentum), c.impulse, 1e-3f * c.impulse);
-    EXPECT_NEAR(momentum.x, c.impulse, 1e-3f * c.impulse);
+    const float impulse = c.impulse * TableDef{}.fullPowerImpulse();
+    EXPECT_NEAR(platform::length(momentum), impulse, 1e-3f * impulse);
+    EXPECT_NEAR(momentum.x, impulse, 1e-3f * impulse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Powers, PowerTest,
-    ::testing::Values(PowerCase{"slider_lowest", false, 0.125f, -0.02125f, 1.25f},
-                      PowerCase{"slider_full", false, 1, -0.065f, 10},
+    ::testing::Values(PowerCase{"slider_lowest", false, 0.125f, -0.02125f, 0.125f},
+                      PowerCase{"slider_full", false, 1, -0.065f, 1},
                       PowerCase{"slider_beyond_full_clamps_the_model_only", false, 1.5f, -0.065f,
-                                15},
-                      PowerCase{"computer_percentage_leaves_the_model", true, 50, -0.065f, 5}),
+                                1.5f},
+                      PowerCase{"computer_percentage_leaves_the_model", true, 50, -0.065f, 0.5f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
@@ -289,7 +291,8 @@ TEST_F(CueTest, TutorialShotIsSilentAndKeepsTheCue) {
     WhiteBall& w = *cue();
     const Vec3 before = w.m_rigidbody->velocity();
     stick()->DisparTutorial(0.5f);
-    EXPECT_NEAR((w.m_rigidbody->velocity() - before).x * w.m_rigidbody->mass(), 5, 1e-3f);
+    EXPECT_NEAR((w.m_rigidbody->velocity() - before).x * w.m_rigidbody->mass(),
+                0.5f * TableDef{}.fullPowerImpulse(), 1e-3f);
     EXPECT_EQ(hub.fireBalls, 0);
     EXPECT_EQ(stick()->m_state, PoolCue::State::ROTATE);
     EXPECT_TRUE(model().activeSelf());

@@ -110,8 +110,11 @@ TEST_P(HeadOnHitTest, SlidingCueBallStopsAndTheObjectBallTakesItsSpeed) {
     EXPECT_LT(angleBetween(o[k].velocity, Vec3(1, 0, 0)), 1.0f);
 }
 
-// Impulses 1.25, 2.3 (about 3 m/s), 5 and 10 on the cue ball.
-INSTANTIATE_TEST_SUITE_P(CueSpeeds, HeadOnHitTest, ::testing::Values(7.4f, 13.5f, 29.4f, 58.8f));
+// The cue's range: the slider's bottom (an eighth of full power), 3 m/s, half and full power.
+const TableDef kTable = TableDef::eightBall();
+INSTANTIATE_TEST_SUITE_P(CueSpeeds, HeadOnHitTest,
+                         ::testing::Values(kTable.fullPowerSpeed / 8, TableDef::toUnits(3),
+                                           kTable.fullPowerSpeed / 2, kTable.fullPowerSpeed));
 
 class StunShotTest : public PhysicsFactsTest, public ::testing::WithParamInterface<float> {};
 
@@ -177,165 +180,311 @@ TEST_F(PhysicsFactsTest, RollingCueBallAtAHalfBallHitDeflectsAboutThirtyDegrees)
 
 // ---------------------------------------------------------------- ball against cushion
 
-struct CushionCase {
-    const char* label;
-    // Inward normal of the rail and the point on the cushion line the ball aims at.
+// A ball sent into the long rail at z = clothMinZ (inward normal +z) from one side (+1) or the
+// other (-1): its states before every step from its launch on.
+struct RailShot {
+    float incidence;  // degrees from the rail's normal
+    float speed;      // units/s
+    bool rolling;     // rolling without slip, or sliding without spin (a stun shot)
+};
+
+class CushionTest : public PhysicsFactsTest {
+protected:
+    struct Sample {
+        Vec3 position, velocity, spin;
+    };
+    // What a player sees of a rebound: the speed and spin just before the contact, just after
+    // it, and once the cloth has made the ball roll again; and the highest the ball got.
+    struct Rebound {
+        Vec3 in, spinIn, out, spinOut, rolled;
+        float highest = -1e9f;
+        bool found = false;
+    };
+    // `rolled` stays zero when the ball does not roll again within the time watched.
+    Rebound bounce(const RailShot& shot, float side) {
+        PoolBall* b = cue();
+        const float a = shot.incidence / kDegrees;
+        const Vec3 dir(side * std::sin(a), 0, -std::cos(a));
+        const float face = def.clothMinZ;
+        const Vec3 hit = spot(-8, face + r);
+        // A stun shot starts close, so that it still slides when it arrives.
+        place(*b, hit - dir * (shot.rolling ? 1.0f : 0.1f));
+        run(0.05f);
+        auto& rec = engine.createObject("Spins").addComponent<SpinRecorder>();
+        rec.body = b->m_rigidbody;
+        launch(*b, dir * shot.speed, shot.rolling);
+        run(1.5f);
+        engine.destroy(rec.gameObject());
+        const std::vector<Sample>& s = rec.samples;
+        Rebound out;
+        for (const Sample& x : s) out.highest = std::max(out.highest, x.position.y - def.ballY);
+        std::size_t k = 1;
+        while (k < s.size() && s[k].position.z - r - face > 0.002f) ++k;
+        std::size_t j = k;
+        while (j < s.size() && (s[j].velocity.z <= 0 || s[j].position.z - r - face < 0.01f)) ++j;
+        if (j >= s.size()) return out;
+        out.found = true;
+        out.in = s[k - 1].velocity;
+        out.spinIn = s[k - 1].spin;
+        out.out = s[j].velocity;
+        out.spinOut = s[j].spin;
+        std::size_t q = j;
+        while (q < s.size() && slip(s[q]) > 0.01f * platform::length(s[q].velocity) + 1e-3f) ++q;
+        if (q < s.size()) out.rolled = s[q].velocity;
+        return out;
+    }
+    float slip(const Sample& x) const {
+        return platform::length(x.velocity + glm::cross(x.spin, Vec3(0, -r, 0)));
+    }
+    class SpinRecorder : public platform::Component {
+    public:
+        platform::Rigidbody* body = nullptr;
+        std::vector<Sample> samples;
+
+    protected:
+        void fixedUpdate() override {
+            samples.push_back({body->position(), body->velocity(), body->angularVelocity()});
+        }
+    };
+    // Angle of a velocity from the rail's normal.
+    static float fromNormal(Vec3 v) { return std::atan2(std::abs(v.x), v.z) * kDegrees; }
+
+    // The nose meets the ball 0.27 of a radius above its centre: sin(theta) = 0.27.
+    float noseSine() const { return (def.cushionNoseHeight - r) / r; }
+};
+
+class RollingIntoTheRailTest : public CushionTest,
+                               public ::testing::WithParamInterface<RailShot> {};
+
+// A rolling ball's topspin turns over the nose: the nose rubs the ball where its surface runs
+// down the rubber, and at these angles the rub stops that slip within the impact (the nose
+// sticks), which leaves the ball turning towards the rail at sin(theta) = 0.27 of its new
+// speed: of a rolling ball's spin about the rail's axis, less than a third is left, where an
+// equator contact would leave it all. Back on the cloth, that spin drags the ball back
+// towards the rail as it rolls out, so the rebound leaves wider than it came, more so the
+// more it ran along the rail (the parallel part rolls on, the normal part is cut):
+// straight in it keeps e·(5 - 2·sin(theta))/7 = 0.54 of its speed once rolling again, at 60
+// degrees about 0.7. The model gives 17, 35, 51 and 70 degrees for 15, 30, 45 and 60; real
+// rolling balls bank longer than the mirror too (follow lengthens a bank shot). The push
+// runs down through the centre, so it never lifts the ball.
+TEST_P(RollingIntoTheRailTest, LeavesALittleWiderWithMostOfItsSpeedAndTheSpinTurned) {
+    const RailShot& shot = GetParam();
+    clearTableBut({"WhiteBall"});
+    const Rebound left = bounce(shot, 1), right = bounce(shot, -1);
+    for (const Rebound& rb : {left, right}) {
+        ASSERT_TRUE(rb.found && rb.rolled != Vec3(0))
+            << shot.incidence << " degrees at " << shot.speed;
+        const float angle = fromNormal(rb.rolled);
+        EXPECT_GE(angle, shot.incidence) << shot.incidence;
+        EXPECT_LE(angle, shot.incidence + 12) << shot.incidence;
+        const float kept = platform::length(rb.rolled) / platform::length(rb.in);
+        const float straightIn = def.cushionRestitution * (5 - 2 * noseSine()) / 7;
+        EXPECT_GT(kept, straightIn - 0.03f) << shot.incidence;
+        EXPECT_LT(kept, 0.8f) << shot.incidence;
+        // Spin about the rail's axis (x): topspin before, a little the same way after. At 60
+        // degrees the rub also has the ball's run along the rail to stop and slides through
+        // the impact: about half is left there.
+        const float left = shot.incidence < 50 ? 0.35f : 0.6f;
+        EXPECT_LT(std::abs(rb.spinOut.x), left * std::abs(rb.spinIn.x)) << shot.incidence;
+        EXPECT_LT(rb.highest, 0.01f) << shot.incidence;
+    }
+    EXPECT_NEAR(fromNormal(left.rolled), fromNormal(right.rolled), 0.5f);
+}
+
+// Slow (0.5 m/s) and medium (1.5 m/s) rolls at the four angles.
+INSTANTIATE_TEST_SUITE_P(Angles, RollingIntoTheRailTest,
+                         ::testing::Values(RailShot{15, TableDef::toUnits(0.5f), true},
+                                           RailShot{30, TableDef::toUnits(0.5f), true},
+                                           RailShot{45, TableDef::toUnits(0.5f), true},
+                                           RailShot{60, TableDef::toUnits(0.5f), true},
+                                           RailShot{15, TableDef::toUnits(1.5f), true},
+                                           RailShot{30, TableDef::toUnits(1.5f), true},
+                                           RailShot{45, TableDef::toUnits(1.5f), true},
+                                           RailShot{60, TableDef::toUnits(1.5f), true}));
+
+class StunIntoTheRailTest : public CushionTest, public ::testing::WithParamInterface<float> {};
+
+// A ball sliding without spin straight into the rail comes back along its line: the push runs
+// through its centre, so nothing turns it aside, and the cloth under it holds it level, so it
+// leaves at the restitution's e of its speed (the nose's downward part goes into the cloth).
+// From a soft stroke to full power, and never off the cloth.
+TEST_P(StunIntoTheRailTest, StraightInComesBackAlongItsLine) {
+    clearTableBut({"WhiteBall"});
+    const Rebound rb = bounce({0, GetParam(), false}, 1);
+    ASSERT_TRUE(rb.found);
+    EXPECT_LT(fromNormal(rb.out), 0.5f);
+    EXPECT_NEAR(platform::length(rb.out) / platform::length(rb.in), def.cushionRestitution, 0.03f);
+    EXPECT_LT(rb.highest, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StunIntoTheRailTest,
+                         ::testing::Values(TableDef::toUnits(1), TableDef::toUnits(3),
+                                           kTable.fullPowerSpeed));
+
+// Energy never grows at a cushion and mirrored shots give mirrored rebounds, for sliding hard
+// shots at angles and for rolls into each of the four rails.
+struct AnyRail {
     Vec3 inward;
-    float x, z;
+    Vec3 hit;
     float incidence;
     float speed;
     bool rolling;
 };
 
-class CushionTest : public PhysicsFactsTest, public ::testing::WithParamInterface<CushionCase> {
-protected:
-    // Rebound angle from the normal and speeds in and out, for a ball sent at the cushion from
-    // one side (+1) or the other (-1).
-    struct Rebound {
-        float angle = -1;
-        float speedIn = 0;
-        float speedOut = 0;
-    };
-    Rebound bounce(const CushionCase& c, float side) {
+class EveryRailTest : public PhysicsFactsTest, public ::testing::WithParamInterface<AnyRail> {};
+
+TEST_P(EveryRailTest, LosesSpeedAndMirrorsFromEitherSide) {
+    const AnyRail& c = GetParam();
+    clearTableBut({"WhiteBall"});
+    float angles[2];
+    for (int i = 0; i < 2; ++i) {
         PoolBall* b = cue();
+        const float side = i == 0 ? 1 : -1, a = c.incidence / kDegrees;
         const Vec3 tangent = glm::cross(kUp, c.inward);
-        const float a = c.incidence / kDegrees;
         const Vec3 dir = -c.inward * std::cos(a) + tangent * (side * std::sin(a));
-        const Vec3 hit = spot(c.x, c.z);
-        place(*b, hit - dir * 2.0f);
+        place(*b, c.hit - dir * 1.0f);
         run(0.05f);
         StepRecorder& rec = record({b});
         launch(*b, dir * c.speed, c.rolling);
-        run(0.6f);
+        run(0.5f);
         engine.destroy(rec.gameObject());
         const auto& s = rec.samples[0];
         std::size_t k = 4;
         while (k < s.size() && glm::dot(s[k].velocity, c.inward) <= 0) ++k;
-        Rebound out;
-        if (k >= s.size()) return out;
-        // Two steps before the contact is clear of it; the first step moving away is just after.
-        const Vec3 in = s[k - 2].velocity, away = s[k].velocity;
-        out.angle = angleBetween(away, c.inward);
-        out.speedIn = platform::length(in);
-        out.speedOut = platform::length(away);
-        EXPECT_NEAR(angleBetween(-in, c.inward), c.incidence, 0.5f) << c.label;
-        return out;
+        ASSERT_LT(k, s.size());
+        EXPECT_LT(platform::length(s[k].velocity), platform::length(s[k - 2].velocity));
+        angles[i] = angleBetween(s[k].velocity, c.inward);
     }
-};
-
-// A ball leaves a cushion at the angle it came in at, within 5 degrees, and slower than it came;
-// sent in from the other side it leaves at the same angle, within half a degree.
-TEST_P(CushionTest, ReboundMirrorsTheIncidenceAndLosesSpeed) {
-    const CushionCase& c = GetParam();
-    clearTableBut({"WhiteBall"});
-    const Rebound left = bounce(c, 1);
-    const Rebound right = bounce(c, -1);
-    for (const Rebound& rb : {left, right}) {
-        ASSERT_GE(rb.angle, 0) << c.label << ": no rebound";
-        EXPECT_NEAR(rb.angle, c.incidence, 5.0f) << c.label;
-        EXPECT_LT(rb.speedOut, rb.speedIn) << c.label;
-    }
-    EXPECT_NEAR(left.angle, right.angle, 0.5f) << c.label;
+    EXPECT_NEAR(angles[0], angles[1], 0.5f);
 }
 
-const float kNearRail = TableDef::eightBall().clothMinZ + TableDef::eightBall().ballRadius;
-const float kFarRail = TableDef::eightBall().clothMaxZ - TableDef::eightBall().ballRadius;
-const float kHeadRail = TableDef::eightBall().clothMinX + TableDef::eightBall().ballRadius;
-const float kFootRail = TableDef::eightBall().clothMaxX - TableDef::eightBall().ballRadius;
-
 INSTANTIATE_TEST_SUITE_P(
-    Incidences, CushionTest,
-    ::testing::Values(CushionCase{"30 rolling medium", {0, 0, 1}, -10, kNearRail, 30, 14, true},
-                      CushionCase{"45 rolling medium", {0, 0, 1}, -10, kNearRail, 45, 14, true},
-                      CushionCase{"60 rolling medium", {0, 0, 1}, -10, kNearRail, 60, 14, true},
-                      CushionCase{"30 rolling slow", {0, 0, 1}, -10, kNearRail, 30, 5, true},
-                      CushionCase{"45 rolling slow", {0, 0, 1}, -10, kNearRail, 45, 5, true},
-                      CushionCase{"60 rolling slow", {0, 0, 1}, -10, kNearRail, 60, 5, true},
-                      CushionCase{"30 sliding hard", {0, 0, 1}, -10, kNearRail, 30, 40, false},
-                      CushionCase{"45 sliding hard", {0, 0, 1}, -10, kNearRail, 45, 40, false},
-                      CushionCase{"60 sliding hard", {0, 0, 1}, -10, kNearRail, 60, 40, false},
-                      CushionCase{"far rail", {0, 0, -1}, -5, kFarRail, 45, 14, true},
-                      CushionCase{"head rail", {1, 0, 0}, kHeadRail, 0.5f, 45, 14, true},
-                      CushionCase{"foot rail", {-1, 0, 0}, kFootRail, -0.5f, 45, 14, true}));
+    Rails, EveryRailTest,
+    ::testing::Values(AnyRail{{0, 0, 1}, {-10, -2.3f, -2.775f}, 30, 40, false},
+                      AnyRail{{0, 0, 1}, {-10, -2.3f, -2.775f}, 60, 40, false},
+                      AnyRail{{0, 0, -1}, {-5, -2.3f, 2.875f}, 45, 14, true},
+                      AnyRail{{1, 0, 0}, {-13.175f, -2.3f, 0.5f}, 45, 14, true},
+                      AnyRail{{-1, 0, 0}, {-2.025f, -2.3f, -0.5f}, 45, 14, true}));
 
 // ---------------------------------------------------------------- rest and rolling
 
-TEST_F(PhysicsFactsTest, RackedBallsStayAtRest) {
+// Balls at rest stay at rest: over a minute of game time no ball of the rack moves by more
+// than a ten-thousandth of a unit (0.02 mm), and none is ever set rolling.
+TEST_F(PhysicsFactsTest, RackedBallsStayAtRestForAMinute) {
     std::vector<std::pair<PoolBall*, Vec3>> start;
     for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
         start.emplace_back(b, b->transform().position());
     ASSERT_EQ(start.size(), 16u);
-    run(10);
+    run(60);
     for (const auto& [b, at] : start) {
-        EXPECT_LT(platform::distance(b->transform().position(), at), 0.002f)
+        EXPECT_LT(platform::distance(b->transform().position(), at), 1e-4f)
             << b->gameObject().name();
-        EXPECT_LT(platform::length(b->m_rigidbody->velocity()), 0.01f) << b->gameObject().name();
+        EXPECT_LT(platform::length(b->m_rigidbody->velocity()), 1e-3f) << b->gameObject().name();
         EXPECT_EQ(b->m_state, PoolBall::State::IDLE) << b->gameObject().name();
     }
 }
 
-class RollingStopTest : public PhysicsFactsTest, public ::testing::WithParamInterface<float> {};
-
-// A rolling ball slows by drag k·v and rolling resistance a = mu_r·g, so it stops after
-// (v0 - (a/k)·ln(1 + k·v0/a)) / k (v0²/(2·a) without drag): within 3 percent, and on a straight
-// line even along a diagonal.
-TEST_P(RollingStopTest, RollingBallStopsWhereDragAndResistanceSay) {
-    const float v0 = GetParam();
-    const float k = def.ballDrag, a = def.clothRollingResistance * def.gravity;
-    const float expected = (v0 - a / k * std::log(1 + k * v0 / a)) / k;
-    clearTableBut({"WhiteBall"});
-    PoolBall* b = cue();
-    const Vec3 from = spot(-12.8f, -2.4f);
-    // A diagonal: a roll braked axis by axis would bend off it.
-    const Vec3 dir = glm::normalize(Vec3(10, 0, 4));
-    place(*b, from);
-    run(0.05f);
-    launch(*b, dir * v0, true);
-    run(std::log(1 + k * v0 / a) / k + 0.5f);
-    const Vec3 travel = flat(b->transform().position() - from);
-    EXPECT_NEAR(platform::length(travel), expected, 0.03f * expected);
-    EXPECT_LT(platform::length(travel - dir * glm::dot(travel, dir)), 0.01f);
-    EXPECT_LT(platform::length(b->m_rigidbody->velocity()), 0.01f);
+// A cloth with no cushions in reach: 300 by 100 units, one ball.
+TableDef longCloth() {
+    TableDef t;
+    t.clothMinX = -150;
+    t.clothMaxX = 150;
+    t.clothMinZ = -50;
+    t.clothMaxZ = 50;
+    t.balls.push_back({"WhiteBall",
+                       PoolBall::BallType::WHITE,
+                       PoolBall::BallSnookerType::RED,
+                       {-140, t.ballY, 0}});
+    return t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, RollingStopTest, ::testing::Values(1.0f, 2.5f, 5.0f));
+class StoppingTest : public TableFixture, public ::testing::WithParamInterface<float> {
+protected:
+    const TableDef def = longCloth();
+    void SetUp() override {
+        TableFixture::SetUp();
+        open(3, def);
+    }
+};
 
-// A medium stroke (impulse 2.3, about 3 m/s) sends the cue ball further than the table's length
-// and every ball is done within 8 seconds; yet a slow ball does not stop dead: from 1 unit/s a
-// rolling ball takes 1.7 s to stop, and the cue ball takes more than a second.
-TEST_F(PhysicsFactsTest, MediumShotCrossesTheTableAndStopsWithinSeconds) {
+// A struck ball slides, the cloth's friction turns its slide into roll (at 5/7 of its speed,
+// after 12·v0²/(49·mu·g)), and from then on only the cloth's rolling resistance a = mu_r·g
+// slows it: it rolls v²/(2·a) further and stops after v/a, its speed falling evenly. Within 10
+// percent (the drag this table once had made a 1 m/s roll stop in half that), on a straight
+// line along a diagonal. At 0.3, 1 and 3 m/s of rolling speed.
+TEST_P(StoppingTest, RollingBallStopsAfterVSquaredOverTwiceItsResistance) {
+    const float v = TableDef::toUnits(GetParam());
+    const float a = def.clothRollingResistance * def.gravity;
+    WhiteBall* w = cue();
+    StepRecorder& rec = engine.createObject("Steps").addComponent<StepRecorder>();
+    rec.bodies.push_back(w->m_rigidbody);
+    const Vec3 dir = glm::normalize(Vec3(10, 0, 1));
+    // Struck through its centre: sliding at 7/5 of the rolling speed wanted.
+    w->m_rigidbody->setVelocity(dir * (v * 7 / 5));
+    run(v / a + 3);
+    const auto& s = rec.samples[0];
+    std::size_t k = 0;
+    // The slide ends when the ball's speed stops falling at the sliding rate mu·g.
+    const float dt = engine.time().fixedDeltaTime;
+    while (k + 1 < s.size() &&
+           platform::length(s[k].velocity) - platform::length(s[k + 1].velocity) >
+               0.5f * def.clothFriction * def.gravity * dt)
+        ++k;
+    ASSERT_LT(k + 1, s.size());
+    // The cloth's resistance already brakes the spin a little while the ball slides.
+    const float rolling = platform::length(s[k + 1].velocity);
+    EXPECT_NEAR(rolling, v, 0.05f * v);
+    std::size_t still = k + 1;
+    while (still < s.size() && platform::length(s[still].velocity) > 1e-3f) ++still;
+    ASSERT_LT(still, s.size());
+    const Vec3 travel = flat(s[still].position - s[k + 1].position);
+    const float distance = rolling * rolling / (2 * a), time = rolling / a;
+    EXPECT_NEAR(platform::length(travel), distance, 0.1f * distance);
+    EXPECT_NEAR((still - k - 1) * dt, time, 0.1f * time);
+    EXPECT_LT(platform::length(travel - dir * glm::dot(travel, dir)), 0.01f * glm::length(travel));
+}
+
+INSTANTIATE_TEST_SUITE_P(MetresPerSecond, StoppingTest, ::testing::Values(0.3f, 1.0f, 3.0f));
+
+// The last slow roll of a shot ends by the balls' rest detection: below minSpeed (the
+// referee's 0.2, in units/s × 3.6) a ball is done after slowTime (1 s), however slowly it still
+// creeps; a medium stroke (3 m/s) crosses the table, comes back off the far rail and is done
+// within 25 s.
+TEST_F(PhysicsFactsTest, MediumShotEndsByTheRestDetection) {
     clearTableBut({"WhiteBall"});
     WhiteBall* w = cue();
-    StepRecorder& rec = record({w});
-    w->fireBall(Vec3(2.3f, 0, 0));
-    const float took = runUntilRest(20);
-    EXPECT_GT(took, 0.0f);
-    EXPECT_LT(took, 8.0f);
-    const auto& s = rec.samples[0];
+    w->minSpeed = 0.2f;
+    w->fireBall(Vec3(def.ballMass * TableDef::toUnits(3), 0, 0));
+    float slowSince = -1, doneAt = -1;
     float path = 0;
-    std::size_t lastFast = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        path += platform::distance(s[i].position, s[i - 1].position);
-        if (platform::length(s[i].velocity) >= 1) lastFast = i;
+    Vec3 last = w->transform().position();
+    for (int i = 0; i < int(40 / kFrame) && doneAt < 0; ++i) {
+        engine.frame(kFrame);
+        const float t = float(engine.time().time());
+        path += platform::distance(w->transform().position(), last);
+        last = w->transform().position();
+        if (w->Speed >= w->minSpeed)
+            slowSince = -1;
+        else if (slowSince < 0)
+            slowSince = t;
+        if (w->isDoneRolling()) doneAt = t;
     }
-    std::size_t still = lastFast;
-    while (still < s.size() && platform::length(s[still].velocity) >= 0.01f) ++still;
+    ASSERT_GT(doneAt, 0);
     EXPECT_GT(path, def.length());
-    ASSERT_LT(still, s.size());
-    EXPECT_GT((still - lastFast) * engine.time().fixedDeltaTime, 1.0f);
+    EXPECT_NEAR(doneAt - slowSince, w->slowTime, 0.05f);
 }
 
 // The hardest stroke into the rack's apex spreads it: nearly every ball leaves its spot by more
 // than a diameter, the balls end spread over more than half the table's length, and all is
-// done within 12 seconds.
+// done within 30 seconds.
 TEST_F(PhysicsFactsTest, FullPowerBreakSpreadsTheRack) {
     std::vector<std::pair<platform::Ref<PoolBall>, Vec3>> rack;
     for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
         if (!b->isCueBall()) rack.emplace_back(b, b->transform().position());
-    strikeAt(ball("Ball1")->transform().position(), 10);
-    const float took = runUntilRest(30);
+    strikeAt(ball("Ball1")->transform().position(), def.fullPowerImpulse());
+    const float took = runUntilRest(40);
     EXPECT_GT(took, 0.0f);
-    EXPECT_LT(took, 12.0f);
+    EXPECT_LT(took, 30.0f);
     int moved = 0;
     float minX = def.clothMaxX, maxX = def.clothMinX;
     for (const auto& [ref, at] : rack) {
@@ -519,13 +668,15 @@ private:
     }
 };
 
-// A thousand shots at the game's hardest stroke (impulse 10, about 13 m/s), in random
+// A thousand shots at the game's hardest stroke (11 m/s), in random
 // directions from random free spots, on a fresh rack every ten shots and on the balls as they
 // lie in between. Bullet answers a contact once the two touch, so for a step a ball sinks into
 // what it hits by up to what continuous collision lets through: into another ball by at most
 // 0.05 units (a fifth of a diameter), never crossing more than a quarter of it on the way
 // between two steps; beyond a cushion's line by at most 0.03; and a centre never leaves the
-// cloth's height by more than 0.06.
+// cloth's height by more than 0.015: a cushion presses a ball into the cloth by a thousandth,
+// and a hard hit into a cluster of touching balls can lift one for a single step by about a
+// hundredth (1 mm at the table's scale) before the cloth takes the lift back.
 TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
     platform::GameObject& watcher = engine.createObject("TableWatch");
     engine.dontDestroyOnLoad(watcher);
@@ -534,7 +685,7 @@ TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
     watch.overlapTolerance = 0.05f;
     watch.pathTolerance = 0.0625f;
     watch.lineTolerance = 0.03f;
-    watch.offClothTolerance = 0.06f;
+    watch.offClothTolerance = 0.015f;
     std::mt19937 random(7);
     auto uniform = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -566,7 +717,7 @@ TEST_F(PhysicsFactsTest, FullPowerShotsNeverTunnelThroughBallsOrCushions) {
         place(*w, at);
         watch.track(balls);
         const float heading = uniform(0, 2 * 3.14159265f);
-        w->fireBall(Vec3(std::cos(heading), 0, std::sin(heading)) * 10.0f);
+        w->fireBall(Vec3(std::cos(heading), 0, std::sin(heading)) * def.fullPowerImpulse());
         // Until every ball is slow enough that a step moves it a fraction of a radius.
         for (int frame = 0; frame < 180; ++frame) {
             engine.frame(kFrame);

@@ -3,9 +3,11 @@
 // without one it is a static collider that follows its transform. A trigger detects overlaps
 // and never pushes. Disabling the component takes it out of the world.
 
+#include <functional>
 #include <memory>
 
 #include "platform/math/Math.h"
+#include "platform/physics/ContactPoint.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/runtime/Component.h"
 
@@ -15,6 +17,9 @@ class Rigidbody;
 struct ColliderBinding;
 
 enum class ColliderShape { Sphere, Box };
+
+// Edits a touching contact point of a collider before each physics step solves it.
+using ContactModifier = std::function<void(ContactPoint&)>;
 
 class Collider : public Component {
 public:
@@ -29,6 +34,11 @@ public:
     Vec3 center() const { return center_; }
     void setCenter(Vec3 c);
     Rigidbody* attachedRigidbody() const;
+    // Called once per step for every touching point between this collider and another, before
+    // the impulses are solved (continuous collision's predictions of contacts to come are not
+    // touching points). Empty by default: the contact is solved as detected.
+    void setContactModifier(ContactModifier modifier) { contactModifier_ = std::move(modifier); }
+    const ContactModifier& contactModifier() const { return contactModifier_; }
 
     // Physics-world internals: the Bullet objects behind this collider.
     ColliderBinding* binding() const { return binding_.get(); }
@@ -48,6 +58,7 @@ private:
     bool isTrigger_ = false;
     PhysicsMaterial material_;
     Vec3 center_{0};
+    ContactModifier contactModifier_;
     std::unique_ptr<ColliderBinding> binding_;
 };
 

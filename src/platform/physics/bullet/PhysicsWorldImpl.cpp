@@ -54,6 +54,10 @@ PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
     // default folds shallow penetration into the contact velocity, which adds energy to hits.
     info.m_splitImpulse = 1;
     info.m_splitImpulsePenetrationThreshold = 0;
+    // Friction acts in the whole contact plane. With one direction Bullet rubs only along the
+    // slip found before the step's impulses, and an impact that turns the slip around (a body
+    // thrown back off a wall) is then rubbed along its old slip, sideways to the new one.
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     // A row of touching bodies passes an impulse along one contact per iteration.
     info.m_numIterations = 20;
     // The cast of continuous collision ignores hits that close less than this in a step
@@ -268,8 +272,11 @@ void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
         body->setCcdMotionThreshold(0);
     }
     // Only touching points are solved: the speculative ones within Bullet's breaking distance
-    // would bounce a body before it arrives.
-    body->setContactProcessingThreshold(0);
+    // would bounce a body before it arrives. Touching is up to the gap that rounding makes, not
+    // exactly 0: the gap of a body resting on another rounds to either side of 0 from step to
+    // step, and a resting body whose contact was dropped for a gap a hair above 0 would fall
+    // for a step.
+    body->setContactProcessingThreshold(kRoundingGap);
     // Game code polls bodies for motion: none may fall asleep.
     body->forceActivationState(DISABLE_DEACTIVATION);
 }

@@ -30,6 +30,9 @@ struct PhysicsWorldImpl {
     // A manifold point counts as touching up to this gap (world units: a fraction of a millimetre
     // at a game's usual scale); Bullet keeps points up to its breaking threshold, well beyond it.
     static constexpr float kTouchDistance = 1e-3f;
+    // The largest gap that float rounding makes of two surfaces that touch (world units, about a
+    // millionth of a game's usual sizes of 10).
+    static constexpr float kRoundingGap = 1e-5f;
 
     // A contact or trigger pair that began in the last step.
     struct BegunPair {
