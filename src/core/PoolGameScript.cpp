@@ -308,6 +308,8 @@ void PoolGameScript::onFireBall() {
 }
 
 void PoolGameScript::onBallEnterPocket(const std::string&, PoolBall* ball) {
+    // Whatever the rules make of it, a pocketed cue ball goes back on its spot after the shot.
+    if (ball && ball == m_whiteBall.get()) m_whiteEnteredPocket = true;
     enterPocket(ball);
 }
 

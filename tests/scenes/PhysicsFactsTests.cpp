@@ -198,6 +198,8 @@ protected:
     };
     Rebound bounce(const CushionCase& c, float side) {
         PoolBall* b = cue();
+        // Back on the table if the last bounce ran it into a pocket.
+        b->resetBall();
         const Vec3 tangent = glm::cross(kUp, c.inward);
         const float a = c.incidence / kDegrees;
         const Vec3 dir = -c.inward * std::cos(a) + tangent * (side * std::sin(a));
@@ -452,7 +454,9 @@ public:
         const float contact = 2 * def.ballRadius;
         for (std::size_t i = 0; i < balls_.size(); ++i)
             for (std::size_t j = i + 1; j < balls_.size(); ++j) {
-                if (!balls_[i] || !balls_[j]) continue;
+                // A pocketed ball is off the table: the others roll through it.
+                if (!balls_[i] || !balls_[j] || balls_[i]->pocketed || balls_[j]->pocketed)
+                    continue;
                 const float overlap = contact - platform::distance(now[i], now[j]);
                 deepestOverlap = std::max(deepestOverlap, overlap);
                 if (overlap > overlapTolerance) fault(balls_[i], balls_[j], "overlap", overlap);
