@@ -10,6 +10,8 @@ public:
 
 private:
     static void buildStart(platform::Scene& scene);
-    static void buildEightBallMatch(platform::Scene& scene);
+    static void buildRaceMatch(platform::Scene& scene);
+    static void buildClassicMatch(platform::Scene& scene);
     static void buildSnookerMatch(platform::Scene& scene);
+    static void buildNineBallMatch(platform::Scene& scene);
 };

@@ -92,4 +92,7 @@ struct TableDef {
     static TableDef eightBall();
     // The snooker table: fifteen reds and six colours on their spots, six pockets.
     static TableDef snooker();
+    // The nine-ball table: balls 1 to 9 in a diamond on the foot spot, the 1 at the apex and
+    // the 9 in the middle, six pockets.
+    static TableDef nineBall();
 };
