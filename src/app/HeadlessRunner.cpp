@@ -49,6 +49,8 @@ int HeadlessRunner::run() {
     float settled = 0;
     for (long frame = 1; frame <= limit && !engine_.application().quitRequested(); ++frame) {
         engine_.frame(options_.frameTime);
+        // A decided match is over once its last balls are still.
+        if (!reporter.result().empty() && allBallsAtRest()) break;
         if (script_ && options_.frames == 0) {
             settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
             if (settled >= kScriptSettleSeconds) break;
@@ -65,13 +67,16 @@ int HeadlessRunner::run() {
             if (options_.frames == 0) break;
         }
     }
+    reporter.finish();
     std::string pocketed;
     for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
     out_ << "shots: " << reporter.shots() << "\n"
          << "hand-overs: " << reporter.handOvers() << "\n"
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
          << "ball contacts: " << reporter.ballContacts() << "\n"
-         << "cushion contacts: " << reporter.cushionContacts() << "\n";
+         << "cushion contacts: " << reporter.cushionContacts() << "\n"
+         << "rules: " << reporter.ruleSet() << "\n";
     if (options_.aim && !rested) out_ << "rest: not reached\n";
+    if (const std::string winner = reporter.winnerLine(); !winner.empty()) out_ << winner << "\n";
     return 0;
 }
