@@ -140,6 +140,8 @@ int HeadlessRunner::run() {
             }
         }
         if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
+        // A decided match is over once its last balls are still.
+        if (!reporter.result().empty() && allBallsAtRest()) break;
         if (script_ && options_.frames == 0) {
             settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
             if (settled >= kScriptSettleSeconds) break;
@@ -158,15 +160,20 @@ int HeadlessRunner::run() {
             if (options_.frames == 0 && !script_) break;
         }
     }
+    reporter.finish();
     std::string pocketed;
     for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
     out_ << "shots: " << reporter.shots() << "\n"
          << "hand-overs: " << reporter.handOvers() << "\n"
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
          << "ball contacts: " << reporter.ballContacts() << "\n"
-         << "cushion contacts: " << reporter.cushionContacts() << "\n";
+         << "cushion contacts: " << reporter.cushionContacts() << "\n"
+         << "rules: " << reporter.ruleSet() << "\n";
     if (shot && !rested) out_ << "rest: not reached\n";
-    if (script_ && !script_->finished()) {
+    const std::string winner = reporter.winnerLine();
+    if (!winner.empty()) out_ << winner << "\n";
+    // A decided match leaves the rest of its script unplayed, as a match in a window would.
+    if (script_ && !script_->finished() && winner.empty()) {
         err_ << script_->cutOff(frame) << "\n";
         return 1;
     }

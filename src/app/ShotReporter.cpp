@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/BaseGameManager.h"
+#include "core/PoolGameScript.h"
 #include "table/PoolBall.h"
 
 ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out)
@@ -16,6 +17,7 @@ ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out)
     BaseGameManager::onPlayerTurn.subscribe(this, &ShotReporter::onPlayerTurn);
     BaseGameManager::onShowTitleCard.subscribe(this, &ShotReporter::onShowTitleCard);
     BaseGameManager::onGameOver.subscribe(this, &ShotReporter::onGameOver);
+    BaseGameManager::onBallStop.subscribe(this, &ShotReporter::onBallStop);
 }
 
 ShotReporter::~ShotReporter() {
@@ -28,6 +30,7 @@ ShotReporter::~ShotReporter() {
     BaseGameManager::onPlayerTurn.unsubscribe(this, &ShotReporter::onPlayerTurn);
     BaseGameManager::onShowTitleCard.unsubscribe(this, &ShotReporter::onShowTitleCard);
     BaseGameManager::onGameOver.unsubscribe(this, &ShotReporter::onGameOver);
+    BaseGameManager::onBallStop.unsubscribe(this, &ShotReporter::onBallStop);
 }
 
 void ShotReporter::line(const std::string& text) {
@@ -42,7 +45,13 @@ void ShotReporter::onFireBall() {
     shotFirstBall_.clear();
     shotPocketed_.clear();
     shotFoul_ = false;
+    shotCards_.clear();
+    judging_ = true;
     line("fireBall");
+}
+
+void ShotReporter::onBallStop() {
+    judging_ = false;
 }
 
 void ShotReporter::onWhiteBallHitBall(bool, PoolBall* ball) {
@@ -73,21 +82,49 @@ void ShotReporter::onFoul(const std::string&) {
 
 void ShotReporter::onPlayerTurn(int playerIndex) {
     ++handOvers_;
-    if (shots_ > 0) {
-        std::string pocketed;
-        for (const std::string& n : shotPocketed_) pocketed += " " + n;
-        line("shot " + std::to_string(shots_) + ": first ball " +
-             (shotFirstBall_.empty() ? std::string("none") : shotFirstBall_) + ", pocketed" +
-             (pocketed.empty() ? std::string(" none") : pocketed) +
-             (shotFoul_ ? ", foul" : ", no foul"));
-    }
+    if (shots_ > 0) judgement(shotFoul_ ? "foul" : "no foul", true);
     line("playersTurn " + std::to_string(playerIndex));
 }
 
+void ShotReporter::judgement(const std::string& verdict, bool judged) {
+    std::string pocketed;
+    for (const std::string& n : shotPocketed_) pocketed += " " + n;
+    line("shot " + std::to_string(shots_) + ": first ball " +
+         (shotFirstBall_.empty() ? std::string("none") : shotFirstBall_) + ", pocketed" +
+         (pocketed.empty() ? std::string(" none") : pocketed) + ", " + verdict);
+    const PoolGameScript* referee = engine_.findObjectOfType<PoolGameScript>();
+    std::string cards;
+    for (const std::string& c : shotCards_) cards += (cards.empty() ? "\"" : ", \"") + c + "\"";
+    line("judgement: " + ruleSet() + ", tipoFalta " +
+         (referee && judged ? std::to_string(referee->tipoFalta) : std::string("-")) + ", " +
+         verdict + ", cards " + (cards.empty() ? std::string("none") : cards) + ", score " +
+         std::to_string(PoolGameScript::puntosP1) + "-" + std::to_string(PoolGameScript::puntosP2));
+}
+
+std::string ShotReporter::ruleSet() const {
+    const PoolGameScript* referee = engine_.findObjectOfType<PoolGameScript>();
+    return referee ? referee->rulesName() : "no referee";
+}
+
 void ShotReporter::onShowTitleCard(const std::string& title) {
+    if (judging_) shotCards_.push_back(title);
     line("showTitleCard " + title);
 }
 
 void ShotReporter::onGameOver(const std::string& results) {
     line("gameover " + results);
+    if (result_.empty()) decidedInShot_ = judging_;
+    result_ = results;
+}
+
+void ShotReporter::finish() {
+    // A match decided during a shot is not judged: that shot, with every ball that dropped
+    // after the deciding one, is summed up here.
+    if (decidedInShot_) judgement("match decided", false);
+    decidedInShot_ = false;
+}
+
+std::string ShotReporter::winnerLine() const {
+    if (result_.empty()) return "";
+    return "winner: " + std::to_string(PoolGameScript::winner) + " " + result_;
 }

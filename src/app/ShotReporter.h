@@ -1,7 +1,9 @@
 #pragma once
 // Listens to the hub during a headless run and prints what happened, one line an event, with
 // the frame and the game time; the many contact clicks are only counted. At each hand-over it
-// sums up the shot before it: first ball touched, balls pocketed, foul, who plays next.
+// sums up the shot before it (first ball touched, balls pocketed, foul) and the referee's
+// judgement of it (its classification, foul or not, the title cards it raised, the scores),
+// then who plays next. It remembers how the match ended for the end of the run.
 
 #include <ostream>
 #include <string>
@@ -24,6 +26,14 @@ public:
     int cushionContacts() const { return cushionContacts_; }
     int shots() const { return shots_; }
     int handOvers() const { return handOvers_; }
+    // The game-over message, empty while the match is undecided.
+    const std::string& result() const { return result_; }
+    // "winner: <seat> <message>" once the match is decided, else empty.
+    std::string winnerLine() const;
+    // The class name of the scene's rule set.
+    std::string ruleSet() const;
+    // Ends the report of the match: sums up the shot that decided it, if it was not judged.
+    void finish();
 
 private:
     void onFireBall();
@@ -35,6 +45,10 @@ private:
     void onPlayerTurn(int playerIndex);
     void onShowTitleCard(const std::string& title);
     void onGameOver(const std::string& results);
+    void onBallStop();
+    // The shot just played and the referee's judgement of it (`judged` false: the match was
+    // decided before the balls stopped), with the scores as they stand.
+    void judgement(const std::string& verdict, bool judged);
 
     platform::Engine& engine_;
     std::ostream& out_;
@@ -46,5 +60,10 @@ private:
     std::string shotFirstBall_;
     std::vector<std::string> shotPocketed_;
     bool shotFoul_ = false;
+    // Title cards raised between the strike and the stop: the judgement's.
+    std::vector<std::string> shotCards_;
+    bool judging_ = false;
     int handOvers_ = 0;
+    std::string result_;
+    bool decidedInShot_ = false;
 };

@@ -12,6 +12,6 @@ struct SceneIndex {
     static constexpr int EightBallClassic = 5;
     static constexpr int ThreeCushion = 6;
     static constexpr int Snooker = 7;
-    // No scene has it, yet the referee and the players treat it as a table game of its own.
-    static constexpr int NoScene = 20;
+    // Nine-ball: no menu opens it, only the command line.
+    static constexpr int NineBall = 20;
 };

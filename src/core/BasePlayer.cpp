@@ -43,7 +43,7 @@ void BasePlayer::onDisable() {
 }
 
 bool BasePlayer::areAllBallsDown() {
-    if (levelGame != SceneIndex::EightBallClassic && levelGame != SceneIndex::NoScene) return true;
+    if (levelGame != SceneIndex::EightBallClassic && levelGame != SceneIndex::NineBall) return true;
     if (m_greaterThen8 == 0) return false;
     const PoolBall::BallType own =
         m_greaterThen8 == 1 ? PoolBall::BallType::STRIPE : PoolBall::BallType::SOLID;

@@ -14,6 +14,28 @@
 
 using Snooker = PoolBall::BallSnookerType;
 
+namespace {
+
+constexpr PoolGameScript::Phrase kTurn{": TURN!", ": SU TURNO"};
+
+}  // namespace
+
+std::string PoolGameScript::Phrase::text() const {
+    return staticValues::isUk ? english : spanish;
+}
+
+void PoolGameScript::showTitleCard(const Phrase& card) {
+    BaseGameManager::showTitleCard(card.text());
+}
+
+bool PoolGameScript::judgeCueBallPocketed() {
+    if (!m_whiteEnteredPocket) return false;
+    showTitleCard(kCueBallPocketed);
+    sacarBolaBlanca = true;
+    tipoFalta = 1;
+    return true;
+}
+
 void PoolGameScript::onEnable() {
     BaseGameManager::onFireBall.subscribe(this, &PoolGameScript::onFireBall);
     BaseGameManager::onBallEnterPocket.subscribe(this, &PoolGameScript::onBallEnterPocket);
@@ -113,7 +135,7 @@ void PoolGameScript::endOfShotCheck() {
         case SceneIndex::EightBallClassic:
         case SceneIndex::ThreeCushion:
         case SceneIndex::Snooker:
-        case SceneIndex::NoScene:
+        case SceneIndex::NineBall:
             break;
         default:
             return;
@@ -129,7 +151,7 @@ void PoolGameScript::endOfShotCheck() {
             case SceneIndex::ThreeCushion:
                 if (m_foul) flipTurn();
                 break;
-            case SceneIndex::NoScene:
+            case SceneIndex::NineBall:
                 if (m_ballsPocketed == 0 || m_whiteEnteredPocket || m_foul) flipTurn();
                 break;
             case SceneIndex::Snooker:
@@ -188,11 +210,16 @@ void PoolGameScript::snookerScoring(bool foulResult) {
 void PoolGameScript::snookerGameOverTest() {
     if (!libertad) return;
     if (TotalPuntosPosibles() >= std::abs(puntosP1 - puntosP2)) return;
+    const int seat = puntosP1 > puntosP2 ? 0 : 1;
+    endMatch(seat, seat, kWins);
+}
+
+void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const Phrase& suffix) {
+    if (m_gameover) return;
     m_gameover = true;
-    winner = puntosP1 > puntosP2 ? 0 : 1;
-    const BasePlayer* named = playerAt(winner);
-    const std::string name = named ? named->playerName : std::string();
-    BaseGameManager::gameover(name + (staticValues::isUk ? ": Wins!" : ": ¡GANA!"));
+    winner = winnerSeat;
+    const BasePlayer* named = playerAt(namedSeat);
+    BaseGameManager::gameover((named ? named->playerName : std::string()) + suffix.text());
 }
 
 void PoolGameScript::respotColours() {
@@ -264,9 +291,7 @@ void PoolGameScript::changeTurnRPC(bool foul, int turn) {
 
     const bool computer = player && player->playerName.find("AI") != std::string::npos;
     if (PoolCue* cue = pb.get()) cue->Reiniciar(computer ? 0 : 1);
-    if (player)
-        BaseGameManager::showTitleCard(player->playerName +
-                                       (staticValues::isUk ? ": TURN!" : ": SU TURNO"));
+    if (player) BaseGameManager::showTitleCard(player->playerName + kTurn.text());
     BaseGameManager::playersTurn(m_playerTurn);
     if (ButtonFireScript* fire = BtFireScript.get()) fire->ChangeTurno(m_playerTurn);
 }
@@ -308,6 +333,8 @@ void PoolGameScript::onFireBall() {
 }
 
 void PoolGameScript::onBallEnterPocket(const std::string&, PoolBall* ball) {
+    // Whatever the rules make of it, a pocketed cue ball goes back on its spot after the shot.
+    if (ball && ball == m_whiteBall.get()) m_whiteEnteredPocket = true;
     enterPocket(ball);
 }
 

@@ -21,6 +21,13 @@ class PoolGameScript : public platform::Component {
 public:
     enum class State { IDLE = 0, ROLLING = 1, DONE_ROLLING = 2 };
 
+    // A text the player reads, in both languages; shown in the one selected when it is shown.
+    struct Phrase {
+        const char* english;
+        const char* spanish;
+        std::string text() const;
+    };
+
     // The cue ball's placement constraint; its turnoInicial is cleared by the first judged
     // shot. Set by the scene (the cue ball's own when left unset).
     platform::Ref<Constraint> ct;
@@ -90,6 +97,9 @@ public:
     // Judges the shot once every ball stopped (sets tipoFalta and m_foul); true for a foul.
     virtual bool handleFouls();
 
+    // The rule set's class name, for reports.
+    virtual const char* rulesName() const { return "PoolGameScript"; }
+
     static bool getSaque() { return sacarBolaBlanca; }
     bool onIsMyTurn(int playerID);
     int getNomBallsPocketed() const { return m_ballsPocketed; }
@@ -104,10 +114,26 @@ public:
     void onGameStart();
 
 protected:
+    // Texts of more than one game.
+    static constexpr Phrase kWins{": Wins!", ": ¡GANA!"};
+    static constexpr Phrase kLoses{": LOSE!", ": ¡PIERDE!"};
+    static constexpr Phrase kCueBallPocketed{"FOUL - White ball pocketed!",
+                                             "FALTA - Bola blanca metida."};
+    static constexpr Phrase kNothingPocketed{"No ball pocketed.", "Ninguna bola metida."};
+
     void start() override;
     void update() override;
     void onEnable() override;
     void onDisable() override;
+
+    static void showTitleCard(const Phrase& card);
+    // The pool games' judgement of a cue ball pocketed in the shot: a foul of the first kind
+    // with its card, and the cue ball may then be placed by hand. False when it stayed up.
+    bool judgeCueBallPocketed();
+    // Decides the match, once: seat `winnerSeat` wins, and the message is the name of the player
+    // at `namedSeat` followed by `suffix`. Later calls change nothing.
+    void endMatch(int winnerSeat, int namedSeat, const Phrase& suffix);
+    BasePlayer* playerAt(int seat) const;
 
 private:
     bool allBallsStopped() const;
@@ -118,6 +144,5 @@ private:
     void respotColours();
     // Passes the turn to the other seat when there is one.
     void flipTurn();
-    BasePlayer* playerAt(int seat) const;
     platform::Sequence turnChange(float waitSeconds);
 };

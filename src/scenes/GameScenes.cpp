@@ -6,6 +6,9 @@
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
 #include "rules/PoolGameScript3Bandas.h"
+#include "rules/PoolGameScript8Ball.h"
+#include "rules/PoolGameScript9Ball.h"
+#include "rules/PoolGameScriptNormal.h"
 #include "rules/PoolGameScriptSnooker.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
@@ -16,13 +19,22 @@
 void GameScenes::registerAll(platform::Engine& engine) {
     platform::SceneTable& scenes = engine.sceneTable();
     scenes.add(SceneIndex::Start, "Start", &GameScenes::buildStart);
-    scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildEightBallMatch);
-    scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildEightBallMatch);
+    scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildRaceMatch);
+    scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildClassicMatch);
     scenes.add(SceneIndex::ThreeCushion, "3Cushion", &GameScenes::buildThreeCushionMatch);
     scenes.add(SceneIndex::Snooker, "Snooker", &GameScenes::buildSnookerMatch);
+    scenes.add(SceneIndex::NineBall, "NineBall", &GameScenes::buildNineBallMatch);
     GhostBallTemplates::registerAll(engine);
     PlayerTemplates::registerAll(engine);
     LookAssets::install(engine);
+}
+
+void GameScenes::hideGroupIcons(platform::Scene& scene) {
+    for (const auto& o : scene.objects())
+        if (auto* icons = o->getComponent<BallIconScript>()) {
+            icons->setEnabled(false);
+            if (icons->controlBall) icons->controlBall->setActive(false);
+        }
 }
 
 void GameScenes::buildStart(platform::Scene& scene) {
@@ -31,8 +43,13 @@ void GameScenes::buildStart(platform::Scene& scene) {
     scene.createObject("SetFramerate").addComponent<SetFramerate>();
 }
 
-void GameScenes::buildEightBallMatch(platform::Scene& scene) {
-    MatchSceneBuilder::build(scene, MatchDef{});
+void GameScenes::buildRaceMatch(platform::Scene& scene) {
+    MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
+    TableLook::dress(scene);
+}
+
+void GameScenes::buildClassicMatch(platform::Scene& scene) {
+    MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
     TableLook::dress(scene);
 }
 
@@ -42,17 +59,10 @@ void GameScenes::buildSnookerMatch(platform::Scene& scene) {
     // The aim line takes every ball for a legal target; the referee judges the first one.
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "Snooker";
-    def.rules = [](platform::GameObject& o) -> PoolGameScript& {
-        return o.addComponent<PoolGameScriptSnooker>();
-    };
-    MatchSceneBuilder::build(scene, def);
+    MatchSceneBuilder::build<PoolGameScriptSnooker>(scene, def);
     // Snooker has no stripes and solids: the pocketed-ball icons of pool would hand the players
     // groups and show pool balls on the pause screen.
-    for (const auto& o : scene.objects())
-        if (auto* icons = o->getComponent<BallIconScript>()) {
-            icons->setEnabled(false);
-            if (icons->controlBall) icons->controlBall->setActive(false);
-        }
+    hideGroupIcons(scene);
     TableLook::dress(scene);
 }
 
@@ -62,12 +72,19 @@ void GameScenes::buildThreeCushionMatch(platform::Scene& scene) {
     // Either object ball may be struck first.
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "3Bandas";
-    def.rules = [](platform::GameObject& o) -> PoolGameScript& {
-        auto& rules = o.addComponent<PoolGameScript3Bandas>();
-        rules.TotalCarambolas = 3;
-        rules.debug = false;
-        return rules;
-    };
-    MatchSceneBuilder::build(scene, def);
+    auto& rules = MatchSceneBuilder::build<PoolGameScript3Bandas>(scene, def);
+    rules.TotalCarambolas = 3;
+    rules.debug = false;
+    TableLook::dress(scene);
+}
+
+void GameScenes::buildNineBallMatch(platform::Scene& scene) {
+    MatchDef def;
+    def.table = TableDef::nineBall();
+    def.cue = CueBuilder::Kind::NineBall;
+    def.aiToSpawn = "9Ball";
+    MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
+    // Nine-ball has no groups: the stripes-and-solids icons would only mislead.
+    hideGroupIcons(scene);
     TableLook::dress(scene);
 }

@@ -10,7 +10,12 @@ public:
 
 private:
     static void buildStart(platform::Scene& scene);
-    static void buildEightBallMatch(platform::Scene& scene);
+    static void buildRaceMatch(platform::Scene& scene);
+    static void buildClassicMatch(platform::Scene& scene);
     static void buildSnookerMatch(platform::Scene& scene);
     static void buildThreeCushionMatch(platform::Scene& scene);
+    static void buildNineBallMatch(platform::Scene& scene);
+    // For games without stripes and solids: the pocketed-ball icons of pool would hand the
+    // players groups and show pool balls on the pause screen.
+    static void hideGroupIcons(platform::Scene& scene);
 };

@@ -8,20 +8,23 @@
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
 
-void MatchSceneBuilder::build(platform::Scene& scene, const MatchDef& def) {
+MatchSceneBuilder::Pieces MatchSceneBuilder::buildTable(platform::Scene& scene,
+                                                        const MatchDef& def) {
     scene.createObject("EventSystem").addComponent<platform::EventSystem>();
     TableBuilder::build(scene, def.table);
-    PoolCue* cue = CueBuilder::build(scene, def.cue);
-    platform::GameObject& fire = MatchHud::build(scene);
+    Pieces pieces;
+    pieces.cue = CueBuilder::build(scene, def.cue);
+    pieces.fireButton = &MatchHud::build(scene);
+    pieces.manager = &scene.createObject("GameManager");
+    return pieces;
+}
 
-    platform::GameObject& manager = scene.createObject("GameManager");
-    PoolGameScript& referee =
-        def.rules ? def.rules(manager) : manager.addComponent<PoolGameScript>();
-    referee.ButtonFire = &fire;
-    referee.pb = cue;
+void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, const Pieces& pieces,
+                               PoolGameScript& referee) {
+    referee.ButtonFire = pieces.fireButton;
+    referee.pb = pieces.cue;
     for (const auto& o : scene.objects())
         if (auto* white = o->getComponent<WhiteBall>())
             referee.ct = white->getComponent<Constraint>();
-
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
 }

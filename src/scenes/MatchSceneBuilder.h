@@ -1,7 +1,8 @@
 #pragma once
 // A match scene: the event system (first, so that it updates before the game), the table, the
-// cue hanging under the cue ball with its shot preview, the in-match controls, the referee
-// and the player spawner that creates the players from the stored match request.
+// cue hanging under the cue ball with its shot preview, the in-match controls, the referee of
+// the game's rule set and the player spawner that creates the players from the stored match
+// request.
 
 #include <string>
 
@@ -9,12 +10,10 @@
 #include "scenes/CueBuilder.h"
 #include "scenes/TableDef.h"
 
+class PoolCue;
 class PoolGameScript;
 
 struct MatchDef {
-    // Puts the game's rule set on the referee's object; the base referee when unset.
-    using Rules = PoolGameScript& (*)(platform::GameObject& referee);
-    Rules rules = nullptr;
     TableDef table = TableDef::eightBall();
     CueBuilder::Kind cue = CueBuilder::Kind::EightBall;
     // Prefix of the computer player's template name.
@@ -23,5 +22,28 @@ struct MatchDef {
 
 class MatchSceneBuilder {
 public:
-    static void build(platform::Scene& scene, const MatchDef& def);
+    // Builds the match refereed by the rule set `Rules` and returns the referee, for the scene
+    // to set what its game needs.
+    template <class Rules>
+    static Rules& build(platform::Scene& scene, const MatchDef& def) {
+        const Pieces pieces = buildTable(scene, def);
+        Rules& referee = pieces.manager->addComponent<Rules>();
+        finish(scene, def, pieces, referee);
+        return referee;
+    }
+
+private:
+    // What the referee is given.
+    struct Pieces {
+        PoolCue* cue = nullptr;
+        platform::GameObject* fireButton = nullptr;
+        // The referee's object.
+        platform::GameObject* manager = nullptr;
+    };
+
+    // Everything before the referee.
+    static Pieces buildTable(platform::Scene& scene, const MatchDef& def);
+    // Wires the referee and adds the player spawner.
+    static void finish(platform::Scene& scene, const MatchDef& def, const Pieces& pieces,
+                       PoolGameScript& referee);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using platform::Vec3;
 using Type = PoolBall::BallType;
@@ -37,26 +38,30 @@ void addPockets(TableDef& t) {
     }
 }
 
+// Numbered pool balls, row by row from the apex on the foot spot towards the foot cushion, each
+// row centred across the table. A hair of space keeps the rack from starting in contact.
+void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
+    const float gap = 0.002f;
+    const float d = 2 * t.ballRadius + gap;
+    const float footX = t.clothMaxX - t.length() / 4;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            const int number = rows[r][i];
+            const Type type = number == 8 ? Type::BLACK : (number < 8 ? Type::SOLID : Type::STRIPE);
+            const float across = (float(i) - float(rows[r].size() - 1) / 2) * d;
+            const Vec3 spot(footX + float(r) * d * std::sqrt(3.0f) / 2, t.ballY, across);
+            t.balls.push_back({"Ball" + std::to_string(number), type, Colour::RED, spot});
+        }
+}
+
 }  // namespace
 
 TableDef TableDef::eightBall() {
     TableDef t;
     addPockets(t);
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, t.cueBallSpot()});
-    // Apex on the foot spot, rows towards the foot cushion; the eight in the middle and one
-    // ball of each group in the back corners. A hair of space keeps the rack from starting
-    // in contact.
-    const int rows[5][5] = {{1}, {9, 2}, {10, 8, 3}, {11, 4, 12, 5}, {6, 13, 14, 7, 15}};
-    const float gap = 0.002f;
-    const float d = 2 * t.ballRadius + gap;
-    const float footX = t.clothMaxX - t.length() / 4;
-    for (int r = 0; r < 5; ++r)
-        for (int i = 0; i <= r; ++i) {
-            const int number = rows[r][i];
-            const Type type = number == 8 ? Type::BLACK : (number < 8 ? Type::SOLID : Type::STRIPE);
-            const Vec3 spot(footX + r * d * std::sqrt(3.0f) / 2, t.ballY, (i - r / 2.0f) * d);
-            t.balls.push_back({"Ball" + std::to_string(number), type, Colour::RED, spot});
-        }
+    // The eight in the middle and one ball of each group in the back corners.
+    addRack(t, {{1}, {9, 2}, {10, 8, 3}, {11, 4, 12, 5}, {6, 13, 14, 7, 15}});
     return t;
 }
 
@@ -101,5 +106,13 @@ TableDef TableDef::threeCushion() {
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {headX, t.ballY, 0.68f}});
     t.balls.push_back({"Ball1", Type::SOLID, Colour::RED, {headX, t.ballY, 0.0f}});
     t.balls.push_back({"Ball3", Type::SOLID, Colour::RED, {footX, t.ballY, 0.0f}});
+    return t;
+}
+
+TableDef TableDef::nineBall() {
+    TableDef t;
+    addPockets(t);
+    t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, t.cueBallSpot()});
+    addRack(t, {{1}, {2, 3}, {4, 9, 5}, {6, 7}, {8}});
     return t;
 }

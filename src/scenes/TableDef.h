@@ -112,4 +112,7 @@ struct TableDef {
     // The carom table: no pockets, cushions closed all round; the cue ball and the two object
     // balls in the opening layout.
     static TableDef threeCushion();
+    // The nine-ball table: balls 1 to 9 in a diamond on the foot spot, the 1 at the apex and
+    // the 9 in the middle, six pockets.
+    static TableDef nineBall();
 };

@@ -103,6 +103,10 @@ void PoolBall::enterPocket() {
     // Spin goes too: a ball left spinning would roll itself back out of the pocket.
     zeroMotion();
     m_state = State::DONE;
+    // The cloth runs on under the pockets, so a ball that stays in the scene would sit in the
+    // mouth: it could leave the trigger and enter again, be struck by a rolling ball, or be
+    // woken inside the trigger by a hand-over. It is off the table until it is put back.
+    setOnTable(false);
     const bool snookerColour =
         levelGame == SceneIndex::Snooker && ballSnookerType != BallSnookerType::RED;
     if (ballType != BallType::WHITE && !snookerColour) engine().destroy(gameObject());
@@ -113,6 +117,7 @@ void PoolBall::resetBall() {
     m_state = State::IDLE;
     transform().setPosition(m_initalPos);
     transform().setRotation(restOrientation());
+    setOnTable(true);
     if (m_rigidbody) {
         m_rigidbody->setConstraints(platform::RigidbodyConstraints::None);
         m_rigidbody->setKinematic(false);
@@ -137,6 +142,10 @@ void PoolBall::onQuieroParar() {
 void PoolBall::onFireBall() {
     if (m_rigidbody) m_rigidbody->setKinematic(false);
     if (isCueBall()) m_state = State::ROLL;
+}
+
+void PoolBall::setOnTable(bool on) {
+    if (auto* collider = getComponent<platform::SphereCollider>()) collider->setEnabled(on);
 }
 
 void PoolBall::zeroMotion() {

@@ -67,6 +67,8 @@ protected:
     void onCollisionEnter(const platform::Collision& collision) override;
 
     void zeroMotion();
+    // A pocketed ball is off the table: its collider neither touches nor triggers anything.
+    void setOnTable(bool on);
     platform::Vec3 currentVelocity() const;
     // The orientation every reset and stop faces a ball to.
     static platform::Quat restOrientation();

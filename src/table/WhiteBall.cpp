@@ -67,6 +67,7 @@ void WhiteBall::setPoolCue(platform::Component* cue) {
 }
 
 void WhiteBall::clear() {
+    setOnTable(true);
     m_hitBall = false;
     if (m_rigidbody) m_rigidbody->setConstraints(platform::RigidbodyConstraints::None);
     m_slowTime = 0;
@@ -76,8 +77,9 @@ void WhiteBall::clear() {
 }
 
 void WhiteBall::reset() {
-    clear();
+    // Moved first, so that the ball comes back onto the table on its spot.
     transform().setPosition(m_initalPos);
+    clear();
     if (m_rigidbody) m_rigidbody->setKinematic(false);
 }
 

@@ -126,7 +126,7 @@ TEST(Console, AHeadlessMatchPrintsOnlyItsReportUnlessVerbose) {
     EXPECT_EQ(quiet.err, "");
     expectQuiet(quiet);
     EXPECT_NE(quiet.out.find("fireBall"), std::string::npos) << quiet.out;
-    EXPECT_NE(quiet.out.find("playersTurn 1"), std::string::npos) << quiet.out;
+    EXPECT_NE(quiet.out.find("judgement: "), std::string::npos) << quiet.out;
 
     std::vector<std::string> verboseArgs = args;
     verboseArgs.push_back("--verbose");

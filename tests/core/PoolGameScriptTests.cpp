@@ -344,6 +344,23 @@ TEST_F(RefereeTest, FirstJudgedShotClearsTheBreakArea) {
     EXPECT_EQ(referee().m_turnCounter, 2);
 }
 
+// Whatever the rule set makes of it, a cue ball that drops goes back on its spot after the shot
+// and is handed over there, on the table again.
+TEST_F(RefereeTest, PocketedCueBallIsPutBackOnItsSpot) {
+    open(SceneIndex::EightBallRace, 2);
+    WhiteBall* white = cue();
+    const Vec3 spot = white->transform().position();
+    const std::size_t cards = hub.titleCards.size();
+    fire();
+    white->transform().setPosition(TableDef::eightBall().pockets[2].boxCenter);
+    for (int i = 0; i < 400 && hub.titleCards.size() == cards; ++i) engine.frame(kFrame);
+    ASSERT_EQ(hub.titleCards.size(), cards + 1);
+    EXPECT_TRUE(white->pocketed);
+    EXPECT_FALSE(referee().m_whiteEnteredPocket);
+    EXPECT_LT(platform::distance(white->transform().position(), spot), 0.01f);
+    EXPECT_TRUE(white->sphereCollider->enabled());
+}
+
 TEST_F(RefereeTest, MatchWithoutPlayersStillJudgesShots) {
     open(SceneIndex::EightBallRace, 0);
     EXPECT_TRUE(referee().m_players.empty());

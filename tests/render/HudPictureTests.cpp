@@ -89,6 +89,6 @@ TEST_P(HudPicture, MessageCardDrawsItsPanelOnlyWithAMessage) {
         << "the message has no panel behind it: " << with.inside << " beside " << with.beside;
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchScenes, HudPicture, ::testing::Values(3, 5, 7));
+INSTANTIATE_TEST_SUITE_P(MatchScenes, HudPicture, ::testing::Values(3, 5, 7, 20));
 
 }  // namespace

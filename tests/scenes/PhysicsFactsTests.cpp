@@ -339,6 +339,8 @@ TEST_P(EveryRailTest, LosesSpeedAndMirrorsFromEitherSide) {
     float angles[2];
     for (int i = 0; i < 2; ++i) {
         PoolBall* b = cue();
+        // Back on the table if the last bounce ran it into a pocket.
+        b->resetBall();
         const float side = i == 0 ? 1 : -1, a = c.incidence / kDegrees;
         const Vec3 tangent = glm::cross(kUp, c.inward);
         const Vec3 dir = -c.inward * std::cos(a) + tangent * (side * std::sin(a));
@@ -601,7 +603,9 @@ public:
         const float contact = 2 * def.ballRadius;
         for (std::size_t i = 0; i < balls_.size(); ++i)
             for (std::size_t j = i + 1; j < balls_.size(); ++j) {
-                if (!balls_[i] || !balls_[j]) continue;
+                // A pocketed ball is off the table: the others roll through it.
+                if (!balls_[i] || !balls_[j] || balls_[i]->pocketed || balls_[j]->pocketed)
+                    continue;
                 const float overlap = contact - platform::distance(now[i], now[j]);
                 deepestOverlap = std::max(deepestOverlap, overlap);
                 if (overlap > overlapTolerance) fault(balls_[i], balls_[j], "overlap", overlap);

@@ -1,0 +1,57 @@
+#include "rules/PoolGameScript8Ball.h"
+
+#include "core/BasePlayer.h"
+#include "table/WhiteBall.h"
+
+namespace {
+
+// Any ball may be hit first, so the only foul of the kind is hitting none.
+constexpr PoolGameScript::Phrase kNoBallHit{"FOUL - No ball hit!",
+                                            "FALTA - No se ha tocado ninguna bola."};
+
+}  // namespace
+
+void PoolGameScript8Ball::handleFirstBallHitByWhiteBall(PoolBall*) {
+    m_foul = false;
+}
+
+void PoolGameScript8Ball::enterPocket(PoolBall* ball) {
+    if (ball) enterPocketRPC(ball->gameObject().name(), m_playerTurn);
+}
+
+void PoolGameScript8Ball::enterPocketRPC(const std::string& name, int playerTurn) {
+    m_playerTurn = playerTurn;
+    platform::GameObject* found = engine().find(name);
+    PoolBall* ball = found ? found->getComponent<PoolBall>() : nullptr;
+    BasePlayer* shooter = playerAt(m_playerTurn);
+    if (ball && ball->ballType != PoolBall::BallType::WHITE && !ball->pocketed) {
+        m_ballsPocketed += 1;
+        if (shooter) shooter->bolasMetidas += 1;
+        (m_playerTurn == 0 ? puntosP1 : puntosP2) += 1;
+    }
+    if (shooter && shooter->bolasMetidas >= totalGanarBolas)
+        endMatch(m_playerTurn, m_playerTurn, kWins);
+}
+
+bool PoolGameScript8Ball::handleFouls() {
+    tipoFalta = 0;
+    sacarBolaBlanca = false;
+    WhiteBall* white = m_whiteBall.get();
+    bool foul = judgeCueBallPocketed();
+    if (!foul && (m_foul || !white || !white->m_hitBall)) {
+        showTitleCard(kNoBallHit);
+        tipoFalta = 2;
+        foul = true;
+    }
+    if (!foul) {
+        if (m_ballsPocketed != 0)
+            tipoFalta = -1;
+        else
+            showTitleCard(kNothingPocketed);
+    }
+    // Kept for the hand-over: a cue ball that touched nothing may then be placed by hand.
+    m_foul = foul;
+    clearWallHit();
+    if (white) white->sacar = sacarBolaBlanca;
+    return foul;
+}

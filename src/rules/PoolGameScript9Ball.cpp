@@ -1,0 +1,54 @@
+#include "rules/PoolGameScript9Ball.h"
+
+#include <algorithm>
+
+#include "core/BaseGameManager.h"
+#include "table/WhiteBall.h"
+
+namespace {
+
+constexpr PoolGameScript::Phrase kLowestFirst{"FOUL - Failed to hit the lowest ball first!",
+                                              "FALTA - Bola errónea tocada."};
+
+}  // namespace
+
+int PoolGameScript9Ball::getLowestPoolBall() const {
+    int lowest = 1000;
+    for (const PoolBall* ball : engine().findObjectsOfType<PoolBall>())
+        if (ball != m_whiteBall.get() && !ball->pocketed)
+            lowest = std::min(lowest, ball->ballIndex);
+    return lowest;
+}
+
+void PoolGameScript9Ball::handleFirstBallHitByWhiteBall(PoolBall* ball) {
+    if (!ball) return;
+    m_ballIndex = ball->ballIndex;
+    m_foul = ball->ballIndex != getLowestPoolBall();
+}
+
+void PoolGameScript9Ball::enterPocket(PoolBall* ball) {
+    if (!ball) return;
+    if (ball != m_whiteBall.get()) {
+        m_totalBallsPocketed += 1;
+        m_ballsPocketed += 1;
+    }
+    if (ball->ballIndex != 9) return;
+    if (m_totalBallsPocketed == 9)
+        endMatch(m_playerTurn, m_playerTurn, kWins);
+    else
+        endMatch(1 - m_playerTurn, m_playerTurn, kLoses);
+}
+
+bool PoolGameScript9Ball::handleFouls() {
+    // A shot that touches no ball has not hit the lowest ball first either, whatever the shot
+    // before it was judged.
+    if (const WhiteBall* white = m_whiteBall.get(); !white || !white->m_hitBall) m_foul = true;
+    if (m_foul) m_foulSTR = kLowestFirst.text();
+    if (m_whiteEnteredPocket) {
+        m_foul = true;
+        m_foulSTR = kCueBallPocketed.text();
+    }
+    if (m_foul) BaseGameManager::showTitleCard(m_foulSTR);
+    m_ballIndex = -1;
+    return m_foul;
+}
