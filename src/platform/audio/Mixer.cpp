@@ -178,6 +178,9 @@ struct Mixer::Device {
     // Per channel: the generation of its newest voice and the clip it carries.
     std::vector<std::uint32_t> generation;
     std::vector<const AudioClip*> channelClip;
+    // Per channel, the count of plays when its sound started.
+    std::vector<std::uint64_t> started;
+    std::uint64_t plays = 0;
     std::uint32_t musicGeneration = 0;
     const AudioClip* musicClip = nullptr;
 
@@ -303,6 +306,7 @@ std::unique_ptr<Mixer> Mixer::open(Log& log, const MixerOptions& options) {
     const int channels = Mix_AllocateChannels(std::max(1, options.channels));
     device->generation.assign(std::size_t(channels), 0);
     device->channelClip.assign(std::size_t(channels), nullptr);
+    device->started.assign(std::size_t(channels), 0);
     Mix_SetPostMix(&Device::postMix, device.get());
     log.info("audio: " + device->driver + " device, " + std::to_string(device->frequency) +
              " Hz, " + std::to_string(device->outputChannels) + " channels, " +
@@ -344,10 +348,12 @@ Mixer::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, float vol
     }
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
-        channel = Mix_GroupOldest(-1);
-        if (channel < 0) return 0;
+        // Every channel sounds: the one started longest ago makes way. SDL_mixer's own choice
+        // goes by milliseconds, and a break starts dozens of clicks within one.
+        channel = int(std::min_element(d.started.begin(), d.started.end()) - d.started.begin());
         Mix_HaltChannel(channel);
     }
+    d.started[std::size_t(channel)] = ++d.plays;
     const Voice voice = encode(std::uint32_t(channel), ++d.generation[std::size_t(channel)]);
     d.addPending(voice, channel);
     Mix_Volume(channel, mixVolume(volume));
