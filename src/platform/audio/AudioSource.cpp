@@ -80,7 +80,10 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
     const AudioOutput::Voice voice =
         engine().audio().start(std::move(clip), volume_ * scale, engine().time().time(), true);
     pruneOneShots();
-    if (voice != 0) oneShots_.push_back({voice, scale, endsAt});
+    if (voice == 0) return;
+    // More than the device has channels have been cut by the newer ones.
+    if (oneShots_.size() >= kOneShotsFollowed) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back({voice, scale, endsAt});
 }
 
 void AudioSource::onDisable() {

@@ -54,6 +54,9 @@ private:
     // Forgets the one-shots that have ended.
     void pruneOneShots();
 
+    // One-shots followed for live volume and stop, the newest ones.
+    static constexpr std::size_t kOneShotsFollowed = 64;
+
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
     bool loop_ = false;
