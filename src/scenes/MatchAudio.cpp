@@ -90,8 +90,12 @@ void MatchAudio::build(platform::Scene& scene) {
             if (o->name() == "PauseButton" || (pausePanel && under(*o, *pausePanel)))
                 clicks.buttons.emplace_back(button);
 
+    followSoundSwitch(scene);
+    sayOnce(scene.engine().log());
+}
+
+void MatchAudio::followSoundSwitch(platform::Scene& scene) {
     for (const auto& o : scene.objects())
         if (o->getComponent<platform::AudioSource>() && !o->getComponent<AudioVolume>())
             o->addComponent<AudioVolume>();
-    sayOnce(scene.engine().log());
 }

@@ -9,4 +9,7 @@
 class MatchAudio {
 public:
     static void build(platform::Scene& scene);
+    // Gives every audio source of `scene` without one an AudioVolume, so that the stored sound
+    // switch governs it. The menus' scenes call it too, once built.
+    static void followSoundSwitch(platform::Scene& scene);
 };
