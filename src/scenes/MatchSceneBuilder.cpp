@@ -3,6 +3,7 @@
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
+#include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
@@ -27,4 +28,5 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
         if (auto* white = o->getComponent<WhiteBall>())
             referee.ct = white->getComponent<Constraint>();
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
+    MatchAudio::build(scene);
 }
