@@ -106,6 +106,7 @@ platform::Sequence AIPlayer::fireBallIE() {
     m_canFire = false;
     m_fired = true;
     shotHanded_ = false;
+    ++turns_;
     co_await platform::WaitSeconds{0.1f};
     // The carom table is three-cushion's, where a pocket game's routine finds no pocket.
     const bool carom = levelGame == SceneIndex::Tutorial || levelGame == SceneIndex::ThreeCushion;
@@ -297,7 +298,7 @@ platform::Sequence AIPlayer::AIlevel_1() {
     // One search for the whole list, for the player whose turn it is: two computers share it.
     search->AI_player = this;
     search->Disparar(AIlevel);
-    startSequence(watchSearch(), "watchSearch");
+    startSequence(watchSearch(turns_), "watchSearch");
 }
 
 platform::Sequence AIPlayer::AIlevel_3Bandas() {
@@ -310,12 +311,12 @@ platform::Sequence AIPlayer::AIlevel_3Bandas() {
     }
     search->AI_player = this;
     search->Disparar3Bandas();
-    startSequence(watchSearch(), "watchSearch");
+    startSequence(watchSearch(turns_), "watchSearch");
 }
 
-platform::Sequence AIPlayer::watchSearch() {
+platform::Sequence AIPlayer::watchSearch(long turn) {
     co_await platform::WaitSeconds{kSearchLimit};
-    if (shotHanded_ || !m_myTurn || m_gameOver) co_return;
+    if (turn != turns_ || shotHanded_ || !m_myTurn || m_gameOver) co_return;
     engine().log().warning("AIPlayer: the shot search handed no shot to " + gameObject().name() +
                            " in " + std::to_string(int(kSearchLimit)) +
                            " s; the blind shot instead");

@@ -103,7 +103,7 @@ private:
     // Waits for the shot search to be ready to serve this player; false when it never was.
     bool searchReady() const;
     // Watches a search that was asked for a shot: the blind shot when none came in time.
-    platform::Sequence watchSearch();
+    platform::Sequence watchSearch(long turn);
     // Turns the cue ball's forward axis towards `point`, height included.
     void lookAt(platform::Vec3 point);
     void showShot();
@@ -111,4 +111,6 @@ private:
 
     // The shot of this turn has been handed to the cue (or is on its way): nothing more fires.
     bool shotHanded_ = false;
+    // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
+    long turns_ = 0;
 };
