@@ -132,7 +132,7 @@ platform::Sequence AIPlayer::fireBallIE() {
 
 platform::Sequence AIPlayer::findTarget() {
     co_await platform::WaitSeconds{aiWaitTime};
-    if (m_gameOver) co_return;
+    if (m_gameOver || shotHanded_) co_return;
     findBallAndPocket();
     findClosestAngleToBall();
     // The balls rest during the turn, so no target can appear later: without one, the blind

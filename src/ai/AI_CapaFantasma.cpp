@@ -27,17 +27,17 @@ void AI_CapaFantasma::Iniciar() {
     done = true;
 }
 
-void AI_CapaFantasma::Disparar(int) {
-    searching_ = true;
+void AI_CapaFantasma::Disparar(int nivel) {
+    (nivel == 1 ? aiActivo_1 : aiActivo_2) = true;
 }
 
 void AI_CapaFantasma::Disparar3Bandas() {
-    searching_ = true;
+    ai3Bandas = true;
 }
 
 void AI_CapaFantasma::update() {
-    if (!done || !searching_) return;
-    searching_ = false;
+    if (!done || !(aiActivo_1 || aiActivo_2 || ai3Bandas)) return;
+    aiActivo_1 = aiActivo_2 = ai3Bandas = false;
     // No record: the blind shot.
     if (AIPlayer* player = AI_player.get()) player->DispararBola(-1, power);
 }

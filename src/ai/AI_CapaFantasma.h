@@ -26,6 +26,10 @@ public:
     bool done = false;
     // Power of the coming shot as a percentage for the cue.
     int power = 125;
+    // The search running: the simulated one (level 1), the geometric one, the carom routine.
+    bool aiActivo_1 = false;
+    bool aiActivo_2 = false;
+    bool ai3Bandas = false;
 
     // Prepares the ghost balls; called by the computer player once it has found the component.
     void Iniciar();
@@ -40,6 +44,4 @@ protected:
 
 private:
     platform::Sequence LocalizarAI();
-
-    bool searching_ = false;
 };

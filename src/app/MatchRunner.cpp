@@ -131,6 +131,12 @@ std::string MatchRunner::sceneList() {
     return list;
 }
 
+void MatchRunner::applyLevels(platform::Engine& engine, const std::array<int, 2>& levels) {
+    for (AIPlayer* player : engine.findObjectsOfType<AIPlayer>())
+        if (player->playerIndex >= 0 && player->playerIndex < int(levels.size()))
+            player->AIlevel = levels[std::size_t(player->playerIndex)];
+}
+
 MatchRunner::MatchRunner(const CommandLine& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
 
@@ -161,9 +167,7 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     // The players and the balls exist after the first frame, and no shot is chosen in it.
     engine.frame(frameTime);
     watch.referee = engine.findObjectOfType<PoolGameScript>();
-    for (AIPlayer* player : engine.findObjectsOfType<AIPlayer>())
-        if (player->playerIndex >= 0 && player->playerIndex < int(levels.size()))
-            player->AIlevel = levels[std::size_t(player->playerIndex)];
+    applyLevels(engine, levels);
     platform::Random& random = engine.random();
     for (PoolBall* ball : engine.findObjectsOfType<PoolBall>()) {
         const platform::Vec3 p = ball->transform().position();

@@ -13,6 +13,10 @@
 #include "app/CommandLine.h"
 #include "common/SceneIndex.h"
 
+namespace platform {
+class Engine;
+}
+
 class MatchRunner {
 public:
     // The tables a match can be played on.
@@ -45,6 +49,9 @@ public:
         // Why the match was ended without a winner; empty when it finished.
         std::string stalled;
     };
+
+    // Gives each computer of the open scene the level of its seat.
+    static void applyLevels(platform::Engine& engine, const std::array<int, 2>& levels);
 
     MatchRunner(const CommandLine& options, std::ostream& out, std::ostream& err);
     // Exit code: 0 when every match finished, 1 otherwise.
