@@ -68,14 +68,9 @@ void AIPlayer::awake() {
 
 void AIPlayer::onEnable() {
     BasePlayer::onEnable();
-    // Whatever routine was under way stopped with the last disable: nothing is left to fire.
+    // A disable stops this component's routines: whatever was under way is left unfired.
     m_canFire = true;
     shotHanded_ = false;
-}
-
-void AIPlayer::onDisable() {
-    // The runtime stops this component's routines with it.
-    BasePlayer::onDisable();
 }
 
 platform::Sequence AIPlayer::LocalizarAI() {

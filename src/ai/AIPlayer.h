@@ -84,7 +84,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void update() override;
 
     // The ball is on the table: it exists and has not been pocketed.
