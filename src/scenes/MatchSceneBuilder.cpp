@@ -4,6 +4,7 @@
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
 #include "scenes/MatchHud.h"
+#include "scenes/MatchScreens.h"
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
@@ -27,4 +28,5 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
         if (auto* white = o->getComponent<WhiteBall>())
             referee.ct = white->getComponent<Constraint>();
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
+    MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
 }
