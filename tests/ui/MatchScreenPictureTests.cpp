@@ -35,9 +35,7 @@ bool screenFor(Size size, std::string& error, bool& missing) {
 
 // Where the suite keeps what it made for people to look at.
 std::filesystem::path artefacts() {
-    const char* dir = std::getenv("TEST_ARTEFACTS");
-    std::filesystem::path path = dir ? dir : ::testing::TempDir();
-    path /= "match-screens";
+    std::filesystem::path path = std::filesystem::path(TEST_ARTEFACTS) / "match-screens";
     std::filesystem::create_directories(path);
     return path;
 }
