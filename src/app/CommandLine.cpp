@@ -34,7 +34,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
-           "                 [--matches N] [--levels A,B]\n"
+           "                 [--matches N] [--levels A,B] [--start-screen]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -70,7 +70,10 @@ std::string CommandLine::usage() {
            "summary;\n"
            "                  exit 1 when one stalls (400 shots, or 120 s without a shot)\n"
            "  --levels A,B    the computers' levels in those matches: seat 0 at A, seat 1 at B\n"
-           "                  (--level L sets both)\n";
+           "                  (--level L sets both)\n"
+           // The start and result screens.
+           "  --start-screen  open a match behind its start screen, frozen until PLAY (a match\n"
+           "                  opened by --scene otherwise starts at once)\n";
 }
 
 namespace {
@@ -216,6 +219,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             c.fullscreen = true;
         } else if (a == "--verbose") {
             c.verbose = true;
+        } else if (a == "--start-screen") {
+            c.startScreen = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];
@@ -288,6 +293,11 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
         return f + " does nothing without --aim or --speed";
     if (given.contains("--screenshot-frames") && screenshotPath.empty())
         return std::string("--screenshot-frames does nothing without --screenshot");
+    // The start and result screens.
+    if (const std::string f = firstOf({"--aim", "--speed"}); startScreen && !f.empty())
+        return f +
+               " strikes the cue ball on a frozen table with --start-screen: the shot needs "
+               "the match running";
     // A frame the run never reaches.
     const auto afterTheLast = [&](const char* flag, long frame) {
         return std::string(flag) + " " + std::to_string(frame) +

@@ -68,6 +68,11 @@ struct CommandLine {
     // The seats' levels of a match runner's matches.
     std::array<int, 2> seatLevels() const;
 
+    // The start and result screens. A run opened on a match starts playing at once, as if PLAY
+    // had been pressed, unless this asks for its start screen; any other opening scene leads
+    // to matches behind their start screens anyway.
+    bool startScreen = false;
+
     // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

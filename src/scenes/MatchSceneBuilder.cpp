@@ -6,6 +6,7 @@
 #include "scenes/ComputerOpponent.h"
 #include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
+#include "scenes/MatchScreens.h"
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
@@ -30,5 +31,6 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
             referee.ct = white->getComponent<Constraint>();
     ComputerOpponent::add(scene, def.table);
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
+    MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
     MatchAudio::build(scene);
 }
