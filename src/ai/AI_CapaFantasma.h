@@ -197,7 +197,8 @@ private:
     // `pocketAt`.
     void apuntarYEntregar(int candidate, platform::Vec3 pocketAt, platform::Vec3 aim);
     void anotar(float score, platform::Vec3 aim, int marker, float ballToPocket);
-    // u: the horizontal unit vector from marker k towards the ghost object ball.
+    // The ghost-ball point for marker k: one diameter from the ghost object ball, level, on the
+    // side away from the marker.
     platform::Vec3 puntoFantasma(int k) const;
 
     // Casts run level with the cloth.
