@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/MatchRunner.h"
 #include "app/Printable.h"
 #include "app/WindowRunner.h"
 #include "common/SettingsKeys.h"
@@ -98,6 +99,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         out << CommandLine::usage();
         return 0;
     }
+    // Its matches keep their settings in memory: the store on disk is not opened.
+    if (options.matches) return MatchRunner(options, out, err).run();
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;

@@ -61,6 +61,8 @@ int WindowRunner::run() {
     if (script_)
         engine_.setInputSource(
             [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+    // Silent, after a one-line notice, on a machine without sound.
+    engine_.audio().openDevice(engine_.log());
     if (!engine_.openScene(options_.scene)) {
         err_ << "billiards: scene " << options_.scene << " is not in the build\n";
         return 1;

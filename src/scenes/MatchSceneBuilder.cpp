@@ -3,6 +3,8 @@
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
+#include "scenes/AiSearchBuilder.h"
+#include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
@@ -26,5 +28,7 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
     for (const auto& o : scene.objects())
         if (auto* white = o->getComponent<WhiteBall>())
             referee.ct = white->getComponent<Constraint>();
+    AiSearchBuilder::add(scene);
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
+    MatchAudio::build(scene);
 }

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "OwnXServer.h"
+#include "render/OwnXServer.h"
 #include "common/SceneIndex.h"
 #include "core/BaseGameManager.h"
 #include "render/RenderFixture.h"
