@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/AIShotTaker.h"
 #include "core/BasePlayer.h"
 #include "platform/platform.h"
 
 class AI_CapaFantasma;
 class PocketTrigger;
 
-class AIPlayer : public BasePlayer {
+class AIPlayer : public BasePlayer, public AIShotTaker {
 public:
     // Pause at the start of each timed routine, in seconds of scaled game time.
     float aiWaitTime = 0.2f;
@@ -52,9 +53,14 @@ public:
     virtual bool canUseBall(PoolBall* ball);
 
     // A straight shot at candidate `i` of bolasUtiles with power `p`; -1 is the blind shot.
-    void DispararBola(int i, int p);
+    void DispararBola(int i, int p) override;
     // A shot towards the point `vec` with power `p`.
-    void DisparBolaApuntando(platform::Vec3 vec, float p);
+    void DisparBolaApuntando(platform::Vec3 vec, float p) override;
+    // What the shot search reads: bolasUtiles and m_whiteBall.
+    const std::vector<platform::Ref<PoolBall>>& searchCandidates() const override {
+        return bolasUtiles;
+    }
+    WhiteBall* searchCueBall() const override { return m_whiteBall.get(); }
 
     // The reported position of the pocket nearest `pb` among those nearer than `d0`, which
     // becomes the best distance; the zero vector when none is nearer.

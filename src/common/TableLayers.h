@@ -1,7 +1,8 @@
 #pragma once
 // Physics layers of the table scenes. Cushions, cloth and pockets stay on "Default" (the
-// computer's rail rays look there); the preview's ghost balls use 13 and 14, which meet each
-// other and the cushions but never a real ball, and which every ball cast leaves out.
+// computer's rail rays look there); the ghost balls of the preview and of the computer's shot
+// search use 13 and 14, which meet each other and the cushions but never a real ball, and which
+// every ball cast leaves out.
 
 #include <cstdint>
 

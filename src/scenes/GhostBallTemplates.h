@@ -12,7 +12,7 @@ public:
     static constexpr const char* kObjectGhost = "GhostObjectBall";
 
     static void registerAll(platform::Engine& engine);
-
-private:
-    static platform::GameObject& build(platform::Scene& scene, const char* name, int layer);
+    // A ghost's body without its ghost component: the shot search gives its own pair a ghost
+    // component of its own kind.
+    static platform::GameObject& body(platform::Scene& scene, const char* name, int layer);
 };

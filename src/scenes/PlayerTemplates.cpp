@@ -7,6 +7,7 @@
 #include "ai/AIPlayer8BallClasic.h"
 #include "ai/AIPlayer9Ball.h"
 #include "ai/AIPlayerSnooker.h"
+#include "ai/AI_CapaFantasma.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
@@ -54,8 +55,9 @@ void addComputer(platform::Engine& engine, const std::string& prefix, int index)
             // The obstruction count counts balls, the cue ball among them.
             player.layerMask =
                 TableLayers::bit(TableLayers::Balls) | TableLayers::bit(TableLayers::CueBall);
-            // The cue ball's collider has the ball's own radius: its casts are ball-sized at 1.
-            player.castRadiusFactor = 1;
+            // The cue ball's collider has the ball's own radius: its casts are ball-sized as
+            // the search's are, a hair under 1 so that they never graze the cloth.
+            player.castRadiusFactor = AI_CapaFantasma::kCastRadiusFactor;
             return o;
         });
 }

@@ -1,0 +1,6 @@
+#include "ai/SearchGhostBall.h"
+
+void SearchGhostBall::onCollisionEnter(const platform::Collision& collision) {
+    SabeDir = true;
+    if (collision.gameObject && pareja.get() == collision.gameObject) bolaGolpeada = true;
+}

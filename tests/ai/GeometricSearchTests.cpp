@@ -1,0 +1,207 @@
+#include "SearchFixture.h"
+#include "common/SceneIndex.h"
+
+using platform::Vec3;
+
+namespace {
+
+// Rail points round to the nearest whole number, a half to the even neighbour.
+TEST(GeometricSearch, RailPointsRoundHalvesToEven) {
+    const std::pair<float, float> cases[] = {{2.5f, 2},   {3.5f, 4},    {-2.5f, -2}, {-3.5f, -4},
+                                             {-7.5f, -8}, {-8.5f, -8},  {2.49f, 2},  {-1.9f, -2},
+                                             {0.5f, 0},   {-13.3f, -13}};
+    for (const auto& [v, rounded] : cases) EXPECT_EQ(AI_CapaFantasma::redondear(v), rounded) << v;
+}
+
+class GeometricSearchTest : public SearchFixture {
+protected:
+    // The ghost-ball point for sending `name` into pocket marker k.
+    Vec3 ghostPoint(const char* name, int k) {
+        const Vec3 b = ball(name)->transform().position();
+        Vec3 u = b - pocket(k);
+        u.y = 0;
+        return b + platform::normalizeOrZero(u) * AI_CapaFantasma::kGhostBallOffset;
+    }
+    const std::vector<disparoValido>& records(int candidate) {
+        return search()->bolasUtilesPosibles[std::size_t(candidate)].listaDisparos;
+    }
+    // Steps the search until it leaves the state it is in.
+    void stepPast(int state) {
+        for (int i = 0; i < 10 && search()->caso == state; ++i) engine.frame(kFrame);
+        ASSERT_NE(search()->caso, state);
+    }
+    void expectAimedAt(const ShotRecorder::Shot& shot, Vec3 point) {
+        EXPECT_TRUE(shot.atPoint);
+        EXPECT_NEAR(platform::distance(shot.point, point), 0, 1e-4f)
+            << shot.point.x << ", " << shot.point.z;
+    }
+};
+
+class CleanShotTest : public GeometricSearchTest, public ::testing::WithParamInterface<int> {};
+
+// A pocket shot whose paths and sweep are clear is played at once, without evaluating the later
+// candidates, at the ghost-ball point for the pocket (the last marker here). The power is the
+// table's in every scene: the player alone divides it in scenes 3 and 5.
+TEST_P(CleanShotTest, IsPlayedAtOnce) {
+    openSearch(GetParam());
+    layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball5", onCloth(-10, -2)}});
+    candidates({"Ball3", "Ball5"});
+    search()->Disparar(2);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    expectAimedAt(shot, ghostPoint("Ball3", 5));
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+    EXPECT_EQ(shot.timeScale, 1.0f);
+    EXPECT_TRUE(records(1).empty()) << "the second candidate was evaluated";
+    EXPECT_EQ(search()->indexTroneraActual, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CleanShotTest,
+                         ::testing::Values(SceneIndex::EightBallRace, SceneIndex::EightBallClassic,
+                                           SceneIndex::NineBall));
+
+struct BlockCase {
+    const char* label;
+    // Where a third ball stands: on the cue ball's path to the ghost-ball point, or on the
+    // struck ball's path to the pocket.
+    Vec3 blocker;
+    friend void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class BlockedShotTest : public GeometricSearchTest,
+                        public ::testing::WithParamInterface<BlockCase> {};
+
+// The straight cast accepts only the candidate itself: any other ball on either path scores the
+// shot as blocked, and the ghosts standing on the balls' spots are never met. A blocked shot
+// stays in the choice.
+TEST_P(BlockedShotTest, AnotherBallOnAPathBlocksTheShot) {
+    openSearch();
+    layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball7", GetParam().blocker}});
+    candidates({"Ball3"});
+    search()->Disparar(2);
+    ASSERT_TRUE(runSearch());
+    bool blocked = false;
+    for (const disparoValido& r : records(0)) {
+        EXPECT_FALSE(r.entraDentro);
+        if (r.posTronera == pocket(5)) {
+            blocked = true;
+            EXPECT_EQ(r.distanciaTronera, AI_CapaFantasma::kBlocked);
+            EXPECT_NEAR(platform::distance(r.direccion, ghostPoint("Ball3", 5)), 0, 1e-4f);
+        }
+    }
+    EXPECT_TRUE(blocked) << "the pocket was not evaluated";
+    EXPECT_EQ(onlyShot().atPoint, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BlockedShotTest,
+                         ::testing::Values(BlockCase{"cue_ball_path", onCloth(-6.6f, 0.78f)},
+                                           BlockCase{"pocket_path", onCloth(-3.4f, 2.27f)}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The two rail points of the fan both lie on the +x side of the ball (or both on the -x side):
+// the box opens towards that side, so the corner pockets there are in reach although their
+// rounded x lies outside the rail points'; the middle pockets behind the ball are not.
+struct FanCase {
+    const char* label;
+    Vec3 cueAt, ballAt;
+    std::array<bool, 6> inReach;
+    friend void PrintTo(const FanCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PocketsInReachTest : public GeometricSearchTest,
+                           public ::testing::WithParamInterface<FanCase> {};
+
+TEST_P(PocketsInReachTest, FollowTheFanOfRailPoints) {
+    const FanCase& c = GetParam();
+    openSearch();
+    layOut(c.cueAt, {{"Ball3", c.ballAt}});
+    candidates({"Ball3"});
+    search()->Disparar(2);
+    engine.frame(kFrame);
+    ASSERT_EQ(search()->caso, 0);
+    engine.frame(kFrame);
+    ASSERT_EQ(search()->caso, 1);
+    engine.frame(kFrame);
+    ASSERT_EQ(search()->caso, 2);
+    engine.frame(kFrame);
+    EXPECT_EQ(search()->focusTroneras, c.inReach);
+    EXPECT_EQ(search()->lastFrameWork().railRays, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
+                         ::testing::Values(FanCase{"towards_the_foot",
+                                                   onCloth(-9, 0),
+                                                   onCloth(-7, 0),
+                                                   {false, false, true, false, false, true}},
+                                           FanCase{"towards_the_head",
+                                                   onCloth(-5, 0),
+                                                   onCloth(-7, 0),
+                                                   {true, true, false, true, true, false}},
+                                           // Straight at the long rail near the head: the rail
+                                           // points span x -12 to -10, which holds no pocket.
+                                           FanCase{"into_a_rail",
+                                                   onCloth(-11, 0),
+                                                   onCloth(-11, 2),
+                                                   {false, false, false, false, false, false}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A ball with no pocket in reach before any other candidate had one gets an untested record
+// aimed at its nearest pocket; with two such balls the earlier one's is played.
+TEST_F(GeometricSearchTest, NoPocketInReachYetAimsAtTheNearestPocket) {
+    openSearch();
+    layOut(onCloth(-11, 0), {{"Ball3", onCloth(-11, 2)}, {"Ball5", onCloth(-11, -2)}});
+    for (const auto& [order, first, nearest] :
+         {std::tuple{std::vector<const char*>{"Ball3", "Ball5"}, "Ball3", 3},
+          std::tuple{std::vector<const char*>{"Ball5", "Ball3"}, "Ball5", 0}}) {
+        SCOPED_TRACE(first);
+        player()->shots.clear();
+        player()->bolasUtiles.clear();
+        for (const char* n : order) player()->bolasUtiles.emplace_back(ball(n));
+        search()->Disparar(2);
+        ASSERT_TRUE(runSearch());
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(records(i).size(), 1u);
+            EXPECT_EQ(records(i)[0].distanciaTronera, AI_CapaFantasma::kNoPocketYet);
+        }
+        EXPECT_EQ(records(0)[0].posTronera, pocket(nearest));
+        expectAimedAt(onlyShot(), ghostPoint(first, nearest));
+        EXPECT_EQ(onlyShot().power, float(expectedPower(first, nearest)));
+    }
+}
+
+// A ball with no pocket in reach after an earlier candidate had some gets an untested record for
+// the pocket evaluated last. Here every shot of the first candidate is blocked at the cue ball,
+// and the first of its blocked shots is played.
+TEST_F(GeometricSearchTest, NoPocketInReachAfterAnotherHadSomeFallsBackToTheLastPocket) {
+    openSearch();
+    layOut(onCloth(-11, 0),
+           {{"Ball5", onCloth(-9, 0)}, {"Ball3", onCloth(-11, 2)}, {"Ball7", onCloth(-10.6f, 0)}});
+    candidates({"Ball5", "Ball3"});
+    search()->Disparar(2);
+    ASSERT_TRUE(runSearch());
+    ASSERT_FALSE(records(0).empty());
+    for (const disparoValido& r : records(0))
+        EXPECT_EQ(r.distanciaTronera, AI_CapaFantasma::kBlocked);
+    ASSERT_EQ(records(1).size(), 1u);
+    const disparoValido& fallback = records(1)[0];
+    EXPECT_EQ(fallback.distanciaTronera, AI_CapaFantasma::kNoPocketNow);
+    EXPECT_EQ(fallback.distBallToPocket, AI_CapaFantasma::kFallbackBallToPocket);
+    EXPECT_EQ(fallback.posTronera, pocket(5));
+    EXPECT_NEAR(platform::distance(fallback.direccion, ghostPoint("Ball3", 5)), 0, 1e-4f);
+    expectAimedAt(onlyShot(), records(0)[0].direccion);
+}
+
+// On a table without pockets no evaluation leaves a record: the blind shot.
+TEST_F(GeometricSearchTest, NoRecordAtAllTakesTheBlindShot) {
+    openSearch(SceneIndex::ThreeCushion, TableDef::threeCushion());
+    candidates({"Ball1", "Ball3"});
+    search()->Disparar(2);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    EXPECT_FALSE(shot.atPoint);
+    EXPECT_EQ(shot.index, -1);
+    EXPECT_EQ(shot.power, float(AI_CapaFantasma::kBlindPower));
+    EXPECT_EQ(shot.timeScale, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <cmath>
+
+#include "SearchFixture.h"
+#include "cue/PoolGhostBall.h"
+
+using platform::Vec3;
+
+namespace {
+
+class SimulatedSearchTest : public SearchFixture {
+protected:
+    // A wall on the rails' layer that the ghosts cannot pass.
+    void block(Vec3 center, Vec3 size) {
+        platform::GameObject& o = engine.createObject("Block");
+        o.transform().setPosition(center);
+        o.addComponent<platform::BoxCollider>().setSize(size);
+        engine.frame(kFrame);
+    }
+};
+
+struct PotCase {
+    const char* label;
+    Vec3 cueAt;
+    // The potting ball lies on the line from the cue ball into the foot corner pocket at +z.
+    Vec3 potAt;
+    friend void PrintTo(const PotCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SimulatedPotTest : public SimulatedSearchTest,
+                         public ::testing::WithParamInterface<PotCase> {};
+
+// The first trial whose projected path enters a pocket ends the search: the later candidate is
+// never tried, and the shot's power is the table's for the two distances.
+TEST_P(SimulatedPotTest, APottingTrialEndsTheSearchAtOnce) {
+    const PotCase& c = GetParam();
+    openSearch();
+    layOut(c.cueAt, {{"Ball3", c.potAt}, {"Ball5", onCloth(-10, -2)}});
+    candidates({"Ball3", "Ball5"});
+    search()->Disparar(1);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    EXPECT_FALSE(shot.atPoint);
+    EXPECT_EQ(shot.index, 0);
+    EXPECT_EQ(search()->posArrayPocket, 5);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+    // Ball5 was never struck.
+    EXPECT_EQ(search()->indexBall, 1);
+    EXPECT_EQ(shot.timeScale, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, SimulatedPotTest,
+    ::testing::Values(PotCase{"middle_of_the_table", onCloth(-8.1f, 0), onCloth(-5, 1.5f)},
+                      // The struck ghost leaves at over a hundred units a second and reaches the
+                      // pocket within the frame: its direction is read as it leaves.
+                      PotCase{"far_cue_ball_ball_by_the_pocket", onCloth(-12.8f, -1.72f),
+                              onCloth(-2.5f, 2.7f)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SimulatedSearchTest, APotAfterAMissIsStillTaken) {
+    openSearch();
+    layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball5", onCloth(-10, -2)}});
+    candidates({"Ball5", "Ball3"});
+    search()->Disparar(1);
+    ASSERT_TRUE(runSearch());
+    EXPECT_EQ(onlyShot().index, 1);
+}
+
+struct OrderCase {
+    const char* label;
+    std::vector<const char*> order;
+    int chosen;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SimulatedMissTest : public SimulatedSearchTest,
+                          public ::testing::WithParamInterface<OrderCase> {};
+
+// Without a pot, the candidate whose path meets the rails nearest a pocket is shot, whatever
+// the order: Ball3 sent half a unit short of the foot corner pocket, Ball5 into the middle of
+// the foot rail.
+TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
+    const OrderCase& c = GetParam();
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}, {"Ball5", onCloth(-9, 0)}});
+    ShotRecorder* p = player();
+    for (const char* n : c.order) p->bolasUtiles.emplace_back(ball(n));
+    search()->Disparar(1);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    EXPECT_EQ(shot.index, c.chosen);
+    EXPECT_EQ(search()->posArrayPocket, 5);
+    EXPECT_NEAR(search()->distPocket, 0.5f, 0.05f);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SimulatedMissTest,
+                         ::testing::Values(OrderCase{"near_first", {"Ball3", "Ball5"}, 0},
+                                           OrderCase{"near_last", {"Ball5", "Ball3"}, 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A trial whose ghosts have not both reported contact after 1.0 s of scaled time (a quarter of
+// a second at the search's speed) is given up, and the next one starts at the next frame; with
+// nothing recorded the first candidate is shot, at the power for pocket marker 0.
+TEST_F(SimulatedSearchTest, ATrialWithoutContactIsGivenUpAfterOneSecond) {
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-8, 0)}, {"Ball5", onCloth(-8, 1)}});
+    block(onCloth(-9, 0.5f), Vec3(0.1f, 0.5f, 3));
+    candidates({"Ball3", "Ball5"});
+    search()->Disparar(1);
+    engine.frame(kFrame);
+    ASSERT_TRUE(search()->disparoTocado);
+    float waited = 0;
+    while (search()->indexBall == 0) {
+        waited = search()->timerWait;
+        engine.frame(kFrame);
+        ASSERT_LT(search()->timerWait, 2.0f) << "the trial was never given up";
+    }
+    EXPECT_LT(waited, AI_CapaFantasma::kTrialSeconds);
+    EXPECT_GE(search()->timerWait, AI_CapaFantasma::kTrialSeconds);
+    EXPECT_FALSE(search()->disparoTocado);
+    engine.frame(kFrame);
+    EXPECT_TRUE(search()->disparoTocado) << "the next trial starts at the next frame";
+
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    EXPECT_EQ(shot.index, 0);
+    EXPECT_EQ(search()->distPocket, -1.0f);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 0)));
+}
+
+// Both ghosts report the touch but the struck one never moves: the trial is given up like one
+// without contact instead of being waited for without end.
+TEST_F(SimulatedSearchTest, AStruckGhostThatNeverMovesIsNotWaitedForEndlessly) {
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-8, 0)}});
+    candidates({"Ball3"});
+    search()->ghostChoque->m_rigidbody->setKinematic(true);
+    search()->Disparar(1);
+    bool touched = false;
+    for (int i = 0; i < 40 && player()->shots.empty(); ++i) {
+        engine.frame(kFrame);
+        touched = touched || search()->ghostChoque->bolaGolpeada;
+    }
+    EXPECT_TRUE(touched);
+    ASSERT_EQ(player()->shots.size(), 1u);
+    EXPECT_EQ(search()->dirChoque, Vec3(0));
+}
+
+}  // namespace
