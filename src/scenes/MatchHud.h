@@ -13,7 +13,7 @@ public:
     // Builds the canvas with the controls and returns the fire button's object.
     static platform::GameObject& build(platform::Scene& scene);
 
-private:
+    // The pieces, for other scenes' HUDs made in the same look.
     // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
     // its place to, as a fraction of the parent.
     static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
