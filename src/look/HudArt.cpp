@@ -112,10 +112,11 @@ Rgba ballColour(int n) {
     return colours[(n - 1) % 8];
 }
 
-// A pool ball seen from above: solid (1-8) or a white ball with a coloured band (9-15), its
-// number on a white spot.
+// A pool ball seen from above: the cue ball (0), solid (1-8) or a white ball with a coloured
+// band (9-15), its number on a white spot.
 void ballIcon(Picture& pic, int n) {
-    const Rgba colour = ballColour(n);
+    const Rgba ivory{0.96f, 0.95f, 0.9f, 1};
+    const Rgba colour = n == 0 ? ivory : ballColour(n);
     pic.fill([](P p) { return circle(p, P(0), 0.94f); }, Rgba{0, 0, 0, 0.3f});
     const auto lit = [](Rgba c) {
         return [c](P p) {
@@ -126,15 +127,17 @@ void ballIcon(Picture& pic, int n) {
     if (n <= 8) {
         pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(colour));
     } else {
-        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(Rgba{0.96f, 0.95f, 0.9f, 1}));
+        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(ivory));
         pic.fill([](P p) { return std::max(circle(p, P(0), 0.9f), std::abs(p.y) - 0.5f); },
                  lit(colour));
     }
-    pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
-    const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
-                                         : std::u32string{U'1', char32_t(U'0' + n - 10)};
-    pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
-             kInk);
+    if (n > 0) {
+        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
+        const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
+                                             : std::u32string{U'1', char32_t(U'0' + n - 10)};
+        pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
+                 kInk);
+    }
     pic.fill([](P p) { return circle(p, P(-0.35f, 0.45f), 0.16f); }, Rgba{1, 1, 1, 0.35f});
 }
 
@@ -362,6 +365,7 @@ std::vector<Recipe> recipes() {
                     });
          }},
     };
+    out.push_back({"CueBallIcon", 64, [](Picture& p) { ballIcon(p, 0); }});
     out.push_back({"Finger", 192, [](Picture& p) { Hand(false).draw(p); }});
     out.push_back({"FingerPressed", 192, [](Picture& p) { Hand(true).draw(p); }});
     for (int n = 1; n <= 15; ++n)

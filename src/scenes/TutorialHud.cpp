@@ -34,11 +34,14 @@ constexpr Rect kSkipButton{20, 662, 200, 52};
 constexpr Rect kMessageCard{240, 664, 890, 50};
 constexpr int kMessageFontSize = 24;
 // The menu over the table's middle: its title and the three lessons, one under the other.
-constexpr Rect kMenuPanel{340, 110, 600, 500};
-constexpr Rect kMenuTitle{0, 410, 600, 80};
-constexpr float kLessonX = 50, kLessonWidth = 500, kLessonHeight = 96;
+constexpr Rect kMenuPanel{320, 110, 640, 500};
+constexpr Rect kMenuTitle{0, 410, 640, 80};
+constexpr float kLessonX = 40, kLessonWidth = 560, kLessonHeight = 96;
+// Each lesson's picture at the left of its button, its caption in the rest.
+constexpr Rect kLessonIcon{18, 16, 64, 64};
+constexpr float kCaptionLeft = 96, kCaptionRight = 16;
 constexpr float kLessonY[] = {290, 170, 50};
-constexpr int kLessonFontSize = 34;
+constexpr int kLessonFontSize = 32;
 constexpr int kTitleFontSize = 40;
 constexpr int kSkipFontSize = 30;
 // Where the finger rests before it sets off, as a fraction of the screen: the table's middle,
@@ -193,13 +196,15 @@ CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
     tutorial.txtTitulo = &caption(scene, title, kTitleFontSize);
     struct Lesson {
         const char* name;
+        // What the lesson is about: the aim button, the cue ball, the power.
+        const char* icon;
         platform::Ref<platform::Label>& label;
         void (CanvasTutorial::*start)();
     };
     const Lesson lessons[] = {
-        {"CueLesson", tutorial.txtMenuCue, &CanvasTutorial::CueButton},
-        {"WhiteBallLesson", tutorial.txtMenuBall, &CanvasTutorial::WhiteBallButton},
-        {"PowerLesson", tutorial.txtMenupower, &CanvasTutorial::PowerButton},
+        {"CueLesson", "AimButton", tutorial.txtMenuCue, &CanvasTutorial::CueButton},
+        {"WhiteBallLesson", "CueBallIcon", tutorial.txtMenuBall, &CanvasTutorial::WhiteBallButton},
+        {"PowerLesson", "MaxPower", tutorial.txtMenupower, &CanvasTutorial::PowerButton},
     };
     for (std::size_t i = 0; i < std::size(lessons); ++i) {
         const Lesson& l = lessons[i];
@@ -208,6 +213,14 @@ CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
             "RoundedRect", kLessonColour, kLessonFontSize, l.label);
         button.getComponent<platform::Button>()->onClick.addListener(
             [&tutorial, start = l.start] { (tutorial.*start)(); });
+        auto& captionRect = *l.label->getComponent<platform::RectTransform>();
+        captionRect.setSizeDelta(Vec2(-kCaptionLeft - kCaptionRight, 0));
+        captionRect.setAnchoredPosition(Vec2((kCaptionLeft - kCaptionRight) / 2, 0));
+        auto& icon =
+            MatchHud::element(scene, button, "Icon", kLessonIcon).addComponent<platform::Image>();
+        icon.sprite = l.icon;
+        // The press is the button's, wherever on it.
+        icon.raycastTarget = false;
     }
 
     // The finger, made last: drawn over everything, and never taking the pointer from what it

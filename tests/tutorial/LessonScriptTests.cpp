@@ -210,13 +210,7 @@ class Captions : public LessonScript, public ::testing::WithParamInterface<Langu
 protected:
     void SetUp() override { ASSERT_TRUE(open(GetParam().english)); }
     std::string captionOf(std::string_view button) const {
-        return find(button)
-            ->transform()
-            .children()
-            .front()
-            ->gameObject()
-            .getComponent<platform::Label>()
-            ->text;
+        return find(button)->getComponentInChildren<platform::Label>(true)->text;
     }
 };
 

@@ -133,12 +133,7 @@ TEST_P(TutorialLayout, EveryTextFitsItsRectangleInBothLanguages) {
     for (const Text& t : texts)
         for (const char* s : {t.text->english, t.text->spanish}) {
             SCOPED_TRACE(s);
-            platform::Label& label = *find(t.label)
-                                          ->transform()
-                                          .children()
-                                          .front()
-                                          ->gameObject()
-                                          .getComponent<platform::Label>();
+            platform::Label& label = *find(t.label)->getComponentInChildren<platform::Label>(true);
             label.text = s;
             const Rect r = label.screenRect();
             const float size = float(label.fontSize) * scale;
