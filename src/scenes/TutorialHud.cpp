@@ -115,7 +115,7 @@ GameObject& anchorOver(platform::Scene& scene, GameObject& canvas, const char* n
 
 }  // namespace
 
-CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
+std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const Table& table) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
@@ -134,14 +134,18 @@ CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
     fireScript.barraPotencia = &power;
     if (table.cue) fireScript.TacoDisparo = &table.cue->gameObject();
 
+    std::vector<platform::Button*> menuButtons;
+    const auto bind = [&menuButtons](GameObject& o, auto action) {
+        auto* button = o.getComponent<platform::Button>();
+        button->onClick.addListener(action);
+        menuButtons.push_back(button);
+    };
     GameObject& menu =
         MatchHud::button(scene, canvas, "MenuButton", kMenuButton, "MenuButton", kLeftSide);
-    menu.getComponent<platform::Button>()->onClick.addListener(
-        [&tutorial] { tutorial.ButtonMenu(); });
+    bind(menu, [&tutorial] { tutorial.ButtonMenu(); });
     GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, kLeftSide, "Pill",
                                   kSkipColour, kSkipFontSize, tutorial.txtSkip);
-    skip.getComponent<platform::Button>()->onClick.addListener(
-        [&tutorial] { tutorial.ButtonSkip(); });
+    bind(skip, [&tutorial] { tutorial.ButtonSkip(); });
 
     GameObject& card = MatchHud::element(scene, canvas, "PowerMessage", kMessageCard, kCentre);
     card.addComponent<platform::Panel>().color = kCardColour;
@@ -211,8 +215,7 @@ CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
         GameObject& button = textButton(
             scene, panel, l.name, Rect{kLessonX, kLessonY[i], kLessonWidth, kLessonHeight}, Vec2(0),
             "RoundedRect", kLessonColour, kLessonFontSize, l.label);
-        button.getComponent<platform::Button>()->onClick.addListener(
-            [&tutorial, start = l.start] { (tutorial.*start)(); });
+        bind(button, [&tutorial, start = l.start] { (tutorial.*start)(); });
         auto& captionRect = *l.label->getComponent<platform::RectTransform>();
         captionRect.setSizeDelta(Vec2(-kCaptionLeft - kCaptionRight, 0));
         captionRect.setAnchoredPosition(Vec2((kCaptionLeft - kCaptionRight) / 2, 0));
@@ -248,5 +251,5 @@ CanvasTutorial& TutorialHud::build(platform::Scene& scene, const Table& table) {
     tutorial.capaFan = table.preview;
     tutorial.mt = "PreviewLine";
     if (table.cue) tutorial.polCue = table.cue->poolCueGO.get();
-    return tutorial;
+    return menuButtons;
 }

@@ -7,6 +7,7 @@
 // shape.
 
 #include <array>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -31,8 +32,9 @@ public:
         std::array<platform::Vec3, 3> dragLeft{}, dragRight{};
     };
 
-    // Builds the canvas with CanvasTutorial on it, wired to the table.
-    static CanvasTutorial& build(platform::Scene& scene, const Table& table);
+    // Builds the canvas with CanvasTutorial on it, wired to the table; returns the buttons of
+    // the tutorial's own menus (the lessons, skip, the main menu), which click as menus do.
+    static std::vector<platform::Button*> build(platform::Scene& scene, const Table& table);
 
     // The size of the finger's picture on the reference canvas.
     static constexpr float kFingerSize = 130;

@@ -9,6 +9,7 @@
 #include "look/TableLook.h"
 #include "scenes/CueBuilder.h"
 #include "scenes/MatchAudio.h"
+#include "scenes/SoundBank.h"
 #include "scenes/TableBuilder.h"
 #include "scenes/TutorialHud.h"
 #include "table/WhiteBall.h"
@@ -108,19 +109,14 @@ void TutorialScene::build(platform::Scene& scene) {
         table.dragLeft[std::size_t(row)] = Vec3(kDragLeftX, def.ballY, z);
         table.dragRight[std::size_t(row)] = Vec3(kDragRightX, def.ballY, z);
     }
-    TutorialHud::build(scene, table);
+    const std::vector<platform::Button*> menuButtons = TutorialHud::build(scene, table);
 
     scene.createObject("TutorialSpawn").addComponent<TutorialSpawn>();
     MatchAudio::build(scene);
-    for (const auto& o : scene.objects()) {
+    for (platform::AudioSource* source : scene.findComponents<platform::AudioSource>(true))
         // The rack's clatter opens a match; a lesson has no rack to break.
-        if (o->name() == "RackSound") o->setActive(false);
-        if (auto* clicks = o->getComponent<ButtonClickSound>())
-            for (platform::Button* button : scene.findComponents<platform::Button>(true))
-                if (button->gameObject().name().ends_with("Lesson") ||
-                    button->gameObject().name() == "SkipButton" ||
-                    button->gameObject().name() == "MenuButton")
-                    clicks->buttons.emplace_back(button);
-    }
+        if (source->clip() == SoundBank::get().rackClatter) source->gameObject().setActive(false);
+    for (ButtonClickSound* clicks : scene.findComponents<ButtonClickSound>(true))
+        clicks->buttons.insert(clicks->buttons.end(), menuButtons.begin(), menuButtons.end());
     TableLook::dress(scene);
 }

@@ -37,7 +37,10 @@ void CanvasTutorial::awake() {
     scriptDedo = DedoTutorial ? DedoTutorial->getComponent<TutorialControl>() : nullptr;
     scriptControlDedo = dedo ? dedo->getComponent<DedoControl>() : nullptr;
     scriptButton = aimButton ? aimButton->getComponent<ButtonAimScript>() : nullptr;
-    // Out of the break's restriction, the aim button turns the cue ball all the way round.
+    // Out of the break's restriction, the aim button turns the cue ball all the way round. The
+    // flag is the run's, and the first match after the tutorial still breaks with it: it is
+    // given back on the way out.
+    if (!breakFlagBefore_) breakFlagBefore_ = PoolGameScript::sacarBolaBlanca;
     PoolGameScript::sacarBolaBlanca = false;
     showMenu();
 }
@@ -110,7 +113,10 @@ void CanvasTutorial::ButtonSkip() {
 
 void CanvasTutorial::ButtonMenu() {
     // A scene missing from the build is reported by the engine; the lesson then goes on.
-    if (engine().loadScene(SceneIndex::Menu)) stopLesson();
+    if (!engine().loadScene(SceneIndex::Menu)) return;
+    stopLesson();
+    if (breakFlagBefore_) PoolGameScript::sacarBolaBlanca = *breakFlagBefore_;
+    breakFlagBefore_.reset();
 }
 
 // ---------------------------------------------------------------- steps

@@ -6,6 +6,7 @@
 // scene again, which brings the menu back; skip does that at any step, and the menu button
 // leaves for the main menu.
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -105,4 +106,7 @@ private:
     void stopLesson();
 
     platform::SequenceHandle script_;
+    // The referee's break flag as it was when the tutorial was entered; the lessons' reloads
+    // keep it.
+    static inline std::optional<bool> breakFlagBefore_;
 };

@@ -4,6 +4,7 @@
 
 #include "TutorialFixture.h"
 #include "cue/CapaFantasma.h"
+#include "scenes/SoundBank.h"
 #include "scenes/TableDef.h"
 
 namespace {
@@ -237,6 +238,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Fuerza Máxima = 100% Precisión de la línea de trayectoria.",
                                    "Menos Fuerza = Menos precisión de la línea de trayectoria."}),
     [](const auto& info) { return std::string(info.param.english ? "English" : "Spanish"); });
+
+TEST_F(LessonScript, TheMenusClickAndNoRackIsHeard) {
+    const std::string click = SoundBank::get().buttonClick->name();
+    EXPECT_EQ(engine.audio().count(SoundBank::get().rackClatter->name()), 0u);
+    start(kCueLesson);
+    EXPECT_EQ(engine.audio().count(click), 1u);
+    until(1);
+    this->click("SkipButton");
+    EXPECT_EQ(engine.audio().count(click), 2u);
+    run(5);
+    EXPECT_EQ(engine.audio().count(SoundBank::get().rackClatter->name()), 0u);
+}
 
 // ---------------------------------------------------------------- the keyboard and the button
 

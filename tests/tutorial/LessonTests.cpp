@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, Skip, ::testing::ValuesIn(skipCases()), [](co
 class MenuButton : public HeadlessTutorial, public ::testing::WithParamInterface<SkipCase> {
 protected:
     void SetUp() override {
+        // The run's first break is still to come.
+        PoolGameScript::sacarBolaBlanca = true;
         HeadlessTutorial::SetUp();
         engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
     }
@@ -99,10 +101,12 @@ TEST_P(MenuButton, LeavesForTheMainMenuAtAnyStep) {
         click(c.lesson.button);
         runFor(c.lesson.seconds * c.at);
     }
+    EXPECT_FALSE(PoolGameScript::sacarBolaBlanca) << "the aim button turns freely";
     click("MenuButton");
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
     EXPECT_EQ(canvas(), nullptr);
     EXPECT_EQ(player(), nullptr);
+    EXPECT_TRUE(PoolGameScript::sacarBolaBlanca) << "the next match breaks as the run's first";
 }
 
 std::vector<SkipCase> menuCases() {
