@@ -124,7 +124,7 @@ bool TutorialControl::glide(GameObject* what, const Ref<GameObject>& to, float s
     }
     std::erase_if(glides_, [this](platform::SequenceHandle h) { return !isSequenceRunning(h); });
     lastGlide = startSequence(
-        Movement(what, what->transform().position(), anchorPosition(*target), seconds), "glide");
+        Movement(what, anchorPosition(*what), anchorPosition(*target), seconds), "glide");
     glides_.push_back(lastGlide);
     return true;
 }

@@ -77,7 +77,8 @@ public:
 
     // Glides still under way (a glide started while another runs does not stop it).
     int glidesRunning() const;
-    // Where an anchor is now, in the space of what glides to it.
+    // Where an anchor, or what glides, is now: a table point in the world, a UI object by its
+    // screen pixel (laid out first, for a screen that changed shape).
     static platform::Vec3 anchorPosition(platform::GameObject& anchor);
     // Puts what glides (a UI object by its screen pixel) at a position of its space.
     static void moveTo(platform::GameObject& o, platform::Vec3 position);
