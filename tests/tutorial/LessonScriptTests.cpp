@@ -273,9 +273,15 @@ TEST_F(LessonScript, TheFireButtonFiresTheTutorialPlayersCueAndHides) {
     EXPECT_FALSE(find("FireButton")->activeSelf());
     EXPECT_EQ(cue()->m_state, PoolCue::State::ROLL);
     EXPECT_FALSE(player()->hubActivado);
-    const auto* fire = find("FireButton")->getComponent<ButtonFireScriptTutorial>();
+    auto* fire = find("FireButton")->getComponent<ButtonFireScriptTutorial>();
     EXPECT_EQ(fire->player1.get(), player());
     EXPECT_TRUE(fire->allOk);
+    // A change of turn to a seat without a player leaves it hidden; to the tutorial's, shows it.
+    fire->ChangeTurno(1);
+    EXPECT_FALSE(find("FireButton")->activeSelf());
+    fire->ChangeTurno(0);
+    EXPECT_TRUE(find("FireButton")->activeSelf());
+    EXPECT_EQ(ButtonFireScriptTutorial::TurnoPlayer, 0);
 }
 
 }  // namespace
