@@ -36,7 +36,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--matches N] [--levels A,B] [--start-screen]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
-           "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables)\n"
+           "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables, 4 the tutorial)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed\n"

@@ -4,16 +4,22 @@
 
 using platform::Vec3;
 
-void CapaFantasma::start() {
-    platform::GameObject& line = scene().createObject("PreviewLine", &gameObject());
+platform::LineRenderer& CapaFantasma::makeLine(platform::Scene& scene, std::string name,
+                                               platform::GameObject* parent,
+                                               const std::string& material) {
+    platform::GameObject& line = scene.createObject(std::move(name), parent);
     auto& renderer = line.addComponent<platform::LineRenderer>();
-    renderer.setMaterial(mt);
+    renderer.setMaterial(material);
     renderer.setColors(kLineColor, kLineColor);
     renderer.setStartWidth(kLineWidth);
     renderer.setEndWidth(kLineWidth);
     renderer.setPositionCount(2);
     renderer.setEnabled(false);
-    lineRenderer = &renderer;
+    return renderer;
+}
+
+void CapaFantasma::start() {
+    lineRenderer = &makeLine(scene(), "PreviewLine", &gameObject(), mt);
 }
 
 platform::GameObject* CapaFantasma::makeGhost(const std::string& templateName, Vec3 at) {

@@ -39,6 +39,12 @@ public:
     // How far the ghost object ball must move before its direction counts.
     static constexpr float kMinMove = 0.1f;
 
+    // A line as the preview draws it: green, kLineWidth wide, two points, with `material`; made
+    // disabled, on a new object of `scene` under `parent`.
+    static platform::LineRenderer& makeLine(platform::Scene& scene, std::string name,
+                                            platform::GameObject* parent,
+                                            const std::string& material);
+
     // Makes the two ghost balls (once).
     void Iniciar();
     // Starts a preview for the impulse `vec` from `whiteball` at the ball at `targetBall`,

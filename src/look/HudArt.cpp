@@ -112,10 +112,11 @@ Rgba ballColour(int n) {
     return colours[(n - 1) % 8];
 }
 
-// A pool ball seen from above: solid (1-8) or a white ball with a coloured band (9-15), its
-// number on a white spot.
+// A pool ball seen from above: the cue ball (0), solid (1-8) or a white ball with a coloured
+// band (9-15), its number on a white spot.
 void ballIcon(Picture& pic, int n) {
-    const Rgba colour = ballColour(n);
+    const Rgba ivory{0.96f, 0.95f, 0.9f, 1};
+    const Rgba colour = n == 0 ? ivory : ballColour(n);
     pic.fill([](P p) { return circle(p, P(0), 0.94f); }, Rgba{0, 0, 0, 0.3f});
     const auto lit = [](Rgba c) {
         return [c](P p) {
@@ -126,16 +127,149 @@ void ballIcon(Picture& pic, int n) {
     if (n <= 8) {
         pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(colour));
     } else {
-        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(Rgba{0.96f, 0.95f, 0.9f, 1}));
+        pic.fill([](P p) { return circle(p, P(0), 0.9f); }, lit(ivory));
         pic.fill([](P p) { return std::max(circle(p, P(0), 0.9f), std::abs(p.y) - 0.5f); },
                  lit(colour));
     }
-    pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
-    const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
-                                         : std::u32string{U'1', char32_t(U'0' + n - 10)};
-    pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
-             kInk);
+    if (n > 0) {
+        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
+        const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
+                                             : std::u32string{U'1', char32_t(U'0' + n - 10)};
+        pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
+                 kInk);
+    }
     pic.fill([](P p) { return circle(p, P(-0.35f, 0.45f), 0.16f); }, Rgba{1, 1, 1, 0.35f});
+}
+
+// ---------------------------------------------------------------- the tutorial's finger
+
+// A right hand seen from its back, the index finger stretched out and the other fingers curled
+// into the fist, in a sleeve. It is drawn upright in its own units around the fingertip (the
+// top of the index finger at the origin, the wrist below), then turned so that the finger
+// points up and to the left, away from the hand, and scaled into the picture with the
+// fingertip on HudArt::fingerTip(): the hand never hides the point it touches.
+class Hand {
+public:
+    explicit Hand(bool pressed)
+        : pressed_(pressed),
+          // Pressing brings the hand down onto the screen: it is drawn a little smaller about
+          // the fingertip, the finger foreshortened.
+          scale_(pressed ? 0.95f : 1.0f),
+          tip_(HudArt::fingerTip() * 2.0f - 1.0f) {}
+
+    void draw(Picture& pic) const;
+
+private:
+    // The parts, in the hand's own units (the finger 0.26 wide).
+    static float index(P q) { return segment(q, P(0, -0.13f), P(0, -0.66f), 0.13f); }
+    static float nail(P q) { return box(q, P(0, -0.15f), P(0.072f, 0.085f), 0.06f); }
+    static float fist(P q) { return box(q, P(0.2f, -0.9f), P(0.34f, 0.3f), 0.2f); }
+    // Middle (0), ring (1) and little (2) finger folded down: the knuckles along the fist's top.
+    static float curled(P q, int f) {
+        static const P tops[] = {{0.2f, -0.64f}, {0.37f, -0.7f}, {0.51f, -0.8f}};
+        static const float radii[] = {0.125f, 0.115f, 0.1f};
+        return segment(q, tops[f], tops[f] + P(0.02f, -0.2f), radii[f]);
+    }
+    static float thumb(P q) { return segment(q, P(0.02f, -0.93f), P(-0.25f, -0.7f), 0.11f); }
+    static float sleeve(P q) { return box(q, P(0.2f, -1.42f), P(0.36f, 0.2f), 0.06f); }
+    static float cuff(P q) { return box(q, P(0.2f, -1.23f), P(0.37f, 0.075f), 0.05f); }
+
+    P local(P p) const {
+        const P d = (p - tip_) / scale_;
+        const float a = glm::radians(-kTilt);
+        return {d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+    }
+    // A part's distance in picture units, as the picture's antialiasing needs.
+    template <class F>
+    auto at(F distance) const {
+        return [this, distance](P p) { return distance(local(p)) * scale_; };
+    }
+
+    // A dark outline, then the part lit from above on the left and rounded by a shade that
+    // deepens towards its edge.
+    template <class F>
+    void part(Picture& pic, F distance, Rgba face, Rgba edge) const {
+        pic.fill([this, distance](P p) { return (distance(local(p)) - kOutline) * scale_; },
+                 kOutlineColour);
+        pic.fill(at(distance), [this, distance, face, edge](P p) {
+            const P q = local(p);
+            const float depth = std::clamp(-distance(q) / 0.09f, 0.0f, 1.0f);
+            const float light = std::clamp(0.55f - 0.5f * q.x + 0.12f * q.y, 0.0f, 1.0f);
+            return mix(edge, mix(face, kWhite, 0.18f * light), 0.35f + 0.65f * depth);
+        });
+    }
+
+    // The joint lines across the back of the index finger.
+    void crease(Picture& pic, float y) const {
+        pic.fill(at([y](P q) {
+                     return std::max(segment(q, P(-0.06f, y), P(0.06f, y), 0.012f),
+                                     index(q) + 0.04f);
+                 }),
+                 Rgba{kOutlineColour.r, kOutlineColour.g, kOutlineColour.b, 0.45f});
+    }
+
+    // A soft shadow below and to the right of the hand, for it to stand out on any colour.
+    void shadow(Picture& pic) const {
+        const P offset(0.05f, -0.06f);
+        const auto whole = [](P q) {
+            float d = std::min({index(q), fist(q), thumb(q), sleeve(q), cuff(q)});
+            for (int f = 0; f < 3; ++f) d = std::min(d, curled(q, f));
+            return d;
+        };
+        pic.fill([this, offset, whole](P p) { return (whole(local(p - offset)) - 0.1f) * scale_; },
+                 [this, offset, whole](P p) {
+                     const float d = whole(local(p - offset));
+                     return Rgba{0, 0, 0, 0.32f * std::clamp(0.5f - d * 5, 0.0f, 1.0f)};
+                 });
+    }
+
+    // The touch: two rings spreading from the fingertip, white with a dark rim so that they
+    // show on a light button too.
+    void ripples(Picture& pic) const {
+        const P tip = tip_;
+        const auto ring = [&pic, tip](float radius, float halfWidth, float alpha) {
+            pic.fill([=](P p) { return std::abs(circle(p, tip, radius)) - halfWidth - 0.014f; },
+                     Rgba{0, 0, 0, 0.3f * alpha});
+            pic.fill([=](P p) { return std::abs(circle(p, tip, radius)) - halfWidth; },
+                     Rgba{1, 1, 1, alpha});
+        };
+        ring(0.2f, 0.022f, 0.9f);
+        ring(0.31f, 0.016f, 0.5f);
+    }
+
+    static constexpr float kTilt = 24;
+    static constexpr float kOutline = 0.035f;
+    static constexpr Rgba kSkin{0.98f, 0.8f, 0.65f, 1};
+    static constexpr Rgba kSkinPressed{0.98f, 0.74f, 0.62f, 1};
+    static constexpr Rgba kSkinShade{0.84f, 0.58f, 0.44f, 1};
+    static constexpr Rgba kNail{0.99f, 0.86f, 0.82f, 1};
+    static constexpr Rgba kOutlineColour{0.33f, 0.19f, 0.13f, 1};
+    static constexpr Rgba kSleeve{0.16f, 0.42f, 0.82f, 1};
+    static constexpr Rgba kCuff{0.95f, 0.96f, 0.98f, 1};
+
+    bool pressed_;
+    float scale_;
+    P tip_;
+};
+
+void Hand::draw(Picture& pic) const {
+    if (pressed_) ripples(pic);
+    shadow(pic);
+    // Back to front: the sleeve, the thumb behind the fist, the fist and its curled
+    // fingers, and the index finger rising from it.
+    part(pic, sleeve, kSleeve, shade(kSleeve, 0.7f));
+    part(pic, cuff, kCuff, shade(kCuff, 0.82f));
+    part(pic, thumb, kSkin, kSkinShade);
+    part(pic, fist, kSkin, kSkinShade);
+    for (int f = 2; f >= 0; --f)
+        part(
+            pic, [f](P q) { return curled(q, f); }, kSkin, kSkinShade);
+    part(pic, index, pressed_ ? kSkinPressed : kSkin, kSkinShade);
+    pic.fill(at([](P q) { return nail(q); }), [this](P p) {
+        return mix(kNail, kWhite, std::clamp(0.5f - local(p).x * 4, 0.0f, 0.6f));
+    });
+    crease(pic, -0.43f);
+    crease(pic, -0.6f);
 }
 
 struct Recipe {
@@ -231,6 +365,9 @@ std::vector<Recipe> recipes() {
                     });
          }},
     };
+    out.push_back({"CueBallIcon", 64, [](Picture& p) { ballIcon(p, 0); }});
+    out.push_back({"Finger", 192, [](Picture& p) { Hand(false).draw(p); }});
+    out.push_back({"FingerPressed", 192, [](Picture& p) { Hand(true).draw(p); }});
     for (int n = 1; n <= 15; ++n)
         out.push_back({"BallIcon" + std::to_string(n), 64, [n](Picture& p) { ballIcon(p, n); }});
     return out;

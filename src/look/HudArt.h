@@ -1,12 +1,18 @@
 #pragma once
 // The HUD's pictures, drawn by our code at start-up into a sprite atlas for the UI renderer: the
 // two players' round fire buttons, the aim button's rotate arrow, the MAX power badge, the pause
-// panel's icons, a slider knob and the pocketed-ball icons "BallIcon1".."BallIcon15"; with the
-// shapes the UI draws at any size, "RoundedRect" and "Pill". A few milliseconds.
+// panel's icons, a slider knob, the pocketed-ball icons "BallIcon1".."BallIcon15" and the cue
+// ball's "CueBallIcon", and the tutorial's pointing hand, "Finger" and "FingerPressed" (touching
+// the screen); with the shapes the UI draws at any size, "RoundedRect" and "Pill". A few
+// milliseconds.
 
+#include "platform/math/Math.h"
 #include "platform/ui/SpriteAtlas.h"
 
 class HudArt {
 public:
     static platform::SpriteAtlas atlas();
+    // The fingertip of the two hands, as a fraction of their picture from its bottom-left: the
+    // pivot that puts the tip on the point the finger shows.
+    static platform::Vec2 fingerTip() { return {0.3f, 0.82f}; }
 };

@@ -13,6 +13,7 @@
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/TutorialScene.h"
 #include "ui/BallIconScript.h"
 #include "ui/preGameScene.h"
 
@@ -20,6 +21,7 @@ void GameScenes::registerAll(platform::Engine& engine) {
     platform::SceneTable& scenes = engine.sceneTable();
     scenes.add(SceneIndex::Start, "Start", &GameScenes::buildStart);
     scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildRaceMatch);
+    scenes.add(SceneIndex::Tutorial, "Tutorial", &TutorialScene::build);
     scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildClassicMatch);
     scenes.add(SceneIndex::ThreeCushion, "3Cushion", &GameScenes::buildThreeCushionMatch);
     scenes.add(SceneIndex::Snooker, "Snooker", &GameScenes::buildSnookerMatch);
