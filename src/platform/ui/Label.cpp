@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/UiDrawItem.h"
+#include "platform/ui/text/Font.h"
 
 namespace platform {
 
@@ -58,9 +59,14 @@ std::u32string Label::codepoints() const {
     return out;
 }
 
+const Font& Label::font() const {
+    return bold ? Font::bold() : Font::regular();
+}
+
 void Label::describe(UiDrawItem& item) const {
     item.kind = UiDrawItem::Kind::Label;
     item.text = text;
+    item.bold = bold;
     item.fontSize = float(fontSize) * item.scale;
     item.alignment = alignment;
 }

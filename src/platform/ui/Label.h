@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Font;
+
 class Label : public Graphic {
 public:
     Label() {
@@ -20,11 +22,15 @@ public:
 
     std::string text;
     int fontSize = 14;
+    // DejaVu Sans Bold instead of the regular face.
+    bool bold = false;
     TextAlignment alignment = TextAlignment::UpperLeft;
 
     // The text as Unicode code points; a malformed byte reads as U+FFFD instead of being lost
     // with the rest of the text.
     std::u32string codepoints() const;
+    // The face it is drawn and measured with.
+    const Font& font() const;
 
     void describe(UiDrawItem& item) const override;
 };
