@@ -9,6 +9,7 @@
 
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
+#include "common/SceneIndex.h"
 #include "core/MatchPlayers.h"
 
 namespace {
@@ -28,13 +29,14 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
-           "                 [--level L] [--verbose]\n"
+           "                 [--level L] [--menu main|alt] [--verbose]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
-           "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables)\n"
+           "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
+           "                  --headless); 1 is the splash, 2 the menu, 3, 5, 6, 7 and 20 tables\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed\n"
@@ -49,6 +51,8 @@ std::string CommandLine::usage() {
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
            "  --computers N   computer players of the match, 0..2; at most 2 players in all\n"
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
+           "  --menu M        main or alt: which main menu the game shows, stored (default: as\n"
+           "                  stored, else main)\n"
            "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
@@ -182,6 +186,14 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--only", {names(c.only), "NAME[,NAME...]"}},
         {"--speed", {optionalNumber(c.speed, 0.01f, 20.0f), "metres per second 0.01..20"}},
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
+        // The menus.
+        {"--menu",
+         {[&](const std::string& v) {
+              if (v != "main" && v != "alt") return false;
+              c.menu = v == "alt" ? 1 : 0;
+              return true;
+          },
+          "main or alt"}},
     };
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -207,6 +219,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     }
     if (c.help) return c;
     if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
+    // A window starts the game as a phone does, at the start scene, unless a scene is asked for.
+    if (!c.headless && !given.contains("--scene")) c.scene = SceneIndex::Start;
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "app/InputScript.h"
 #include "app/Printable.h"
 #include "app/WindowRunner.h"
+#include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
 #include "core/staticValues.h"
@@ -63,10 +64,13 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 // The match request, as the menus would store it: both counts together, never more players than
 // a table seats. A count given alone keeps the stored other as far as there are seats for it.
 // The counts are stored as a pair, so that one given alone never joins an earlier run's other:
-// computers default to none and the humans take the seats the computers leave. Until the menus
-// exist a window opens straight on a match for two people on one device.
+// computers default to none and the humans take the seats the computers leave. A window opened
+// straight on a table plays for two people on one device; one that starts at the menus leaves
+// the request to them.
 void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
-    if (!options.humans && !options.computers && options.headless) return;
+    const bool menus = options.scene == SceneIndex::Start || options.scene == SceneIndex::Splash ||
+                       options.scene == SceneIndex::Menu;
+    if (!options.humans && !options.computers && (options.headless || menus)) return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
         engine);
@@ -140,6 +144,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     storeMatchRequest(engine, options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
+    if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
     if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
     return WindowRunner(engine, options, err, script.get()).run();
 }
