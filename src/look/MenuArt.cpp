@@ -109,41 +109,35 @@ void cue(Picture& pic, P butt, P tip, float width) {
              Rgba{0.2f, 0.42f, 0.72f, 1});
 }
 
-// The title card: the cue lined up through the cue ball on the black, on a felt disc in a
-// wooden ring, and a ribbon with the game's name.
+// The title card: two cues crossed behind a wooden ring round a felt disc with the black, the
+// cue ball and a red on it, and a ribbon with the game's name.
 void titleCard(Picture& pic) {
-    pic.fill([](P p) { return circle(p, P(0.0f, -0.03f), 0.93f); }, Rgba{0, 0, 0, 0.45f});
-    pic.fill([](P p) { return circle(p, P(0), 0.9f); },
-             [](P p) { return mix(kWoodLight, kWoodDark, (0.9f - p.y) / 1.8f); });
+    cue(pic, P(-0.93f, -0.93f), P(0.9f, 0.9f), 0.05f);
+    cue(pic, P(0.93f, -0.93f), P(-0.9f, 0.9f), 0.05f);
+    pic.fill([](P p) { return circle(p, P(0.0f, -0.03f), 0.8f); }, Rgba{0, 0, 0, 0.45f});
+    pic.fill([](P p) { return circle(p, P(0), 0.77f); },
+             [](P p) { return mix(kWoodLight, kWoodDark, (0.77f - p.y) / 1.54f); });
     // The grain: thin darker rings in the wood.
-    for (float r : {0.84f, 0.865f})
+    for (float r : {0.71f, 0.735f})
         pic.fill([r](P p) { return ring(p, P(0), r, 0.004f); }, withAlpha(kWoodDark, 0.35f));
-    pic.fill([](P p) { return ring(p, P(0), 0.8f, 0.012f); }, kGold);
-    pic.fill([](P p) { return circle(p, P(0), 0.78f); },
-             [](P p) { return mix(kFelt, kFeltDeep, glm::length(p - P(-0.2f, 0.3f)) / 1.2f); });
-    const P cueBall(-0.12f, -0.02f), black(0.24f, 0.34f);
-    const float cueR = 0.16f, blackR = 0.21f;
-    eightBall(pic, black, blackR);
-    // An object ball beside the line, so the felt reads as a table rather than a badge.
-    ball(pic, P(0.42f, -0.2f), 0.15f, Rgba{0.96f, 0.74f, 0.1f, 1});
-    ball(pic, cueBall, cueR, Rgba{0.97f, 0.96f, 0.91f, 1});
-    // Lined up on the black, its butt hidden under the ribbon's fold.
-    const P aim = glm::normalize(black - cueBall);
-    const P tip = cueBall - aim * (cueR + 0.05f);
-    const P butt = tip - aim * ((tip.x + 0.8f) / aim.x);
-    cue(pic, butt, tip, 0.045f);
+    pic.fill([](P p) { return ring(p, P(0), 0.67f, 0.011f); }, kGold);
+    pic.fill([](P p) { return circle(p, P(0), 0.655f); },
+             [](P p) { return mix(kFelt, kFeltDeep, glm::length(p - P(-0.2f, 0.3f)) / 1.1f); });
+    ball(pic, P(-0.3f, -0.2f), 0.15f, Rgba{0.97f, 0.96f, 0.91f, 1});
+    ball(pic, P(0.3f, -0.2f), 0.15f, Rgba{0.84f, 0.1f, 0.08f, 1});
+    eightBall(pic, P(0, 0.14f), 0.25f);
     // The ribbon over the lower rim, its ends folded back behind it.
     const Rgba ribbon{0.62f, 0.09f, 0.08f, 1}, fold{0.36f, 0.04f, 0.04f, 1};
     for (float side : {-1.0f, 1.0f})
-        pic.fill([side](P p) { return box(p, P(side * 0.8f, -0.74f), P(0.16f, 0.1f), 0.02f); },
+        pic.fill([side](P p) { return box(p, P(side * 0.78f, -0.72f), P(0.16f, 0.1f), 0.02f); },
                  fold);
-    pic.fill([](P p) { return box(p, P(0, -0.67f), P(0.74f, 0.135f), 0.03f); },
+    pic.fill([](P p) { return box(p, P(0, -0.65f), P(0.72f, 0.135f), 0.03f); },
              Rgba{0, 0, 0, 0.4f});
-    pic.fill([](P p) { return box(p, P(0, -0.64f), P(0.72f, 0.13f), 0.025f); },
-             [=](P p) { return mix(ribbon, fold, (-0.52f - p.y) / 0.3f); });
-    pic.fill([](P p) { return std::abs(box(p, P(0, -0.64f), P(0.68f, 0.095f), 0.02f)) - 0.006f; },
+    pic.fill([](P p) { return box(p, P(0, -0.62f), P(0.7f, 0.13f), 0.025f); },
+             [=](P p) { return mix(ribbon, fold, (-0.5f - p.y) / 0.3f); });
+    pic.fill([](P p) { return std::abs(box(p, P(0, -0.62f), P(0.66f, 0.095f), 0.02f)) - 0.006f; },
              kGold);
-    pic.text(platform::Font::bold(), U"BILLIARD", float(pic.size()) * 0.105f, P(0, -0.64f), kCream);
+    pic.text(platform::Font::bold(), U"BILLIARD", float(pic.size()) * 0.105f, P(0, -0.62f), kCream);
 }
 
 // The light of the lamp over the table on the cloth and the room's dark at its edges, laid

@@ -84,8 +84,13 @@ protected:
         run(2);
     }
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.frame(kFrame);
+        for (int i = 0; i < frames; ++i) {
+            beforeFrame();
+            engine.frame(kFrame);
+        }
     }
+    // What a window does between frames (its events).
+    virtual void beforeFrame() {}
     void runSeconds(float seconds) { run(int(seconds / kFrame + 0.5f)); }
 
     // The object of that name active in the scene, if any.
