@@ -1,7 +1,6 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/UiDrawItem.h"
-#include "platform/ui/text/Font.h"
 
 namespace platform {
 
@@ -57,10 +56,6 @@ std::u32string Label::codepoints() const {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) out.push_back(decodeOne(text, i));
     return out;
-}
-
-const Font& Label::font() const {
-    return bold ? Font::bold() : Font::regular();
 }
 
 void Label::describe(UiDrawItem& item) const {

@@ -11,8 +11,6 @@
 
 namespace platform {
 
-class Font;
-
 class Label : public Graphic {
 public:
     Label() {
@@ -29,8 +27,6 @@ public:
     // The text as Unicode code points; a malformed byte reads as U+FFFD instead of being lost
     // with the rest of the text.
     std::u32string codepoints() const;
-    // The face it is drawn and measured with.
-    const Font& font() const;
 
     void describe(UiDrawItem& item) const override;
 };
