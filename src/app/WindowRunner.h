@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game in a window: SDL events into the input, one engine frame per picture, the 3D
-// scene and the UI drawn, frames paced to the target rate without vertical sync, and a
-// screenshot after a given number of frames when asked.
+// scene and the UI drawn (a picture that would be the one on the screen is left there, see
+// StillPicture), frames paced to the target rate without vertical sync, and a screenshot after
+// a given number of frames when asked.
 
 #include <ostream>
 

@@ -140,14 +140,15 @@ void titleCard(Picture& pic) {
     pic.text(platform::Font::bold(), U"BILLIARD", float(pic.size()) * 0.105f, P(0, -0.62f), kCream);
 }
 
-// The light of the lamp over the table on the cloth and the room's dark at its edges, laid
-// over the felt colour of the screen: white at the centre top, black towards the corners.
+// The screen's cloth: lighter under the lamp over the table at the centre top, darker
+// towards the room at its corners. Opaque, so that the screen takes one layer to fill.
 void backdrop(Picture& pic) {
+    const Rgba cloth{0.055f, 0.34f, 0.2f, 1};
     pic.fill([](P) { return -1.0f; },
-             [](P p) {
+             [=](P p) {
                  const float d = glm::length(P(p.x, (p.y - 0.2f) * 1.25f));
-                 if (d < 0.55f) return Rgba{1, 1, 1, 0.1f * (1 - d / 0.55f)};
-                 return Rgba{0, 0, 0, std::min((d - 0.55f) * 0.55f, 0.6f)};
+                 if (d < 0.55f) return mix(cloth, Rgba{1, 1, 1, 1}, 0.1f * (1 - d / 0.55f));
+                 return mix(cloth, Rgba{0, 0, 0, 1}, std::min((d - 0.55f) * 0.55f, 0.6f));
              });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menus' pictures, drawn by our code into the UI's sprite atlas beside the HUD's: the
 // splash's title card (crossed cues behind a wooden ring round a felt disc with the black, over
-// a ribbon with the game's name), the backdrop's lamp light and vignette, the round
+// a ribbon with the game's name), the screen's cloth under its lamp, the round
 // back and exit buttons, the cycle chevron, plain balls for the game icons, and the rounded
 // shapes of the menu kit's cards and buttons. About twenty milliseconds, most of it the title
 // card.

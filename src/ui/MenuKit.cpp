@@ -53,9 +53,7 @@ platform::GameObject& MenuKit::screen(platform::Scene& scene) {
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = Vec2(ReferenceScreen::Width, ReferenceScreen::Height);
     canvas.addComponent<MenuCanvasFit>();
-    platform::GameObject& felt = layer(scene, canvas, "Backdrop");
-    image(felt, nullptr, S::felt);
-    image(layer(scene, felt, "Lamp"), MenuArt::kBackdrop, {1, 1, 1, 1});
+    image(layer(scene, canvas, "Backdrop"), MenuArt::kBackdrop, {1, 1, 1, 1});
     return canvas;
 }
 

@@ -9,8 +9,7 @@
 struct MenuStyle {
     using Color = platform::Color;
 
-    // The screen: cloth under the lamp, the title in chalk cream.
-    static constexpr Color felt{0.055f, 0.34f, 0.2f, 1};
+    // The title in chalk cream over the screen's cloth (MenuArt's backdrop).
     static constexpr Color cream{0.99f, 0.95f, 0.84f, 1};
     static constexpr Color gold{0.93f, 0.73f, 0.32f, 1};
     // A card: a wooden frame round a darker felt, over a soft shadow.

@@ -11,7 +11,8 @@ class SplashScript : public platform::Component {
 public:
     platform::Image* img = nullptr;
     // Scaled seconds the card takes to fade in.
-    float fadeInTime = 0.6f;
+    static constexpr float kFadeIn = 0.6f;
+    float fadeInTime = kFadeIn;
     // Filled by the background load; its range is scene content.
     platform::Slider* barraCarga = nullptr;
     std::shared_ptr<platform::AsyncSceneLoad> async;

@@ -123,7 +123,7 @@ protected:
             constexpr float kShadow = 12;
             for (const platform::Image* i : engine.findObjectsOfType<platform::Image>()) {
                 const std::string& name = i->gameObject().name();
-                if (!i->isActiveAndEnabled() || name == "Backdrop" || name == "Lamp") continue;
+                if (!i->isActiveAndEnabled() || name == "Backdrop") continue;
                 const platform::Rect r = i->screenRect();
                 if (p.x > r.x - kShadow && p.x < r.x + r.width + kShadow && p.y > r.y - kShadow &&
                     p.y < r.y + r.height + kShadow)

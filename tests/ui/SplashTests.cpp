@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SplashHandOver,
     ::testing::Values(
         // Ready before the menu has loaded: the card's fade and then the delay still pass.
-        HandOver{"AdsAtOnce", 1, 0, 0.6 + SplashScript::kHandOverDelay},
+        HandOver{"AdsAtOnce", 1, 0, SplashScript::kFadeIn + SplashScript::kHandOverDelay},
         HandOver{"AdsLate", 1, 1.5f, 1.5 + SplashScript::kHandOverDelay},
         // A fast game clock shortens the fade, never the real-time delay.
-        HandOver{"FastClock", 4, 0, 0.15 + SplashScript::kHandOverDelay},
+        HandOver{"FastClock", 4, 0, SplashScript::kFadeIn / 4 + SplashScript::kHandOverDelay},
         HandOver{"FastClockAdsLate", 4, 1.0f, 1.0 + SplashScript::kHandOverDelay}),
     [](const auto& info) { return std::string(info.param.name); });
 
