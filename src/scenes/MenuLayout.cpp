@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "look/MenuArt.h"
+#include "ui/MenuBackKey.h"
 #include "ui/MenuStyle.h"
 
 using platform::Vec2;
@@ -127,7 +128,7 @@ MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameOb
 }
 
 MenuKit::Control MenuLayout::back(platform::Scene& scene, const Panel& panel) {
-    return MenuKit::icon(scene, *panel.layer, "BackButton",
+    return MenuKit::icon(scene, *panel.layer, MenuBackKey::kBackButton,
                          {Vec2(0, 1), Vec2(kCornerInset, -kCornerInset), Vec2(S::iconButton)},
                          MenuArt::kBack);
 }

@@ -8,6 +8,7 @@
 #include "scenes/MenuLayout.h"
 #include "ui/MainMenuBonito.h"
 #include "ui/MainMenuStateNew.h"
+#include "ui/MenuBackKey.h"
 #include "ui/MenuElegirModoInGame.h"
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
@@ -52,6 +53,7 @@ void hide(std::initializer_list<platform::GameObject*> panels) {
 void MenuScene::build(platform::Scene& scene) {
     platform::GameObject& canvas = MenuKit::screen(scene);
     scene.createObject("LevelLoader").addComponent<LevelLoader>();
+    canvas.addComponent<MenuBackKey>();
     if (SettingsKeys::MenuAlt.read(scene.engine()) != 0)
         buildAltMenu(scene, canvas);
     else

@@ -1,6 +1,6 @@
 #pragma once
 // The menu scene (scene 2): the main menu with its panels and the match loader, or, with the
-// stored "MenuAlt" set, the alternative main menu in its place.
+// stored "MenuAlt" set, the alternative main menu in its place; Escape goes back a panel.
 
 #include "platform/platform.h"
 

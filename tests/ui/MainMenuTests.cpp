@@ -240,6 +240,24 @@ TEST_F(MainMenuTest, ExitEndsTheGameOnceAfterItsDelay) {
     EXPECT_TRUE(engine.application().quitRequested());
 }
 
+TEST_F(MainMenuTest, EscapeGoesBackAPanelAndNeverEndsTheGame) {
+    open();
+    clickAll({"TutorialButton", "RulesButton", "SnookerRulesButton"});
+    const auto escape = [&] {
+        const long f = engine.time().frameCount() + 1;
+        script.key(f, platform::Key::Escape, true);
+        script.key(f + 1, platform::Key::Escape, false);
+        run(3);
+    };
+    for (const char* panel : {"menuModoReglas", "mainMenu", "mainMenu"}) {
+        escape();
+        EXPECT_TRUE(visible(panel)) << panel;
+    }
+    runSeconds(1);
+    EXPECT_FALSE(engine.application().quitRequested());
+    EXPECT_FALSE(menu().cerrar);
+}
+
 TEST_F(MainMenuTest, ExitWaitsScaledTime) {
     open();
     click("ExitButton");
