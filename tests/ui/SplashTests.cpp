@@ -90,20 +90,15 @@ TEST_F(SplashTest, WithoutTheAdsItWaitsForEver) {
 
 TEST_F(SplashTest, BarFillsWithTheLoadThenShowsNineTenthsUntilTheHandOver) {
     std::vector<float> values;
-    for (int i = 0; i < 10; ++i) {
-        engine.frame(kFrame);
-        values.push_back(bar->value());
-    }
+    bar->onValueChanged.addListener([&](float v) { values.push_back(v); });
+    for (int i = 0; i < 10; ++i) engine.frame(kFrame);
     // The load is built at the end of the first frame and waits at 0.9 for its activation; a
     // bar of range 1 clamps progress × 100.
-    EXPECT_FLOAT_EQ(values[0], 0.0f);
-    EXPECT_FLOAT_EQ(values[1], 1.0f);
-    EXPECT_FLOAT_EQ(values[2], 0.9f);
-    EXPECT_FLOAT_EQ(values.back(), 0.9f);
+    EXPECT_EQ(values, (std::vector<float>{1.0f, 0.9f}));
+    EXPECT_FLOAT_EQ(bar->value(), 0.9f);
     engine.ads().initialize({});
-    platform::Slider* last = bar;
     while (engine.activeScene().index() == SceneIndex::Splash) engine.frame(kFrame);
-    EXPECT_FLOAT_EQ(last->value(), 1.0f);
+    EXPECT_EQ(values, (std::vector<float>{1.0f, 0.9f, 1.0f}));
 }
 
 TEST_F(SplashTest, CardFadesInFromATenthAndTheRunIsPacedAtSixtyFrames) {
