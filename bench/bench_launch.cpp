@@ -71,8 +71,8 @@ int playWindow(const std::function<void(platform::Engine&, long)>& onFrame) {
     const CommandLine options = std::get<CommandLine>(parsed);
     platform::Engine engine;
     GameScenes::registerAll(engine);
-    std::ostringstream err;
-    WindowRunner runner(engine, options, err);
+    std::ostringstream out, err;
+    WindowRunner runner(engine, options, out, err);
     engine.setInputSource([&](long frame, platform::Input&) { onFrame(engine, frame); });
     const int code = runner.run();
     if (code != 0) std::fprintf(stderr, "%s", err.str().c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: every flag validated, a bad one reported in one line naming it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -64,6 +65,19 @@ struct CommandLine {
     // Prints the moving balls every `trace` frames and where they came to rest; 0 prints none.
     long trace = 0;
 
+    // The match runner (MatchRunner): this many whole computer-versus-computer matches, match i
+    // played from seed `seed` + i, with seat 0 at level `levels[0]` and seat 1 at `levels[1]`
+    // (both `level` when only that is given).
+    std::optional<long> matches;
+    std::optional<std::array<int, 2>> levels;
+    // The seats' levels of a match runner's matches.
+    std::array<int, 2> seatLevels() const;
+
+    // The start and result screens. A run opened on a match starts playing at once, as if PLAY
+    // had been pressed, unless this asks for its start screen; any other opening scene leads
+    // to matches behind their start screens anyway.
+    bool startScreen = false;
+
     // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
@@ -72,4 +86,6 @@ struct CommandLine {
 private:
     // Why the flags in `given` cannot go together, if they cannot.
     std::optional<std::string> contradiction(const std::set<std::string>& given) const;
+    // The same for the match runner's flags.
+    std::optional<std::string> runnerContradiction(const std::set<std::string>& given) const;
 };

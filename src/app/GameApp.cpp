@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/MatchRunner.h"
 #include "app/Printable.h"
 #include "app/WindowRunner.h"
 #include "common/SceneIndex.h"
@@ -18,6 +19,7 @@
 #include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
+#include "ui/MenuGameScript.h"
 
 namespace {
 
@@ -65,12 +67,12 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 // a table seats. A count given alone keeps the stored other as far as there are seats for it.
 // The counts are stored as a pair, so that one given alone never joins an earlier run's other:
 // computers default to none and the humans take the seats the computers leave. A window opened
-// straight on a table plays for two people on one device; one that starts at the menus leaves
-// the request to them.
+// straight on a table plays for two people on one device; one that starts anywhere else (the
+// menus) leaves the request to the game.
 void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
-    const bool menus = options.scene == SceneIndex::Start || options.scene == SceneIndex::Splash ||
-                       options.scene == SceneIndex::Menu;
-    if (!options.humans && !options.computers && (options.headless || menus)) return;
+    if (!options.humans && !options.computers &&
+        (options.headless || !SceneIndex::isMatch(options.scene)))
+        return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
         engine);
@@ -102,6 +104,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         out << CommandLine::usage();
         return 0;
     }
+    // Its matches keep their settings in memory: the store on disk is not opened.
+    if (options.matches) return MatchRunner(options, out, err).run();
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;
@@ -145,6 +149,18 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
     if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
-    if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
-    return WindowRunner(engine, options, err, script.get()).run();
+    // A match opened by flag plays at once unless asked; the game's own flow shows the start
+    // screens. The choice is this run's alone.
+    struct StartScreens {
+        bool saved = MenuGameScript::showStartScreen;
+        ~StartScreens() { MenuGameScript::showStartScreen = saved; }
+    } restored;
+    MenuGameScript::showStartScreen = options.startScreen || !SceneIndex::isMatch(options.scene);
+    const int code = options.headless
+                         ? HeadlessRunner(engine, options, out, err, script.get()).run()
+                         : WindowRunner(engine, options, out, err, script.get()).run();
+    // The runners' hooks and the script's speak through what went with the runner.
+    engine.setSceneActivationHook({});
+    engine.setInputSource({});
+    return code;
 }

@@ -1,13 +1,11 @@
 #include "scenes/CueBuilder.h"
 
-#include <cmath>
-#include <vector>
-
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue8Ball.h"
 #include "cue/PoolCue9Ball.h"
 #include "look/CueLook.h"
 #include "scenes/GhostBallTemplates.h"
+#include "scenes/SoundBank.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
 
@@ -63,7 +61,7 @@ PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
     cue.cf = &capa;
     cue.lineRenderer = &line;
     cue.poolCueGO = &model;
-    cue.onHitCueAC = strikeClip();
+    cue.onHitCueAC = SoundBank::get().cueStrike;
     source.setClip(cue.onHitCueAC);
     // The cast is the cue ball's own size: the factor multiplies the collider's radius, so 1
     // whatever the radius (the construction default of 25 would sweep a sphere wider than
@@ -73,17 +71,4 @@ PoolCue* CueBuilder::build(platform::Scene& scene, Kind kind) {
     // it, before the cue is made, so that the preview's impulse is a copy of it too.
     cue.power = cue.powerGhost = TableDef{}.fullPowerImpulse();
     return &cue;
-}
-
-std::shared_ptr<const platform::AudioClip> CueBuilder::strikeClip() {
-    constexpr int rate = 44100;
-    constexpr float seconds = 0.06f, pi = 3.14159265f;
-    std::vector<float> samples(std::size_t(rate * seconds));
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float t = float(i) / rate;
-        const float envelope = std::exp(-t * 90.0f);
-        samples[i] =
-            envelope * (0.6f * std::sin(2 * pi * 1800 * t) + 0.4f * std::sin(2 * pi * 620 * t));
-    }
-    return std::make_shared<const platform::AudioClip>("CueStrike", rate, std::move(samples));
 }

@@ -15,8 +15,4 @@ public:
     // Call after the table is built. Returns the cue, or nullptr (with a log line) when the
     // scene has no cue ball to hang it under.
     static PoolCue* build(platform::Scene& scene, Kind kind = Kind::EightBall);
-
-private:
-    // A short, bright knock: the tip meeting the ball.
-    static std::shared_ptr<const platform::AudioClip> strikeClip();
 };

@@ -5,6 +5,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/LevelLoader.h"
+#include "scenes/MatchAudio.h"
 #include "scenes/MenuLayout.h"
 #include "ui/MainMenuBonito.h"
 #include "ui/MainMenuStateNew.h"
@@ -58,6 +59,10 @@ void MenuScene::build(platform::Scene& scene) {
         buildAltMenu(scene, canvas);
     else
         buildMainMenu(scene, canvas);
+    // Music under the menus, and a click for every button.
+    MatchAudio::music(scene);
+    MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });
+    MatchAudio::followSoundSwitch(scene);
 }
 
 void MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {

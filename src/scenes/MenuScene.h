@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene (scene 2): the main menu with its panels and the match loader, or, with the
-// stored "MenuAlt" set, the alternative main menu in its place; Escape goes back a panel.
+// stored "MenuAlt" set, the alternative main menu in its place; Escape goes back a panel. Music
+// plays under it and its buttons click, as the sound switch allows.
 
 #include "platform/platform.h"
 

@@ -3,6 +3,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include "OwnXServer.h"
 #include "RenderFixture.h"
 #include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
@@ -12,10 +13,21 @@ namespace {
 
 using platform::Vec2;
 
+// The pointer of a shared X screen sits in the middle of every test's window, so a window of
+// another test that opens or closes over it sends this one real motion to that point in the
+// middle of a pushed press: each process draws on a screen of its own.
+bool ownScreen(std::string& error) {
+    bool ok = false;
+    const OwnXServer& server = OwnXServer::forLargeWindows(ok, error);
+    return ok || server.missing();
+}
+
 // SDL events pushed onto the window's queue, as the system would deliver them.
 class WindowInput : public WindowedMatch {
 protected:
     void SetUp() override {
+        std::string error;
+        if (!ownScreen(error)) FAIL() << "no X screen of the test's own: " << error;
         WindowedMatch::SetUp();
         if (IsSkipped()) return;
         // The display's own events for a new window (the pointer entering it) come first and

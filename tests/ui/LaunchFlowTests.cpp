@@ -1,13 +1,11 @@
-// The whole way from launch to a match, as a player taps it: the start scene, the splash, the
-// menu's options (language, sound, controls), a game, the computer as opponent and the start,
-// then the match scene. Played by an input script in a real window and headless, with the taps
-// at the buttons' places as a twin of the menu, laid out on the same screen, finds them.
-
-#include <SDL.h>
+// The whole way from launch to a match, as a player goes it: the start scene, the splash, the
+// menu's options (language, sound, controls), a game, the computer as opponent, the start, the
+// match's PLAY, and the match running. Played by an input script that clicks the buttons by
+// name, in a real window and headless; and the window's close button and the menu's exit,
+// which end the game from any screen with what was set kept.
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,52 +15,43 @@
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
 #include "ui/MenuFixture.h"
+#include "ui/MenuGameScript.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The menu as the run will show it, headless: each press clicks it here too and notes the tap
-// for the script, so the next button is looked for where the run will show it.
-class FlowScript : public MenuFixture {
-protected:
-    std::ostringstream lines;
+bool haveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
-    void TestBody() override {}
-    void SetUp() override {
-        MenuFixture::SetUp();
-        staticValues::isUk = false;
-        open();
+// Script lines for these steps in turn, a quarter of a second apart, after the launch has had
+// the time to reach the menu (it is up within a second).
+std::string steps(const std::vector<std::string>& lines) {
+    std::string text;
+    std::string when = "90";
+    for (const std::string& line : lines) {
+        text += when + " " + line + "\n";
+        when = "+15";
     }
-    void press(const std::string& name, const std::string& when) {
-        const platform::GameObject* o = visible(name);
-        ASSERT_NE(o, nullptr) << name;
-        const platform::Vec2 at = o->getComponent<platform::RectTransform>()->screenRect().center();
-        lines << when << " tap " << at.x << " " << at.y << "  # " << name << "\n";
-        click(name);
-    }
+    return text;
+}
 
-public:
-    // Taps on these buttons in turn, after the launch has had the time to reach the menu.
-    static std::string build(const std::vector<std::string>& buttons) {
-        FlowScript twin;
-        twin.SetUp();
-        // The menu is up within a second of the launch.
-        std::string when = "90";
-        for (const std::string& name : buttons) {
-            twin.press(name, when);
-            when = "+15";
-        }
-        const std::string text = twin.lines.str();
-        twin.TearDown();
-        return text;
-    }
-};
-
-// The options changed, then a match of stripes and solids against the computer.
-const std::vector<std::string> kToAMatch = {"OptionsButton", "LanguageButton", "SoundButton",
-                                            "ControlButton", "BackButton",     "PlayButton",
-                                            "ClassicButton", "PlayerButton",   "StartButton"};
+// The options changed, the screen read before and after the language, then stripes and solids
+// against the computer, started and played.
+const std::vector<std::string> kToAMatch = {"click OptionsButton",
+                                            "print",
+                                            "click LanguageButton",
+                                            "print",
+                                            "click SoundButton",
+                                            "click ControlButton",
+                                            "click BackButton",
+                                            "click PlayButton",
+                                            "click ClassicButton",
+                                            "click PlayerButton",
+                                            "print",
+                                            "click StartButton",
+                                            "click PLAY"};
 
 class LaunchFlow : public ::testing::Test {
 protected:
@@ -73,9 +62,20 @@ protected:
     void SetUp() override {
         savedUk_ = staticValues::isUk;
         savedControl_ = staticValues::isNuevoControl;
+        savedPause_ = staticValues::isPause;
+        savedStartScreen_ = MenuGameScript::showStartScreen;
+        // As in the game's own flow, which a run from the start scene is.
+        MenuGameScript::showStartScreen = true;
         freshStore();
         play(kToAMatch);
     }
+    void TearDown() override {
+        staticValues::isUk = savedUk_;
+        staticValues::isNuevoControl = savedControl_;
+        staticValues::isPause = savedPause_;
+        MenuGameScript::showStartScreen = savedStartScreen_;
+    }
+
     // A store of a run that is not the first: Spanish, the new controls, the sound on.
     void freshStore() {
         const fs::path dir =
@@ -92,19 +92,14 @@ protected:
         store->setFloat(SettingsKeys::AudioVolume, 1.0f);
         store->flush();
     }
-    void play(const std::vector<std::string>& buttons) {
-        auto parsed = InputScript::parse(FlowScript::build(buttons));
+    void play(const std::vector<std::string>& lines) {
+        auto parsed = InputScript::parse(steps(lines));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(parsed))
             << std::get<std::string>(parsed);
         script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
     }
-    void TearDown() override {
-        staticValues::isUk = savedUk_;
-        staticValues::isNuevoControl = savedControl_;
-    }
-
     CommandLine line(std::vector<std::string> args) {
-        args.insert(args.end(), {"--settings", settings, "--frames", "300"});
+        args.insert(args.end(), {"--settings", settings, "--frames", "400"});
         auto parsed = CommandLine::parse(args);
         EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
         return std::get<CommandLine>(parsed);
@@ -115,10 +110,26 @@ protected:
         return c;
     }
 
-    // The match the taps asked for, and the options they changed, stored as they go.
-    void expectTheRequestedMatch(platform::Engine& engine) {
+    // The scenes in the order they came, the screens as the script read them, the match the
+    // clicks asked for, running, and the options they changed, stored.
+    void expectTheWayToTheMatch(platform::Engine& engine) {
         EXPECT_TRUE(script->finished());
+        const std::string said = out.str();
+        std::size_t at = 0;
+        for (const char* line : {"scene 0 Start", "scene 1 Splash", "scene 2 Menu",
+                                 "screen: OPCIONES | AUDIO: SI | IDIOMA: CASTELLANO | "
+                                 "CONTROL: NUEVO",
+                                 "screen: OPTIONS | AUDIO: ON | LANGUAGE: ENGLISH | CONTROL: NEW",
+                                 "screen: CLASSIC BILLIARD | VERSUS: COMPUTER | "
+                                 "MODE: NORMAL GAME | LEVEL: EASY | START GAME",
+                                 "scene 5 8BallClassic"}) {
+            at = said.find(line, at);
+            EXPECT_NE(at, std::string::npos) << "no '" << line << "' in order in:\n" << said;
+            if (at == std::string::npos) return;
+        }
         EXPECT_EQ(engine.activeScene().index(), SceneIndex::EightBallClassic);
+        EXPECT_EQ(engine.time().timeScale, 1.0f);
+        EXPECT_FALSE(staticValues::isPause);
         platform::Settings& s = engine.settings();
         EXPECT_EQ(s.getInt(SettingsKeys::GameType), SceneIndex::EightBallClassic);
         EXPECT_EQ(s.getInt(SettingsKeys::Enemy), 1);
@@ -134,17 +145,17 @@ protected:
     }
 
 private:
-    bool savedUk_ = false, savedControl_ = true;
+    bool savedUk_ = false, savedControl_ = true, savedPause_ = false, savedStartScreen_ = false;
 };
 
 TEST_F(LaunchFlow, InAWindow) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
     const CommandLine options = line({});
     EXPECT_EQ(options.scene, SceneIndex::Start);
     platform::Engine engine(config());
     GameScenes::registerAll(engine);
-    EXPECT_EQ(WindowRunner(engine, options, err, script.get()).run(), 0) << err.str();
-    expectTheRequestedMatch(engine);
+    EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
+    expectTheWayToTheMatch(engine);
 }
 
 TEST_F(LaunchFlow, Headless) {
@@ -152,54 +163,53 @@ TEST_F(LaunchFlow, Headless) {
     platform::Engine engine(config());
     GameScenes::registerAll(engine);
     EXPECT_EQ(HeadlessRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
-    EXPECT_NE(out.str().find("scene 0 Start"), std::string::npos) << out.str();
-    expectTheRequestedMatch(engine);
+    expectTheWayToTheMatch(engine);
 }
 
-// The window's close button ends the game from any screen, with what was set kept; the menu's
-// exit does the same after its delay.
-TEST_F(LaunchFlow, ClosingTheWindowOrExitingKeepsTheSettings) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+TEST_F(LaunchFlow, ClosingTheWindowOrExitingEndsTheGameAndKeepsTheSettings) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
     const struct {
         const char* name;
-        std::vector<std::string> taps;
-        // The frame the window is closed on; 0 leaves it to the taps.
-        long closeAt;
+        std::vector<std::string> steps;
         int storedUk;
     } cases[] = {
-        {"at the splash", {}, 20, 0},
-        {"at the menu", {"OptionsButton", "LanguageButton"}, 125, 1},
-        {"in the match", kToAMatch, 260, 1},
+        {"in the match",
+         {"click OptionsButton", "click LanguageButton", "click BackButton", "click PlayButton",
+          "click EightBallButton", "click StartButton", "close"},
+         1},
+        {"at the menu", {"click OptionsButton", "click LanguageButton", "close"}, 1},
         {"by the exit button",
-         {"OptionsButton", "LanguageButton", "BackButton", "ExitButton"},
-         0,
+         {"click OptionsButton", "click LanguageButton", "click BackButton", "click ExitButton"},
          1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         freshStore();
-        play(c.taps);
-        long frames = 0;
+        play(c.steps);
         {
             const CommandLine options = line({});
             platform::Engine engine(config());
             GameScenes::registerAll(engine);
-            WindowRunner runner(engine, options, err);
-            engine.setInputSource([&](long frame, platform::Input& input) {
-                frames = frame;
-                script->feed(engine, frame, input);
-                if (frame != c.closeAt) return;
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            });
-            EXPECT_EQ(runner.run(), 0) << err.str();
+            EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
+            EXPECT_TRUE(script->finished());
+            EXPECT_LT(engine.time().frameCount(), 400) << "the game did not end";
         }
-        EXPECT_LT(frames, 300) << "the game did not end";
         platform::Log log;
         EXPECT_EQ(platform::SqliteSettings::open(settings, log)->getInt(SettingsKeys::isUK, -1),
                   c.storedUk);
     }
+}
+
+TEST_F(LaunchFlow, ClosingTheWindowAtTheSplashEndsTheGame) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display";
+    auto parsed = InputScript::parse("10 close\n");
+    script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
+    const CommandLine options = line({});
+    platform::Engine engine(config());
+    GameScenes::registerAll(engine);
+    EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
+    EXPECT_EQ(engine.activeScene().index(), SceneIndex::Splash);
+    EXPECT_LT(engine.time().frameCount(), 20);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The menus drawn in real windows, at 1280×720 and on a 20:9 phone's 2400×1080, in both
-// languages: the pictures are saved as the suite's artefacts (test-artefacts/ in the build
-// folder) and read back for what a player sees: the felt and the wood, the buttons' faces, the
-// captions drawn on them, and nothing flawed (MenuChecks).
+// languages: the pictures are saved as the suite's artefacts (test-artefacts/menus/ in the
+// build folder) and read back for what a player sees: the felt and the wood, the buttons' faces,
+// the captions drawn on them, and nothing flawed (MenuChecks).
 
 #include <filesystem>
 #include <memory>
@@ -12,10 +12,10 @@
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
+#include "render/OwnXServer.h"
 #include "ui/MenuChecks.h"
 #include "ui/MenuFixture.h"
 #include "ui/MenuStyle.h"
-#include "window/OwnXServer.h"
 
 namespace {
 
@@ -25,20 +25,8 @@ struct Size {
     int width, height;
 };
 
-// Big enough for every window here; started once per process, kept until it ends.
-OwnXServer& bigScreen(bool& ok, std::string& error) {
-    static OwnXServer server;
-    static std::string why;
-    static const bool started = server.start(2560, 1440, why);
-    ok = started;
-    error = why;
-    return server;
-}
-
 fs::path artefacts() {
-    const char* tmp = std::getenv("TEST_TMPDIR");
-    const fs::path dir =
-        (tmp ? fs::path(tmp).parent_path() : fs::path(::testing::TempDir())) / "test-artefacts";
+    const fs::path dir = fs::path(TEST_ARTEFACTS) / "menus";
     fs::create_directories(dir);
     return dir;
 }
@@ -53,7 +41,7 @@ protected:
         MenuFixture::SetUp();
         bool ok = false;
         std::string error;
-        const OwnXServer& server = bigScreen(ok, error);
+        const OwnXServer& server = OwnXServer::forLargeWindows(ok, error);
         if (!ok) {
             if (server.missing()) GTEST_SKIP() << error;
             FAIL() << "no X screen for large windows: " << error;
@@ -97,7 +85,7 @@ protected:
         ASSERT_EQ(engine.screen().height, GetParam().height);
         capture_ = true;
         run(1);
-        const std::string file = "menu-" + name + "-" + (staticValues::isUk ? "en" : "es") + "-" +
+        const std::string file = name + "-" + (staticValues::isUk ? "en" : "es") + "-" +
                                  std::to_string(GetParam().width) + "x" +
                                  std::to_string(GetParam().height) + ".png";
         EXPECT_TRUE(platform::Screenshot::save((artefacts() / file).string(), picture_.width,

@@ -6,17 +6,38 @@
 
 namespace platform {
 
-void AudioOutput::record(std::shared_ptr<const AudioClip> clip, float volume, double time,
-                         bool oneShot) {
-    played_.push_back({std::move(clip), volume, time, oneShot});
+AudioOutput::~AudioOutput() = default;
+
+AudioOutput::Voice AudioOutput::start(std::shared_ptr<const AudioClip> clip, float volume,
+                                      double time, bool oneShot, bool loop, bool music) {
+    const Voice voice = mixer_ ? mixer_->play(clip, volume, loop, music) : 0;
+    played_.push_back({std::move(clip), volume, time, oneShot, music, voice});
     // Trim in halves so that recording stays amortised constant.
     if (played_.size() > 2 * kKeep) played_.erase(played_.begin(), played_.end() - kKeep);
+    return voice;
+}
+
+void AudioOutput::setVolume(Voice voice, float volume) {
+    if (mixer_) mixer_->setVolume(voice, volume);
+}
+
+void AudioOutput::stop(Voice voice) {
+    if (mixer_) mixer_->stop(voice);
 }
 
 std::size_t AudioOutput::count(std::string_view clipName) const {
     return std::size_t(std::count_if(played_.begin(), played_.end(), [&](const Played& p) {
         return p.clip && p.clip->name() == clipName;
     }));
+}
+
+bool AudioOutput::openDevice(Log& log, const MixerOptions& options) {
+    if (!mixer_) mixer_ = Mixer::open(log, options);
+    return mixer_ != nullptr;
+}
+
+void AudioOutput::closeDevice() {
+    mixer_.reset();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// What the game's audio sources would be heard playing: every start of a clip, in order, with
-// its volume and the game time. The mixer that turns this into sound plugs in behind it; tests
-// and headless runs read the record.
+// Where the game's audio sources send their sounds: every start of a clip is recorded, in order,
+// with its volume and the game time (tests and headless runs read the record), and is heard
+// through the sound device once one is open. Without a device the game runs the same, silent.
 
 #include <cstddef>
 #include <memory>
@@ -9,12 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
+
 namespace platform {
 
 class AudioClip;
+class Log;
 
 class AudioOutput {
 public:
+    using Voice = Mixer::Voice;
+
     struct Played {
         std::shared_ptr<const AudioClip> clip;
         // Effective volume 0..1: the source's volume, times the scale of a one-shot.
@@ -23,18 +28,38 @@ public:
         double time = 0;
         // A one-shot (layered over the source) rather than the source's own clip.
         bool oneShot = false;
+        // On the music stream rather than a channel of its own.
+        bool music = false;
+        // The sound on the device; 0 without one.
+        Voice voice = 0;
     };
 
-    void record(std::shared_ptr<const AudioClip> clip, float volume, double time, bool oneShot);
+    ~AudioOutput();
+
+    // Records the start and hands it to the device; the voice is 0 when there is no device.
+    Voice start(std::shared_ptr<const AudioClip> clip, float volume, double time, bool oneShot,
+                bool loop = false, bool music = false);
+    // Calls on a voice that has ended, or on 0, do nothing.
+    void setVolume(Voice voice, float volume);
+    void stop(Voice voice);
+
     const std::vector<Played>& played() const { return played_; }
     // How many starts of the clip of that name are in the record.
     std::size_t count(std::string_view clipName) const;
     void clear() { played_.clear(); }
 
+    // Opens the system's sound device; false, with one info line in `log`, when there is none.
+    // Headless runs open none.
+    bool openDevice(Log& log, const MixerOptions& options = {});
+    void closeDevice();
+    // The open device, if any.
+    Mixer* device() const { return mixer_.get(); }
+
 private:
     // Only the newest starts are kept so that a long headless run stays small.
     static constexpr std::size_t kKeep = 4096;
     std::vector<Played> played_;
+    std::unique_ptr<Mixer> mixer_;
 };
 
 }  // namespace platform

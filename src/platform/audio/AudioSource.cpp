@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/runtime/Engine.h"
 
 namespace platform {
@@ -17,6 +16,10 @@ void AudioSource::setVolume(float volume) {
         return;
     }
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    AudioOutput& audio = engine().audio();
+    audio.setVolume(voice_, volume_);
+    pruneOneShots();
+    for (const OneShot& s : oneShots_) audio.setVolume(s.voice, volume_ * s.scale);
 }
 
 bool AudioSource::mayPlay(const char* operation) const {
@@ -26,6 +29,11 @@ bool AudioSource::mayPlay(const char* operation) const {
     return false;
 }
 
+void AudioSource::pruneOneShots() {
+    const double now = engine().time().unscaledTime();
+    std::erase_if(oneShots_, [now](const OneShot& s) { return s.endsAt <= now; });
+}
+
 void AudioSource::play() {
     if (!mayPlay("play")) return;
     if (!clip_) {
@@ -33,12 +41,19 @@ void AudioSource::play() {
                                "': no clip; nothing played");
         return;
     }
+    AudioOutput& audio = engine().audio();
+    audio.stop(voice_);
     playing_ = true;
     startedAt_ = engine().time().unscaledTime();
-    engine().audio().record(clip_, volume_, engine().time().time(), false);
+    voice_ = audio.start(clip_, volume_, engine().time().time(), false, loop_, music_);
 }
 
 void AudioSource::stop() {
+    AudioOutput& audio = engine().audio();
+    audio.stop(voice_);
+    for (const OneShot& s : oneShots_) audio.stop(s.voice);
+    oneShots_.clear();
+    voice_ = 0;
     playing_ = false;
 }
 
@@ -60,12 +75,19 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
         return;
     }
     if (!mayPlay("playOneShot")) return;
-    engine().audio().record(std::move(clip), volume_ * std::clamp(volumeScale, 0.0f, 1.0f),
-                            engine().time().time(), true);
+    const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
+    const double endsAt = engine().time().unscaledTime() + double(clip->length());
+    const AudioOutput::Voice voice =
+        engine().audio().start(std::move(clip), volume_ * scale, engine().time().time(), true);
+    pruneOneShots();
+    if (voice == 0) return;
+    // More than the device has channels have been cut by the newer ones.
+    if (oneShots_.size() >= kOneShotsFollowed) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back({voice, scale, endsAt});
 }
 
 void AudioSource::onDisable() {
-    playing_ = false;
+    stop();
 }
 
 }  // namespace platform

@@ -1,10 +1,15 @@
 #pragma once
 // A sound emitter on an object: its own clip played (and stopped) at its volume, plus one-shots
-// layered over it. Playback runs in real time, so a frozen game (time scale 0) still sounds.
-// What it plays goes to the engine's AudioOutput.
+// layered over it. A change of volume reaches what is sounding, one-shots included; stop() and
+// disabling the source end them all. Playback runs in real time, so a frozen game (time scale 0)
+// still sounds. A music source sends its own clip to the device's music stream (one piece at a
+// time), every other clip takes a channel of its own. What it plays goes to the engine's
+// AudioOutput.
 
 #include <memory>
+#include <vector>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/runtime/Component.h"
 
 namespace platform {
@@ -20,6 +25,9 @@ public:
     void setVolume(float volume);
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
+    // Takes effect from the next play().
+    bool music() const { return music_; }
+    void setMusic(bool music) { music_ = music; }
 
     // Starts the source's clip from its beginning.
     void play();
@@ -34,14 +42,29 @@ protected:
     void onDisable() override;
 
 private:
+    struct OneShot {
+        AudioOutput::Voice voice;
+        float scale;
+        // Unscaled time at which it has ended.
+        double endsAt;
+    };
+
     // A disabled source stays silent; says so once per call.
     bool mayPlay(const char* operation) const;
+    // Forgets the one-shots that have ended.
+    void pruneOneShots();
+
+    // One-shots followed for live volume and stop, the newest ones.
+    static constexpr std::size_t kOneShotsFollowed = 64;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.0f;
     bool loop_ = false;
+    bool music_ = false;
     bool playing_ = false;
     double startedAt_ = 0;
+    AudioOutput::Voice voice_ = 0;
+    std::vector<OneShot> oneShots_;
 };
 
 }  // namespace platform

@@ -1,0 +1,27 @@
+#include "audio/AudioVolume.h"
+
+#include "common/SettingsKeys.h"
+#include "core/BaseGameManager.h"
+
+void AudioVolume::awake() {
+    source_ = getComponent<platform::AudioSource>();
+    if (source_)
+        m_initalVol = source_->volume();
+    else
+        engine().log().warning("AudioVolume on '" + gameObject().name() +
+                               "': the object has no audio source to set");
+    onSetAudioVolume();
+}
+
+void AudioVolume::onEnable() {
+    BaseGameManager::onToggleAudio.subscribe(this, &AudioVolume::onSetAudioVolume);
+}
+
+void AudioVolume::onDisable() {
+    BaseGameManager::onToggleAudio.unsubscribe(this, &AudioVolume::onSetAudioVolume);
+}
+
+void AudioVolume::onSetAudioVolume() {
+    if (!source_) return;
+    source_->setVolume(engine().settings().getFloat(SettingsKeys::AudioVolume, 1.0f) * m_initalVol);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Applies the stored sound switch ("AudioVolume", 1 on and 0 off) to its object's audio source:
+// the source plays at the switch times the volume it had when this component was made, from
+// then on and again after every toggle of the sound.
+
+#include "platform/platform.h"
+
+class AudioVolume : public platform::Component {
+public:
+    // The source's volume when this component was made; 0 until then.
+    float m_initalVol = 0.0f;
+
+    void onSetAudioVolume();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    platform::AudioSource* source_ = nullptr;
+};

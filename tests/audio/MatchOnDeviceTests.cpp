@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DiskAudio.h"
+#include "SoundMatch.h"
+#include "audio/Jukebox.h"
+#include "common/SceneIndex.h"
+#include "core/BaseGameManager.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Where in the device's stream each of the shot's events happened, and which record entry its
+// sound is.
+class DeviceMoments {
+public:
+    struct Moment {
+        std::int64_t frame;
+        std::size_t played;
+    };
+    std::vector<Moment> strikes, contacts;
+
+    explicit DeviceMoments(platform::Engine& e) : engine(e) {
+        BaseGameManager::onFireBall.subscribe(this, &DeviceMoments::onFire);
+        BaseGameManager::onBallHitBall.subscribe(this, &DeviceMoments::onContact);
+        BaseGameManager::onBallHitWall.subscribe(this, &DeviceMoments::onContact);
+    }
+    ~DeviceMoments() {
+        BaseGameManager::onFireBall.unsubscribe(this, &DeviceMoments::onFire);
+        BaseGameManager::onBallHitBall.unsubscribe(this, &DeviceMoments::onContact);
+        BaseGameManager::onBallHitWall.unsubscribe(this, &DeviceMoments::onContact);
+    }
+    Moment now() const {
+        return {engine.audio().device()->framesMixed(), engine.audio().played().size()};
+    }
+
+private:
+    // The cue plays its strike just before the cue ball raises the shot.
+    void onFire() { strikes.push_back({now().frame, now().played - 1}); }
+    // Subscribed before the scene's AudioHelper: its sound is the record's next entry.
+    void onContact(platform::Vec3) { contacts.push_back(now()); }
+
+    platform::Engine& engine;
+};
+
+// A real match for two people, with the device on SDL's file-writing driver, played in real
+// time: the music at the start, then (the music turned down by hand, so that the effects are
+// measured on silence) a full-power break scripted through the touch, the slider and the fire
+// button; the pause panel's sound switch off while the balls still run, on, and off again.
+TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
+    DiskAudio disk("match");
+    SoundMatch m;
+    platform::Engine& engine = m.engine;
+    ASSERT_TRUE(engine.audio().openDevice(engine.log()));
+    platform::Mixer& mixer = *engine.audio().device();
+    const std::int64_t buffer = mixer.bufferFrames(), second = mixer.frequency();
+    const int channels = mixer.outputChannels();
+
+    DeviceMoments moments(engine);
+    // The shot waits for the rack's clatter to end.
+    m.open(SceneIndex::EightBallRace, "turn+100 tap 845 356\n+5 power 1\n+5 fire\n");
+    std::vector<DeviceMoments::Moment> switches;
+    auto switchSound = [&] {
+        m.switchSound();
+        switches.push_back(moments.now());
+    };
+    auto run = [&](float seconds) { m.runInRealTime(seconds); };
+
+    run(0.4f);
+    platform::AudioSource* music =
+        engine.findObjectOfType<Jukebox>()->getComponent<platform::AudioSource>();
+    music->setVolume(0);
+    while (moments.strikes.empty() && engine.time().time() < 5) run(SoundMatch::kFrame);
+    ASSERT_EQ(moments.strikes.size(), 1u);
+    run(0.5f);
+    const std::size_t contactsBefore = moments.contacts.size();
+    switchSound();
+    run(1.0f);
+    const std::size_t contactsWhileOff = moments.contacts.size() - contactsBefore;
+    switchSound();
+    run(0.5f);
+    switchSound();
+    run(0.5f);
+    const platform::Mixer::Latency latency = mixer.latency();
+    const auto& played = engine.audio().played();
+    auto start = [&](std::size_t entry) { return mixer.startFrame(played[entry].voice); };
+    const std::int64_t musicStart = start(0), rackStart = start(1);
+    const std::int64_t strike = start(moments.strikes[0].played);
+    std::vector<std::int64_t> contactStarts;
+    for (std::size_t i = 0; i < contactsBefore; ++i)
+        contactStarts.push_back(start(moments.contacts[i].played));
+    engine.audio().closeDevice();
+    const std::vector<float> level = disk.levels(channels);
+
+    // The music from the first buffers on, the rack's clatter over it.
+    ASSERT_TRUE(played[0].music);
+    ASSERT_EQ(played[1].clip->name(), "RackClatter");
+    EXPECT_GT(DiskAudio::peak(level, musicStart, musicStart + second / 4), 0.05f);
+    EXPECT_LT(rackStart - musicStart, 2 * buffer);
+
+    // Silence between the clatter and the strike, then the strike where the shot was fired.
+    ASSERT_EQ(played[moments.strikes[0].played].clip->name(), "CueStrike");
+    EXPECT_EQ(DiskAudio::peak(level, rackStart + second + 2 * buffer, strike), 0);
+    EXPECT_GE(strike, moments.strikes[0].frame - buffer);
+    EXPECT_LE(strike, moments.strikes[0].frame + 2 * buffer);
+    EXPECT_GT(DiskAudio::peak(level, strike, strike + second / 50), 0.5f);
+
+    // Every contact sound that is loud enough to be heard is in the file where it happened.
+    ASSERT_GT(contactsBefore, 20u);
+    int heard = 0;
+    for (std::size_t i = 0; i < contactsBefore; ++i) {
+        const float volume = played[moments.contacts[i].played].volume;
+        if (volume < 0.05f) continue;
+        ++heard;
+        const std::int64_t at = contactStarts[i];
+        EXPECT_GE(at, moments.contacts[i].frame - buffer) << i;
+        EXPECT_LE(at, moments.contacts[i].frame + 2 * buffer) << i;
+        EXPECT_GT(DiskAudio::peak(level, at, at + second / 100), 0.3f * volume) << i;
+    }
+    EXPECT_GT(heard, 10);
+
+    // Off: not a sample, though the balls still hit each other and the cushions.
+    EXPECT_GT(contactsWhileOff, 0u);
+    EXPECT_EQ(DiskAudio::peak(level, switches[0].frame + 2 * buffer, switches[1].frame), 0);
+    // On again: the music is back at the volume it was made with.
+    EXPECT_GT(DiskAudio::peak(level, switches[1].frame + 2 * buffer, switches[2].frame), 0.05f);
+    EXPECT_EQ(DiskAudio::peak(level, switches[2].frame + 2 * buffer, std::int64_t(level.size())),
+              0);
+
+    // The figures, for the XML report: from a play call to the buffer that carries it.
+    ::testing::Test::RecordProperty("latency_mean_ms", std::to_string(latency.meanSeconds * 1000));
+    ::testing::Test::RecordProperty("latency_max_ms", std::to_string(latency.maxSeconds * 1000));
+    ::testing::Test::RecordProperty("buffer_ms",
+                                    std::to_string(1000.0 * double(buffer) / double(second)));
+}
+
+}  // namespace
