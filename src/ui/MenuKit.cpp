@@ -77,7 +77,10 @@ platform::GameObject& MenuKit::element(platform::Scene& scene, platform::GameObj
 
 platform::GameObject& MenuKit::card(platform::Scene& scene, platform::GameObject& parent,
                                     const char* name, const Box& box) {
-    platform::GameObject& root = element(scene, parent, name, box);
+    return frame(scene, element(scene, parent, name, box));
+}
+
+platform::GameObject& MenuKit::frame(platform::Scene& scene, platform::GameObject& root) {
     platform::GameObject& shadow = scene.createObject("Shadow", &root);
     stretch(shadow, -S::drop * 0.5f, -S::drop * 0.5f, -S::drop, S::drop);
     image(shadow, MenuArt::kCardShape, S::shadow);

@@ -50,6 +50,9 @@ public:
     // its felt. Returns the felt, where the card's content goes.
     static platform::GameObject& card(platform::Scene& scene, platform::GameObject& parent,
                                       const char* name, const Box& box);
+    // The same look given to an element that exists (one whose size its content sets): the
+    // shadow, frame and felt stretched over it, behind what it holds or will hold.
+    static platform::GameObject& frame(platform::Scene& scene, platform::GameObject& root);
 
     // A screen title: large, bold, cream, centred.
     static platform::Label& title(platform::Scene& scene, platform::GameObject& parent,
