@@ -501,7 +501,7 @@ inside() {
     for name in "${names[@]}"; do
         case "$name" in
             billiards)
-                measure billiards actions_none "$game" --size "${width}x${height}" \
+                measure billiards actions_none "$game" --scene 3 --size "${width}x${height}" \
                     --input "$work/break.txt" --settings "$work/home-billiards/settings.db" \
                     --frames 10000000
                 ;;

@@ -10,6 +10,7 @@
 #include "app/MatchRunner.h"
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
+#include "common/SceneIndex.h"
 #include "core/MatchPlayers.h"
 
 namespace {
@@ -29,14 +30,16 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
-           "                 [--level L] [--verbose]\n"
+           "                 [--level L] [--menu main|alt] [--verbose]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
            "                 [--matches N] [--levels A,B] [--start-screen]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
-           "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables, 4 the tutorial)\n"
+           "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
+           "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, 7\n"
+           "                  and 20 tables\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed\n"
@@ -51,6 +54,8 @@ std::string CommandLine::usage() {
            "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
            "  --computers N   computer players of the match, 0..2; at most 2 players in all\n"
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
+           "  --menu M        main or alt: which main menu the game shows, stored (default: as\n"
+           "                  stored, else main)\n"
            "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
@@ -207,6 +212,14 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
               return true;
           },
           "two levels A,B, each 0, 1 or 2"}},
+        // The menus.
+        {"--menu",
+         {[&](const std::string& v) {
+              if (v != "main" && v != "alt") return false;
+              c.menu = v == "alt" ? 1 : 0;
+              return true;
+          },
+          "main or alt"}},
     };
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -234,6 +247,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     }
     if (c.help) return c;
     if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
+    // A window starts the game as a phone does, at the start scene, unless a scene is asked for.
+    if (!c.headless && !given.contains("--scene")) c.scene = SceneIndex::Start;
     return c;
 }
 

@@ -14,7 +14,8 @@ struct CommandLine {
     bool headless = false;
     // Prints the game's debug and info lines too; by default only warnings and errors.
     bool verbose = false;
-    // The match opened at launch until the menus exist: two people on one device.
+    // The scene opened at launch: in a window the start scene, as the game on a phone starts;
+    // headless the race's table, for the shot tools.
     int scene = 3;
     // Frames to run at most; 0 runs until every ball rests after the shot (or 36,000 frames).
     long frames = 0;
@@ -44,6 +45,10 @@ struct CommandLine {
     long screenshotFrames = 30;
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
+
+    // The menus: which main menu the menu scene holds, stored as the game's choice when given
+    // (0 the main menu, 1 the alternative one).
+    std::optional<int> menu;
 
     // Setting up and watching one shot, for physics reports and practice.
     struct Placement {

@@ -66,10 +66,13 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 // The match request, as the menus would store it: both counts together, never more players than
 // a table seats. A count given alone keeps the stored other as far as there are seats for it.
 // The counts are stored as a pair, so that one given alone never joins an earlier run's other:
-// computers default to none and the humans take the seats the computers leave. Until the menus
-// exist a window opens straight on a match for two people on one device.
+// computers default to none and the humans take the seats the computers leave. A window opened
+// straight on a table plays for two people on one device; one that starts anywhere else (the
+// menus) leaves the request to the game.
 void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
-    if (!options.humans && !options.computers && options.headless) return;
+    if (!options.humans && !options.computers &&
+        (options.headless || !SceneIndex::isMatch(options.scene)))
+        return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
         engine);
@@ -145,6 +148,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     storeMatchRequest(engine, options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
+    if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
     // A match opened by flag plays at once unless asked; the game's own flow shows the start
     // screens. The choice is this run's alone.
     struct StartScreens {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/InputScript.h"
+#include "app/StillPicture.h"
 #include "look/HudArt.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -39,19 +40,26 @@ int WindowRunner::run() {
         return 1;
     }
     platform::UiRenderer ui(HudArt::atlas(), &engine_.log());
-    renderer->setOverlay([&] {
-        ui.draw(platform::UiRenderData::collect(engine_), engine_.screen().width,
-                engine_.screen().height);
-    });
+    platform::UiRenderData frameUi;
+    renderer->setOverlay(
+        [&] { ui.draw(frameUi, engine_.screen().width, engine_.screen().height); });
 
     long frames = 0;
     bool shot = false;
     // Set once the picture was tried; a failure has been logged.
     bool tried = false;
+    // A picture that would be the one on the screen is neither drawn nor swapped in.
+    StillPicture still;
+    bool drawn = false;
     engine_.setDrawHook([&] {
+        frameUi = platform::UiRenderData::collect(engine_);
+        const bool shotDue =
+            !options_.screenshotPath.empty() && !tried && frames + 1 >= options_.screenshotFrames;
+        drawn = still.mustDraw(engine_, frameUi) || shotDue;
+        if (!drawn) return;
         renderer->draw(engine_);
         // Read back before the swap: the back buffer holds this frame's picture.
-        if (!options_.screenshotPath.empty() && !tried && frames + 1 >= options_.screenshotFrames) {
+        if (shotDue) {
             tried = true;
             shot = platform::Screenshot::save(options_.screenshotPath, window->width(),
                                               window->height(), &engine_.log());
@@ -81,7 +89,7 @@ int WindowRunner::run() {
         const auto now = Clock::now();
         engine_.frame(std::chrono::duration<float>(now - last).count());
         last = now;
-        window->swap();
+        if (drawn) window->swap();
         ++frames;
         if (script_ && !script_->failure().empty()) {
             engine_.setDrawHook({});

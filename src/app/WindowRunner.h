@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game in a window: SDL events into the input, one engine frame per picture, the 3D
-// scene and the UI drawn, frames paced to the target rate without vertical sync, and a
-// screenshot after a given number of frames when asked. Each scene that becomes active is
-// named on `out` ("scene 3 8BallRace"), as is what the script prints.
+// scene and the UI drawn (a picture that would be the one on the screen is left there, see
+// StillPicture), frames paced to the target rate without vertical sync, and a screenshot after
+// a given number of frames when asked. Each scene that becomes active is named on `out`
+// ("scene 3 8BallRace"), as is what the script prints.
 
 #include <ostream>
 

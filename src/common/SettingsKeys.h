@@ -30,4 +30,6 @@ struct SettingsKeys {
     static constexpr IntKey showGDPR{"showGDPR"};
     // 0 personalised ads allowed, 1 non-personalised only; sent to the ads SDK as it is.
     static constexpr IntKey gdpr{"gdpr", {0, 1}};
+    // Which main menu the menu scene holds: 0 (or absent) the main one, 1 the alternative.
+    static constexpr IntKey MenuAlt{"MenuAlt", {0, 1}};
 };

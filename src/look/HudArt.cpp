@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "look/MenuArt.h"
 #include "look/Picture.h"
 
 namespace {
@@ -384,5 +385,6 @@ platform::SpriteAtlas HudArt::atlas() {
     }
     atlas.addShape("RoundedRect", platform::SpriteAtlas::Sprite::Kind::RoundedRect, 12);
     atlas.addShape("Pill", platform::SpriteAtlas::Sprite::Kind::Pill);
+    MenuArt::addTo(atlas);
     return atlas;
 }

@@ -12,7 +12,9 @@
 #include "rules/PoolGameScriptSnooker.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/SplashScene.h"
 #include "scenes/TutorialScene.h"
 #include "ui/BallIconScript.h"
 #include "ui/preGameScene.h"
@@ -20,6 +22,8 @@
 void GameScenes::registerAll(platform::Engine& engine) {
     platform::SceneTable& scenes = engine.sceneTable();
     scenes.add(SceneIndex::Start, "Start", &GameScenes::buildStart);
+    scenes.add(SceneIndex::Splash, "Splash", &SplashScene::build);
+    scenes.add(SceneIndex::Menu, "Menu", &MenuScene::build);
     scenes.add(SceneIndex::EightBallRace, "8BallRace", &GameScenes::buildRaceMatch);
     scenes.add(SceneIndex::Tutorial, "Tutorial", &TutorialScene::build);
     scenes.add(SceneIndex::EightBallClassic, "8BallClassic", &GameScenes::buildClassicMatch);

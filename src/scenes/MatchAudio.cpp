@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "audio/AudioHelper.h"
@@ -65,11 +66,7 @@ void MatchAudio::build(platform::Scene& scene) {
     // full-power shot's speed is full volume, a touch of the cue a soft click.
     if (const float top = fullPowerSpeed(scene); top > 0) helper.contactVolumePerSpeed = 1 / top;
 
-    platform::GameObject& music = scene.createObject("Jukebox");
-    auto& musicSource = music.addComponent<platform::AudioSource>();
-    musicSource.setMusic(true);
-    musicSource.setVolume(kMusicVolume);
-    music.addComponent<Jukebox>().songs = SoundBank::songs();
+    music(scene);
 
     platform::GameObject& rack = scene.createObject("RackSound");
     auto& rackSource = rack.addComponent<platform::AudioSource>();
@@ -77,21 +74,35 @@ void MatchAudio::build(platform::Scene& scene) {
     rackSource.setVolume(kRackVolume);
     rack.addComponent<PlayOnStart>();
 
-    platform::GameObject& menu = scene.createObject("MenuClicks");
-    menu.addComponent<platform::AudioSource>().setVolume(kClickVolume);
-    auto& clicks = menu.addComponent<ButtonClickSound>();
-    clicks.clickAC = bank.buttonClick;
     // The panel is hidden until the game is paused, out of the reach of find().
     const platform::GameObject* pausePanel = nullptr;
     for (const auto& o : scene.objects())
         if (o->name() == "PausePanel") pausePanel = o.get();
-    for (const auto& o : scene.objects())
-        if (auto* button = o->getComponent<platform::Button>())
-            if (o->name() == "PauseButton" || (pausePanel && under(*o, *pausePanel)))
-                clicks.buttons.emplace_back(button);
+    clicks(scene, [pausePanel](const platform::GameObject& o) {
+        return o.name() == "PauseButton" || (pausePanel && under(o, *pausePanel));
+    });
 
     followSoundSwitch(scene);
     sayOnce(scene.engine().log());
+}
+
+void MatchAudio::music(platform::Scene& scene) {
+    platform::GameObject& music = scene.createObject("Jukebox");
+    auto& musicSource = music.addComponent<platform::AudioSource>();
+    musicSource.setMusic(true);
+    musicSource.setVolume(kMusicVolume);
+    music.addComponent<Jukebox>().songs = SoundBank::songs();
+}
+
+void MatchAudio::clicks(platform::Scene& scene,
+                        const std::function<bool(const platform::GameObject&)>& clicking) {
+    platform::GameObject& menu = scene.createObject("MenuClicks");
+    menu.addComponent<platform::AudioSource>().setVolume(kClickVolume);
+    auto& clicks = menu.addComponent<ButtonClickSound>();
+    clicks.clickAC = SoundBank::get().buttonClick;
+    for (const auto& o : scene.objects())
+        if (auto* button = o->getComponent<platform::Button>())
+            if (clicking(*o)) clicks.buttons.emplace_back(button);
 }
 
 void MatchAudio::followSoundSwitch(platform::Scene& scene) {

@@ -3,6 +3,8 @@
 #include "core/LevelLoader.h"
 #include "scenes/MatchHud.h"
 #include "ui/MenuGameScript.h"
+#include "ui/MenuKit.h"
+#include "ui/MenuStyle.h"
 #include "ui/StackLayout.h"
 
 using platform::Color;
@@ -13,25 +15,19 @@ namespace {
 
 // In canvas units of the reference screen. The card sits in the middle of the cloth (x 136..1144,
 // y 65..655) and fits what it shows: the title, the winner line (the longest, in Spanish, on
-// one line), and a row of the main action (PLAY, RETRY or NEXT) beside MAIN MENU.
+// one line), and a row of the main action (PLAY, RETRY or NEXT) beside MAIN MENU, in the menus'
+// look: a wood-framed card of felt, a gold button beside an ivory one.
 constexpr float kCardPadding = 34;
 constexpr float kCardSpacing = 30;
 constexpr Vec2 kLine{760, 64};
 constexpr Vec2 kWinnerLine{760, 56};
 constexpr Rect kTitleRule{280, -6, 200, 4};
-constexpr Vec2 kButton{320, 100};
+constexpr Vec2 kButton{360, MenuStyle::mainRowHeight};
 constexpr float kButtonSpacing = 30;
 constexpr int kTitleFont = 44;
 constexpr int kWinnerFont = 36;
-constexpr int kPrimaryFont = 40;
-constexpr int kMainMenuFont = 32;
 
 constexpr Color kBackdrop{0, 0, 0, 0.5f};
-constexpr Color kCardFace{0.07f, 0.08f, 0.1f, 0.92f};
-constexpr Color kGold{1.0f, 0.78f, 0.22f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGreen{0.12f, 0.6f, 0.3f, 1};
-constexpr Color kSlate{0.24f, 0.3f, 0.36f, 1};
 
 platform::GameObject& child(platform::Scene& scene, platform::GameObject& parent, const char* name,
                             Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
@@ -74,13 +70,8 @@ StackLayout& stack(platform::GameObject& o, StackLayout::Direction direction, fl
 }  // namespace
 
 platform::Button& MatchScreens::button(platform::Scene& scene, platform::GameObject& row,
-                                       const char* name, Color colour, int fontSize) {
-    platform::GameObject& o = stacked(scene, row, name, kButton);
-    auto& image = o.addComponent<platform::Image>();
-    image.sprite = "Pill";
-    image.color = colour;
-    text(filling(scene, o, "Text"), fontSize, kWhite);
-    return o.addComponent<platform::Button>();
+                                       const char* name, MenuKit::Emphasis emphasis) {
+    return *MenuKit::button(scene, row, name, {Vec2(0.5f), Vec2(0), kButton}, {}, emphasis).button;
 }
 
 void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
@@ -88,23 +79,22 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
     screen.addComponent<platform::Panel>().color = kBackdrop;
     // Centred on its own middle, so that it grows and shrinks about the table's centre.
     platform::GameObject& card = stacked(scene, screen, "ScreenCard", Vec2(0));
-    auto& face = card.addComponent<platform::Image>();
-    face.sprite = "RoundedRect";
-    face.color = kCardFace;
+    MenuKit::frame(scene, card);
     stack(card, StackLayout::Direction::Column, kCardSpacing, kCardPadding);
 
     platform::GameObject& title = stacked(scene, card, "ScreenTitle", kLine);
-    platform::Label& titleText = text(title, kTitleFont, kWhite);
+    platform::Label& titleText = text(title, kTitleFont, MenuStyle::cream);
+    titleText.bold = true;
     MatchHud::element(scene, title, "TitleRule", kTitleRule).addComponent<platform::Image>().color =
-        kGold;
+        MenuStyle::gold;
     platform::GameObject& winner = stacked(scene, card, "WinnerText", kWinnerLine);
-    platform::Label& winnerText = text(winner, kWinnerFont, kGold);
+    platform::Label& winnerText = text(winner, kWinnerFont, MenuStyle::gold);
 
     platform::GameObject& row = stacked(scene, card, "ScreenButtons", Vec2(0));
     stack(row, StackLayout::Direction::Row, kButtonSpacing, 0);
-    platform::Button& play = button(scene, row, "PlayButton", kGreen, kPrimaryFont);
-    platform::Button& retry = button(scene, row, "RetryButton", kGreen, kPrimaryFont);
-    platform::Button& mainMenu = button(scene, row, "MainMenuButton", kSlate, kMainMenuFont);
+    platform::Button& play = button(scene, row, "PlayButton", MenuKit::Emphasis::Main);
+    platform::Button& retry = button(scene, row, "RetryButton", MenuKit::Emphasis::Main);
+    platform::Button& mainMenu = button(scene, row, "MainMenuButton", MenuKit::Emphasis::Choice);
     auto& menu = scene.createObject("GameMenu").addComponent<MenuGameScript>();
     menu.pantalla = &screen;
     menu.tituloText = &titleText;

@@ -1,9 +1,8 @@
 #include "ui/MenuScriptInGame.h"
 
 #include "common/SceneIndex.h"
-#include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/staticValues.h"
+#include "ui/SoundSwitch.h"
 
 void MenuScriptInGame::ButtonPause() {
     float& scale = engine().time().timeScale;
@@ -25,10 +24,7 @@ void MenuScriptInGame::ButtonRestart() {
 }
 
 void MenuScriptInGame::ButtonAudio() {
-    platform::Settings& settings = engine().settings();
-    const float volume = SettingsKeys::AudioVolume.read(engine(), 0.0f);
-    settings.setFloat(SettingsKeys::AudioVolume, volume != 0.0f ? 0.0f : 1.0f);
-    BaseGameManager::toggleAudio();
+    SoundSwitch::toggle(engine());
 }
 
 void MenuScriptInGame::ButtonBackMenu() {

@@ -59,7 +59,7 @@ TEST(AppSound, AHeadlessRunOpensNoSoundDevice) {
 TEST(AppSound, AWindowSoundsThroughTheDevice) {
     if (!haveDisplay()) GTEST_SKIP() << "no display";
     DiskAudio disk("app-window");
-    const GameRun r = runGame({"--frames", "40"}, "window");
+    const GameRun r = runGame({"--scene", "3", "--frames", "40"}, "window");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<float> level = disk.levels(2);

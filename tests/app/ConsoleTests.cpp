@@ -142,7 +142,7 @@ TEST(Console, AWindowedMatchPrintsNoTraceUnlessVerbose) {
     const std::vector<std::string> args = {"--screenshot", picture,    "--screenshot-frames",
                                            "120",          "--humans", "2",
                                            "--computers",  "0",        "--input",
-                                           writeScript()};
+                                           writeScript(),  "--scene",  "3"};
     const Console quiet = runGame(args, "window");
     ASSERT_EQ(quiet.code, 0) << quiet.err;
     expectQuiet(quiet);

@@ -137,13 +137,17 @@ TEST_F(ScreenScript, ADecidedMatchGoesOnToItsResultScreenAndRetryOpensTheSceneAg
     EXPECT_EQ(screens[1].find("RETRY"), std::string::npos) << screens[1];
 }
 
-TEST_F(ScreenScript, MainMenuWithoutTheMenuSceneIsReportedAndTheRunGoesOn) {
+TEST_F(ScreenScript, MainMenuLeadsToTheGamesMenu) {
     std::vector<std::string> args = kBlackFirst;
     args.insert(args.end(), {"--headless", "--language", "es"});
     const Outcome r = play("400 click MENU PRINCIPAL\n+5 print\n+1 quit\n", args);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("scene 2 is not in the build"), std::string::npos) << r.err;
-    EXPECT_EQ(r.lines("screen: ").size(), 1u) << r.out;
+    EXPECT_EQ(r.lines("scene 2 Menu").size(), 1u) << r.out;
+    const std::vector<std::string> screens = r.lines("screen: ");
+    ASSERT_EQ(screens.size(), 1u) << r.out;
+    EXPECT_NE(screens[0].find("screen: BILLAR | JUGAR | TUTORIAL / REGLAS | OPCIONES"),
+              std::string::npos)
+        << screens[0];
 }
 
 TEST_F(ScreenScript, AClickOnNoButtonEndsTheRunInOneLineNamingTheScriptLine) {
@@ -218,13 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The language the flag stored, on the start screen.
         Ending{"QuitOnTheStartScreen", true, "2 quit\n", SettingsKeys::isUK, 0},
         Ending{"CloseOnTheStartScreen", false, "2 close\n", SettingsKeys::isUK, 0},
-        // The sound switched off on the pause panel during play.
+        // The sound, on while never stored, switched off on the pause panel during play.
         Ending{"QuitOnThePausePanel", true,
                "2 click JUGAR\n+2 click PauseButton\n+2 click SoundButton\n+1 quit\n",
-               SettingsKeys::AudioVolume, 1},
+               SettingsKeys::AudioVolume, 0},
         Ending{"CloseOnThePausePanel", false,
                "2 click JUGAR\n+2 click PauseButton\n+2 click SoundButton\n+1 close\n",
-               SettingsKeys::AudioVolume, 1}),
+               SettingsKeys::AudioVolume, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

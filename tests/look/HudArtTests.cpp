@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "look/HudArt.h"
+#include "look/MenuArt.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ TEST(HudArt, PicturesArePremultipliedPaddedAndInTheirColours) {
             }
         EXPECT_TRUE(premultiplied);
         EXPECT_TRUE(clearEdge);
-        // Every picture is round or rounded: its corner is see-through, its middle opaque.
+        // Every picture is round or rounded: its corner is see-through, its middle opaque; but
+        // the menus' backdrop, which covers the whole screen.
+        if (name == MenuArt::kBackdrop) continue;
         EXPECT_EQ(atlas.texel(s, 0, 0)[3], 0);
         EXPECT_EQ(atlas.texel(s, s.width / 2, s.height / 2)[3], 255);
     }

@@ -233,11 +233,12 @@ TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeAndTellsTheHub) {
     AudioListener listener;
     BaseGameManager::onToggleAudio.subscribe(&listener, &AudioListener::onToggleAudio);
     click("PauseButton");
+    // Never stored, the sound plays at full volume: the first press turns it off.
     engine.settings().deleteKey(SettingsKeys::AudioVolume);
     click("SoundButton");
-    EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume), 1.0f);
-    click("SoundButton");
     EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, 1.0f), 0.0f);
+    click("SoundButton");
+    EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume), 1.0f);
     EXPECT_EQ(listener.toggles, 2);
     BaseGameManager::onToggleAudio.unsubscribe(&listener, &AudioListener::onToggleAudio);
 }

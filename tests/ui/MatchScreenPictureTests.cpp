@@ -210,7 +210,8 @@ protected:
             if (item.rect.x >= screen.width) continue;
             ++texts;
             const std::u32string text = label->codepoints();
-            const platform::Font& font = platform::Font::regular();
+            const platform::Font& font =
+                item.bold ? platform::Font::bold() : platform::Font::regular();
             const platform::TextLayout layout(font, text, item.fontSize, item.rect, item.alignment);
             const std::string what = shot + ": \"" + item.text + "\" in " + str(item.rect);
             EXPECT_TRUE(inside(layout.inkBounds(), item.rect))

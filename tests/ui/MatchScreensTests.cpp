@@ -254,8 +254,6 @@ TEST_F(ResultScreenTest, AWholeChampionshipEndsWithTheFinalWonAndOnlyMainMenu) {
 }
 
 TEST_F(ResultScreenTest, MainMenuOpensTheMenuSceneWithTimeRunning) {
-    // A stand-in for the menu scene, which is made elsewhere.
-    engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
     openMatch(SceneIndex::EightBallRace);
     click("PLAY");
     decide(1);
@@ -265,16 +263,6 @@ TEST_F(ResultScreenTest, MainMenuOpensTheMenuSceneWithTimeRunning) {
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_FALSE(staticValues::isPause);
-}
-
-TEST_F(ResultScreenTest, MainMenuWithoutAMenuSceneIsReportedAndLeavesTheResultScreen) {
-    openMatch(SceneIndex::EightBallRace);
-    click("PLAY");
-    decide(0);
-    click("MAIN MENU");
-    EXPECT_TRUE(engine.log().contains("scene 2 is not in the build"));
-    EXPECT_EQ(engine.activeScene().index(), SceneIndex::EightBallRace);
-    EXPECT_NE(ScreenReader::button(engine, "RETRY"), nullptr);
 }
 
 TEST_F(ResultScreenTest, AMatchOpenedDirectlyStartsPlayingAtOnceAndSoDoesItsRetry) {

@@ -103,6 +103,25 @@ TEST(UiBatchTest, LabelGlyphsSitInsideTheLabelRectInItsColour) {
     }
 }
 
+TEST(UiBatchTest, ABoldLabelIsDrawnInTheBoldFace) {
+    const auto span = [](bool bold) {
+        BatchScene ui;
+        auto& label = ui.add<Label>("Caption", at({0, 0}, {1200, 200}));
+        label.text = "START GAME";
+        label.fontSize = 40;
+        label.bold = bold;
+        const UiBatch& batch = ui.batchOfFrame();
+        float lo = 1e9f, hi = -1e9f;
+        for (const UiVertex& v : batch.vertices()) {
+            lo = std::min(lo, v.x);
+            hi = std::max(hi, v.x);
+        }
+        return hi - lo;
+    };
+    // Bold letters are wider: the same text spans more of the line.
+    EXPECT_GT(span(true), span(false) * 1.05f);
+}
+
 TEST(UiBatchTest, ALabelThatFindsTheGlyphAtlasFullAddsNothingUntilAskedToDrop) {
     UiScene ui(640, 360);
     auto& title = ui.add<Label>("Title", at({0, 0}, {1280, 300}));

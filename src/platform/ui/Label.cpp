@@ -61,6 +61,7 @@ std::u32string Label::codepoints() const {
 void Label::describe(UiDrawItem& item) const {
     item.kind = UiDrawItem::Kind::Label;
     item.text = text;
+    item.bold = bold;
     item.fontSize = float(fontSize) * item.scale;
     item.alignment = alignment;
 }

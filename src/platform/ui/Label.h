@@ -20,6 +20,8 @@ public:
 
     std::string text;
     int fontSize = 14;
+    // DejaVu Sans Bold instead of the regular face.
+    bool bold = false;
     TextAlignment alignment = TextAlignment::UpperLeft;
 
     // The text as Unicode code points; a malformed byte reads as U+FFFD instead of being lost

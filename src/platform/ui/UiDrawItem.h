@@ -20,9 +20,10 @@ struct UiDrawItem {
     Color color;  // the element's colour with transition tint and faded alpha applied
     // Image: the sprite to stretch over the rect; empty draws a plain colour quad.
     std::string sprite;
-    // Label: UTF-8 text, its size in screen pixels and where it sits in the rect.
+    // Label: UTF-8 text, its size in screen pixels, its face and where it sits in the rect.
     std::string text;
     float fontSize = 0;
+    bool bold = false;
     TextAlignment alignment = TextAlignment::UpperLeft;
     // Screen pixels per canvas unit at this element (font sizes and borders scale by it).
     float scale = 1;

@@ -86,7 +86,7 @@ bool UiBatch::addLabel(const UiDrawItem& item, bool drop) {
     if (item.text.empty()) return true;
     decoder_.text = item.text;
     const std::u32string codepoints = decoder_.codepoints();
-    const Font& font = Font::regular();
+    const Font& font = item.bold ? Font::bold() : Font::regular();
     const TextLayout layout(font, codepoints, item.fontSize, item.rect, item.alignment);
     const std::size_t mark = vertices_.size();
     for (const TextLayout::Glyph& g : layout.glyphs()) {

@@ -1,0 +1,186 @@
+#include "scenes/MenuLayout.h"
+
+#include <vector>
+
+#include "look/MenuArt.h"
+#include "ui/MenuBackKey.h"
+#include "ui/MenuStyle.h"
+
+using platform::Vec2;
+using S = MenuStyle;
+
+namespace {
+
+// The title's band at the top of the screen; the cards sit centred in what is left below it.
+constexpr float kTitleFromTop = 70;
+constexpr Vec2 kTitleSize{760, 96};
+constexpr float kRuleFromTop = 124;
+constexpr float kCardDrop = -50;
+// Between a card's frame and its rows.
+constexpr float kPadding = 30;
+// The corner buttons' centres, from the screen's corners.
+constexpr float kCornerInset = 64;
+// The reader: a card wide enough for the rules' longest lines, and its language buttons in a
+// column at its right.
+constexpr Vec2 kReaderCard{1020, 572};
+constexpr float kReaderCardX = -90;
+constexpr float kReaderDrop = -58;
+constexpr Vec2 kLanguageButton{180, 70};
+constexpr float kLanguageX = 520;
+constexpr int kLanguageFont = 24;
+constexpr float kPageInset = 22;
+constexpr float kRootWidth = 540;
+// A game's balls on its button, from the button's left edge.
+constexpr float kBadge = 46;
+constexpr float kBadgeFirst = 44;
+constexpr float kBadgeStep = 26;
+
+}  // namespace
+
+platform::Label& MenuLayout::title(platform::Scene& scene, platform::GameObject& canvas,
+                                   std::string text) {
+    platform::Label& label =
+        MenuKit::title(scene, canvas, "Title", {Vec2(0.5f, 1), Vec2(0, -kTitleFromTop), kTitleSize},
+                       std::move(text));
+    platform::GameObject& rule = MenuKit::element(
+        scene, canvas, "TitleRule", {Vec2(0.5f, 1), Vec2(0, -kRuleFromTop), Vec2(180, 4)});
+    auto& line = rule.addComponent<platform::Image>();
+    line.sprite = "Pill";
+    line.color = S::gold;
+    line.raycastTarget = false;
+    return label;
+}
+
+MenuLayout::Panel MenuLayout::panel(platform::Scene& scene, platform::GameObject& canvas,
+                                    const char* name, int rows, float width) {
+    Panel p;
+    p.layer = &MenuKit::layer(scene, canvas, name);
+    p.rows = rows;
+    p.width = width;
+    p.rowHeight = S::rowHeight;
+    const float inner = float(rows) * (S::rowHeight + S::rowGap) - S::rowGap;
+    const Vec2 size(width + 2 * (kPadding + S::frame), inner + 2 * (kPadding + S::frame));
+    p.felt = &MenuKit::card(scene, *p.layer, "Card", {Vec2(0.5f), Vec2(0, kCardDrop), size});
+    return p;
+}
+
+MenuKit::Box MenuLayout::row(const Panel& panel, int index) {
+    return MenuKit::row(index, panel.rows, panel.width, panel.rowHeight);
+}
+
+MenuKit::Control MenuLayout::button(platform::Scene& scene, const Panel& panel, int index,
+                                    const char* name, MenuKit::Emphasis emphasis) {
+    return MenuKit::button(scene, *panel.felt, name, row(panel, index), {}, emphasis);
+}
+
+MenuLayout::Root MenuLayout::root(platform::Scene& scene, platform::GameObject& canvas,
+                                  const char* name) {
+    Root r;
+    r.panel = panel(scene, canvas, name, 3, kRootWidth);
+    r.play = button(scene, r.panel, 0, "PlayButton", MenuKit::Emphasis::Main);
+    r.tutorial = button(scene, r.panel, 1, "TutorialButton");
+    r.options = button(scene, r.panel, 2, "OptionsButton");
+    r.exit = exit(scene, r.panel);
+    return r;
+}
+
+MenuLayout::GameList MenuLayout::games(platform::Scene& scene, platform::GameObject& canvas,
+                                       const char* name, const char* const (&buttons)[4]) {
+    // Each game's balls: the black; a solid and a stripe; the three carom balls; reds and the
+    // black.
+    const std::vector<const char*> balls[] = {
+        {"BallIcon8"},
+        {"BallIcon3", "BallIcon11"},
+        {MenuArt::kWhiteBall, MenuArt::kYellowBall, MenuArt::kRedBall},
+        {MenuArt::kRedBall, MenuArt::kRedBall, MenuArt::kBlackBall}};
+    GameList list;
+    list.panel = panel(scene, canvas, name, 4);
+    for (int i = 0; i < 4; ++i) {
+        list.games[i] = button(scene, list.panel, i, buttons[i]);
+        for (std::size_t k = 0; k < balls[i].size(); ++k)
+            MenuKit::badge(scene, list.games[i], balls[i][k], kBadgeFirst + kBadgeStep * float(k),
+                           kBadge);
+    }
+    list.back = back(scene, list.panel);
+    return list;
+}
+
+MenuLayout::Lessons MenuLayout::lessons(platform::Scene& scene, platform::GameObject& canvas,
+                                        const char* name) {
+    Lessons l;
+    l.panel = panel(scene, canvas, name, 2);
+    l.mechanics = button(scene, l.panel, 0, "MechanicsButton");
+    l.rules = button(scene, l.panel, 1, "RulesButton");
+    l.back = back(scene, l.panel);
+    return l;
+}
+
+MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameObject& canvas,
+                                        const char* name, bool withControl) {
+    Options o;
+    o.panel = panel(scene, canvas, name, withControl ? 3 : 2);
+    platform::GameObject& felt = *o.panel.felt;
+    o.sound = MenuKit::toggle(scene, felt, "SoundButton", row(o.panel, 0), {});
+    o.language = MenuKit::cycle(scene, felt, "LanguageButton", row(o.panel, 1), {});
+    if (withControl) o.control = MenuKit::cycle(scene, felt, "ControlButton", row(o.panel, 2), {});
+    o.back = back(scene, o.panel);
+    return o;
+}
+
+MenuKit::Control MenuLayout::back(platform::Scene& scene, const Panel& panel) {
+    return MenuKit::icon(scene, *panel.layer, MenuBackKey::kBackButton,
+                         {Vec2(0, 1), Vec2(kCornerInset, -kCornerInset), Vec2(S::iconButton)},
+                         MenuArt::kBack);
+}
+
+MenuKit::Control MenuLayout::exit(platform::Scene& scene, const Panel& panel) {
+    return MenuKit::icon(scene, *panel.layer, "ExitButton",
+                         {Vec2(1, 1), Vec2(-kCornerInset, -kCornerInset), Vec2(S::iconButton)},
+                         MenuArt::kExit);
+}
+
+MenuLayout::PreGame MenuLayout::preGame(platform::Scene& scene, platform::GameObject& canvas,
+                                        const char* name) {
+    PreGame g;
+    g.panel = panel(scene, canvas, name, 4, 760);
+    const auto cycle = [&](int index, const char* object) {
+        return MenuKit::cycle(scene, *g.panel.felt, object, row(g.panel, index), {});
+    };
+    g.player = cycle(0, "PlayerButton");
+    g.mode = cycle(1, "ModeButton");
+    g.level = cycle(2, "LevelButton");
+    g.start = button(scene, g.panel, 3, "StartButton", MenuKit::Emphasis::Main);
+    return g;
+}
+
+MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObject& canvas,
+                                      const char* name) {
+    Reader r;
+    r.panel.layer = &MenuKit::layer(scene, canvas, name);
+    r.panel.felt = &MenuKit::card(scene, *r.panel.layer, "Card",
+                                  {Vec2(0.5f), Vec2(kReaderCardX, kReaderDrop), kReaderCard});
+    r.page = &MenuKit::layer(scene, *r.panel.felt, "Page");
+    auto& rect = *r.page->getComponent<platform::RectTransform>();
+    rect.setSizeDelta(Vec2(-2 * kPageInset));
+    const auto language = [&](const char* object, const char* caption, float y) {
+        MenuKit::Control c =
+            MenuKit::button(scene, *r.panel.layer, object,
+                            {Vec2(0.5f), Vec2(kLanguageX, y), kLanguageButton}, caption);
+        c.label->fontSize = kLanguageFont;
+        return c;
+    };
+    r.english = language("EnglishButton", "ENGLISH", kReaderDrop + 120);
+    r.spanish = language("SpanishButton", "ESPAÑOL", kReaderDrop + 30);
+    return r;
+}
+
+platform::Label& MenuLayout::page(platform::Scene& scene, const Reader& reader, const char* name,
+                                  std::string text) {
+    platform::GameObject& o = MenuKit::layer(scene, *reader.page, name);
+    auto& label = o.addComponent<platform::Label>();
+    label.text = std::move(text);
+    label.fontSize = int(S::bodyFont);
+    label.color = S::cream;
+    label.alignment = platform::TextAlignment::UpperLeft;
+    return label;
+}

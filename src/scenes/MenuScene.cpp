@@ -1,0 +1,234 @@
+#include "scenes/MenuScene.h"
+
+#include <functional>
+
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
+#include "core/LevelLoader.h"
+#include "scenes/MatchAudio.h"
+#include "scenes/MenuLayout.h"
+#include "ui/MainMenuBonito.h"
+#include "ui/MainMenuStateNew.h"
+#include "ui/MenuBackKey.h"
+#include "ui/MenuElegirModoInGame.h"
+#include "ui/MenuToggle.h"
+#include "ui/MostrarReglas.h"
+#include "ui/PreGameMenuScript.h"
+
+namespace {
+
+void on(const MenuKit::Control& c, std::function<void()> action) {
+    c.button->onClick.addListener(std::move(action));
+}
+
+// The games in the order the lists show them.
+constexpr int kGames[] = {SceneIndex::EightBallRace, SceneIndex::EightBallClassic,
+                          SceneIndex::ThreeCushion, SceneIndex::Snooker};
+const char* const kGameButtons[] = {"EightBallButton", "ClassicButton", "CaromButton",
+                                    "SnookerButton"};
+const char* const kRulesButtons[] = {"EightBallRulesButton", "ClassicRulesButton",
+                                     "CaromRulesButton", "SnookerRulesButton"};
+
+// Snooker's entries carry the same text in both languages.
+constexpr const char* kSnooker = "SNOOKER";
+
+// The pre-game choices, bound to the panel's controller (either variant).
+void bind(const MenuLayout::PreGame& pre, PreGameSelection& choice) {
+    PreGameSelection* c = &choice;
+    choice.playerText = pre.player.label;
+    choice.modeText = pre.mode.label;
+    choice.levelText = pre.level.label;
+    choice.levelButton = pre.level.button;
+    on(pre.player, [c] { c->PlayerButton(); });
+    on(pre.mode, [c] { c->ModeButton(); });
+    on(pre.level, [c] { c->LevelButton(); });
+    on(pre.start, [c] { c->StartButton(); });
+}
+
+void hide(std::initializer_list<platform::GameObject*> panels) {
+    for (platform::GameObject* p : panels) p->setActive(false);
+}
+
+}  // namespace
+
+void MenuScene::build(platform::Scene& scene) {
+    platform::GameObject& canvas = MenuKit::screen(scene);
+    scene.createObject("LevelLoader").addComponent<LevelLoader>();
+    canvas.addComponent<MenuBackKey>();
+    if (SettingsKeys::MenuAlt.read(scene.engine()) != 0)
+        buildAltMenu(scene, canvas);
+    else
+        buildMainMenu(scene, canvas);
+    // Music under the menus, and a click for every button.
+    MatchAudio::music(scene);
+    MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });
+    MatchAudio::followSoundSwitch(scene);
+}
+
+void MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
+    auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
+    MainMenuBonito* m = &menu;
+    menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
+
+    const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainMenu");
+    menu.mainMenu = root.panel.layer;
+    menu.txtMenuPlay = root.play.label;
+    menu.txtMenuTutorial = root.tutorial.label;
+    menu.txtMenuOptions = root.options.label;
+    on(root.play, [m] { m->Button_MODO_JUEGOS(); });
+    on(root.tutorial, [m] { m->Button_MODO_TUTOROIAL(); });
+    on(root.options, [m] { m->Button_Optiones(); });
+    on(root.exit, [m] { m->ButtonClose(); });
+
+    const MenuLayout::Options options = MenuLayout::options(scene, canvas, "menuOptiones", true);
+    menu.menuOptiones = options.panel.layer;
+    menu.txtSonido = options.sound.label;
+    menu.sonidoSwitch = options.sound.object->getComponent<MenuToggle>();
+    menu.txtIdioma = options.language.label;
+    menu.txtControlOption = options.control.label;
+    on(options.sound, [m] { m->Button_SONIDO(); });
+    on(options.language, [m] { m->Button_Cambiar_IDIOMA(); });
+    on(options.control, [m] { m->BUTTON_CONTROL(); });
+    on(options.back, [m] { m->Button_BackOptions(0); });
+
+    const MenuLayout::GameList games =
+        MenuLayout::games(scene, canvas, "menuModoGame", kGameButtons);
+    const MenuLayout::GameList rules =
+        MenuLayout::games(scene, canvas, "menuModoReglas", kRulesButtons);
+    menu.menuModoGame = games.panel.layer;
+    menu.menuModoReglas = rules.panel.layer;
+    platform::Label** const gameLabels[] = {&menu.txtGame_8Ball, &menu.txtGame_Clasic,
+                                            &menu.txtGame_Carambola, nullptr};
+    platform::Label** const rulesLabels[] = {&menu.txtRules_8Ball, &menu.txtRules_Clasic,
+                                             &menu.txtRules_Carambola, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        const int game = kGames[i];
+        on(games.games[i], [m, game] { m->Button_ELEGIR_MODO_GAME(game); });
+        on(rules.games[i], [m, game] { m->BUTTON_VER_REGLAS(game); });
+        if (gameLabels[i]) {
+            *gameLabels[i] = games.games[i].label;
+            *rulesLabels[i] = rules.games[i].label;
+        } else {
+            games.games[i].label->text = rules.games[i].label->text = kSnooker;
+        }
+    }
+    on(games.back, [m] { m->Button_BackOptions(1); });
+    on(rules.back, [m] { m->Button_BackOptions(3); });
+
+    const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "menuModoTutorial");
+    menu.menuModoTutorial = lessons.panel.layer;
+    menu.txtTuto_Mecanic = lessons.mechanics.label;
+    menu.txtTuto_Reglas = lessons.rules.label;
+    menu.buttonMechanics = lessons.mechanics.button;
+    on(lessons.mechanics, [m] { m->BUTTON_MECHANICS(); });
+    on(lessons.rules, [m] { m->Button_MODO_REGLAS(); });
+    on(lessons.back, [m] { m->Button_BackOptions(2); });
+
+    const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "menuVerReglas");
+    menu.menuVerReglas = reader.panel.layer;
+    auto& rulesReader = reader.panel.layer->addComponent<MostrarReglas>();
+    MostrarReglas* r = &rulesReader;
+    rulesReader.txtRules = &MenuLayout::page(scene, reader, "RulesText");
+    menu.scriptVerReglas = r;
+    on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
+    on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
+    on(MenuLayout::back(scene, reader.panel), [m] { m->BUTTON_BACK_LEER_REGLAS(); });
+
+    const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, "menuElegirInGame");
+    menu.menuElegirInGame = pre.panel.layer;
+    auto& choice = pre.panel.layer->addComponent<MenuElegirModoInGame>();
+    bind(pre, choice);
+    choice.txtEmpezar = pre.start.label;
+    menu.scriptElegirModo = &choice;
+    on(MenuLayout::back(scene, pre.panel), [m] { m->Button_BackOptions(4); });
+
+    hide({menu.menuOptiones, menu.menuModoGame, menu.menuModoReglas, menu.menuModoTutorial,
+          menu.menuVerReglas, menu.menuElegirInGame});
+}
+
+void MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
+    auto& menu = scene.createObject("MainMenuStateNew").addComponent<MainMenuStateNew>();
+    MainMenuStateNew* m = &menu;
+    menu.tituloText = &MenuLayout::title(scene, canvas, "BILLIARD");
+
+    const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainPanel");
+    menu.mainPanel = root.panel.layer;
+    root.play.label->text = "PLAY";
+    root.tutorial.label->text = "TUTORIAL / RULES";
+    root.options.label->text = "OPTIONS";
+    on(root.play, [m] { m->PlayButton(); });
+    on(root.tutorial, [m] { m->TutorialMenuButton(); });
+    on(root.options, [m] { m->OptionsButton(); });
+    on(root.exit, [m] { m->ButtonClose(); });
+
+    const MenuLayout::GameList games = MenuLayout::games(scene, canvas, "playMenu", kGameButtons);
+    const MenuLayout::GameList rules = MenuLayout::games(scene, canvas, "rulesMenu", kRulesButtons);
+    menu.playMenu = games.panel.layer;
+    menu.rulesMenu = rules.panel.layer;
+    const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "rulesMenuFocus");
+    menu.rulesMenuFocus = reader.panel.layer;
+
+    const char* const names[] = {"8 BALL", "CLASSIC BALL", "3 CUSHION", kSnooker};
+    const std::function<void()> openGame[] = {
+        [m] { m->Ball8Button(); }, [m] { m->ClassicBallButton(); }, [m] { m->Bandas3Button(); },
+        [m] { m->SnookerBalllButton(); }};
+    const std::function<void()> openRules[] = {
+        [m] { m->Ball_8_Rule(); }, [m] { m->Ball_Classic_Rule(); }, [m] { m->Ball_3BANDA_Rule(); },
+        [m] { m->Ball_Snooker_Rule(); }};
+    platform::GameObject** const preGamePanels[] = {&menu.ball8Menu, &menu.classicMenu,
+                                                    &menu.bandaMenu, &menu.snookerMenu};
+    const char* const preGameNames[] = {"ball8Menu", "classicMenu", "bandaMenu", "snookerMenu"};
+    platform::Label** const rulesEn[] = {&menu.ball8TxtEN, &menu.ballClasicTxtEN,
+                                         &menu.ball3BandasTxtEN, &menu.ballSnookerTxtEN};
+    platform::Label** const rulesEs[] = {&menu.ball8TxtESP, &menu.ballClasicTxtESP,
+                                         &menu.ball3BandasTxtESP, &menu.ballSnookerTxtESP};
+    for (int i = 0; i < 4; ++i) {
+        games.games[i].label->text = rules.games[i].label->text = names[i];
+        on(games.games[i], openGame[i]);
+        on(rules.games[i], openRules[i]);
+
+        // Shown by enabling its label, one at a time.
+        const RuleText* text = MostrarReglas::rulesOf(kGames[i]);
+        *rulesEn[i] = &MenuLayout::page(scene, reader, "RulesEN", text->english);
+        *rulesEs[i] = &MenuLayout::page(scene, reader, "RulesES", text->spanish);
+        (*rulesEn[i])->setEnabled(false);
+        (*rulesEs[i])->setEnabled(false);
+
+        const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, preGameNames[i]);
+        *preGamePanels[i] = pre.panel.layer;
+        auto& choice = pre.panel.layer->addComponent<PreGameMenuScript>();
+        bind(pre, choice);
+        choice.mainPanel = root.panel.layer;
+        choice.tituloText = menu.tituloText;
+        pre.start.label->text = "START GAME";
+        PreGameMenuScript* c = &choice;
+        on(MenuLayout::back(scene, pre.panel), [c] { c->BackButton(); });
+        pre.panel.layer->setActive(false);
+    }
+    on(games.back, [m] { m->BackButton(); });
+    on(rules.back, [m] { m->BackTutoriaButton(); });
+    on(reader.english, [m] { m->EnglishButton(); });
+    on(reader.spanish, [m] { m->EspanishhButton(); });
+    on(MenuLayout::back(scene, reader.panel), [m] { m->RulesBackButton(); });
+
+    const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "tutorialMenu");
+    menu.tutorialMenu = lessons.panel.layer;
+    lessons.mechanics.label->text = "TUTORIAL";
+    lessons.rules.label->text = "RULES";
+    menu.tutorialButton = lessons.mechanics.button;
+    on(lessons.mechanics, [m] { m->TutorialButton(); });
+    on(lessons.rules, [m] { m->RulesMenu(); });
+    on(lessons.back, [m] { m->BackButton(); });
+
+    const MenuLayout::Options options = MenuLayout::options(scene, canvas, "optionsPanel", false);
+    menu.optionsPanel = options.panel.layer;
+    menu.soundText = options.sound.label;
+    menu.soundSwitch = options.sound.object->getComponent<MenuToggle>();
+    menu.idiomaText = options.language.label;
+    on(options.sound, [m] { m->AudioButton(); });
+    on(options.language, [m] { m->IdiomaButton(); });
+    on(options.back, [m] { m->BackButton(); });
+
+    hide(
+        {menu.playMenu, menu.rulesMenu, menu.rulesMenuFocus, menu.tutorialMenu, menu.optionsPanel});
+}

@@ -1,0 +1,22 @@
+#include "scenes/SplashScene.h"
+
+#include "look/MenuArt.h"
+#include "ui/AdsStart.h"
+#include "ui/MenuKit.h"
+#include "ui/SplashScript.h"
+
+using platform::Vec2;
+
+void SplashScene::build(platform::Scene& scene) {
+    platform::GameObject& canvas = MenuKit::screen(scene);
+    platform::GameObject& card =
+        MenuKit::element(scene, canvas, "TitleCard", {Vec2(0.5f), Vec2(0, 30), Vec2(520)});
+    auto& picture = card.addComponent<platform::Image>();
+    picture.sprite = MenuArt::kTitleCard;
+    picture.raycastTarget = false;
+    auto& splash = canvas.addComponent<SplashScript>();
+    splash.img = &picture;
+    splash.barraCarga =
+        &MenuKit::bar(scene, canvas, "LoadingBar", {Vec2(0.5f, 0), Vec2(0, 70), Vec2(420, 16)});
+    scene.createObject("ManagerAds").addComponent<AdsStart>();
+}

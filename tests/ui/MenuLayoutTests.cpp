@@ -1,0 +1,113 @@
+// Every screen of both main menus, in both languages and with every text its panels can show,
+// laid out on screens from 4:3 to 21:9: no text runs out of its box or breaks a caption, and
+// every button is on the screen, clear of the others and large enough for a thumb.
+
+#include <string>
+#include <vector>
+
+#include "ui/MenuChecks.h"
+#include "ui/MenuFixture.h"
+
+namespace {
+
+struct Screen {
+    int width, height;
+};
+
+// A screen of a menu: how it is reached from the root, and the presses that step through the
+// texts it can show (each state is checked).
+struct Visit {
+    std::vector<std::string> path;
+    std::vector<std::string> steps;
+};
+
+const std::vector<Visit> kMainMenu = {
+    {{}, {}},
+    {{"OptionsButton"}, {"SoundButton", "ControlButton", "SoundButton", "ControlButton"}},
+    {{"PlayButton"}, {}},
+    {{"TutorialButton"}, {}},
+    {{"TutorialButton", "RulesButton"}, {}},
+    {{"TutorialButton", "RulesButton", "EightBallRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "ClassicRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "CaromRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "SnookerRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    // Nobody, the computer at each level and in a championship, a friend.
+    {{"PlayButton", "CaromButton"},
+     {"PlayerButton", "LevelButton", "LevelButton", "ModeButton", "ModeButton", "PlayerButton"}},
+    {{"PlayButton", "SnookerButton"}, {}},
+};
+
+const std::vector<Visit> kAltMenu = {
+    {{}, {}},
+    {{"OptionsButton"}, {"SoundButton", "LanguageButton", "SoundButton", "LanguageButton"}},
+    {{"PlayButton"}, {}},
+    {{"TutorialButton"}, {}},
+    {{"TutorialButton", "RulesButton"}, {}},
+    {{"TutorialButton", "RulesButton", "EightBallRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "ClassicRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "CaromRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"TutorialButton", "RulesButton", "SnookerRulesButton"}, {"SpanishButton", "EnglishButton"}},
+    {{"PlayButton", "ClassicButton"},
+     {"PlayerButton", "LevelButton", "LevelButton", "ModeButton", "ModeButton", "PlayerButton"}},
+    {{"PlayButton", "CaromButton"}, {}},
+};
+
+class MenuLayout : public MenuFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    void visitAll(const std::vector<Visit>& visits) {
+        for (const bool uk : {true, false}) {
+            for (const Visit& v : visits) {
+                staticValues::isUk = uk;
+                engine.settings().setInt(SettingsKeys::Enemy, 0);
+                open(SceneIndex::Menu, GetParam().width, GetParam().height);
+                clickAll(v.path);
+                std::string where = uk ? "English:" : "Spanish:";
+                for (const std::string& p : v.path) where += " " + p;
+                expectClean(where);
+                for (const std::string& s : v.steps) {
+                    click(s);
+                    expectClean(where + " then " + s);
+                }
+            }
+        }
+    }
+    void expectClean(const std::string& where) {
+        for (const std::string& flaw : menu_checks::screenFlaws(engine))
+            ADD_FAILURE() << where << ": " << flaw;
+    }
+};
+
+TEST_P(MenuLayout, MainMenuFitsEveryTextAndEveryButton) {
+    visitAll(kMainMenu);
+}
+
+TEST_P(MenuLayout, AlternativeMenuFitsEveryTextAndEveryButton) {
+    engine.settings().setInt(SettingsKeys::MenuAlt, 1);
+    visitAll(kAltMenu);
+}
+
+TEST_P(MenuLayout, SplashFitsItsCardAndBar) {
+    open(SceneIndex::Splash, GetParam().width, GetParam().height);
+    expectClean("splash");
+    const platform::Rect card =
+        visible("TitleCard")->getComponent<platform::RectTransform>()->screenRect();
+    const platform::Rect bar =
+        visible("LoadingBar")->getComponent<platform::RectTransform>()->screenRect();
+    const platform::Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+    EXPECT_TRUE(menu_checks::inside(card, screen)) << menu_checks::str(card);
+    EXPECT_TRUE(menu_checks::inside(bar, screen)) << menu_checks::str(bar);
+    EXPECT_EQ(menu_checks::overlap(card, bar), 0);
+    // The card keeps its shape on every screen.
+    EXPECT_FLOAT_EQ(card.width, card.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
+                         ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}, Screen{1024, 768},
+                                           Screen{1920, 1080}, Screen{2560, 1080},
+                                           Screen{800, 480}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
