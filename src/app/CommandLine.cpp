@@ -33,6 +33,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
+           "                 [--ads offline|slow]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables)\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
@@ -62,7 +63,10 @@ std::string CommandLine::usage() {
            "  --speed MPS     strike the cue ball at this speed in m/s, 0.01..20, instead of a "
            "power\n"
            "  --trace N       every N frames, and at rest, print each moving ball:\n"
-           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. (table units, units/s)\n";
+           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. (table units, units/s)\n"
+           "  --ads offline   the house ads' network is down: every ad load fails\n"
+           "  --ads slow      the house ads' network is slow: initialisation and loads take "
+           "seconds\n";
 }
 
 namespace {
@@ -182,6 +186,14 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--only", {names(c.only), "NAME[,NAME...]"}},
         {"--speed", {optionalNumber(c.speed, 0.01f, 20.0f), "metres per second 0.01..20"}},
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
+        // The ads stand-in.
+        {"--ads",
+         {[&](const std::string& v) {
+              if (v != "offline" && v != "slow") return false;
+              c.ads = v == "offline" ? AdsNetwork::Offline : AdsNetwork::Slow;
+              return true;
+          },
+          "offline or slow"}},
     };
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {

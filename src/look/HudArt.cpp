@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "look/HouseAdArt.h"
 #include "look/Picture.h"
 
 namespace {
@@ -245,6 +246,7 @@ platform::SpriteAtlas HudArt::atlas() {
         r.draw(picture);
         atlas.add(r.name, picture.image());
     }
+    HouseAdArt::addTo(atlas);
     atlas.addShape("RoundedRect", platform::SpriteAtlas::Sprite::Kind::RoundedRect, 12);
     atlas.addShape("Pill", platform::SpriteAtlas::Sprite::Kind::Pill);
     return atlas;

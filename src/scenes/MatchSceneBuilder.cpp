@@ -3,6 +3,7 @@
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
+#include "scenes/AdsManagerObject.h"
 #include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
 #include "scenes/TableBuilder.h"
@@ -29,4 +30,5 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
             referee.ct = white->getComponent<Constraint>();
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
     MatchAudio::build(scene);
+    AdsManagerObject::build(scene);
 }
