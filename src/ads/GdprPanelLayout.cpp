@@ -8,14 +8,15 @@ using platform::Vec2;
 
 namespace {
 
-// Canvas units from the screen's centre.
-constexpr Rect kCard{-520, -340, 1040, 680};
+// Canvas units from the screen's centre. The card keeps clear of the bottom strip, where the
+// run's banner may be up.
+constexpr Rect kCard{-520, -290, 1040, 630};
 // Within the card, from its bottom-left.
-constexpr Rect kText{40, 130, 960, 510};
-constexpr Rect kPersonal{40, 30, 460, 80};
-constexpr Rect kNoPersonal{540, 30, 460, 80};
-constexpr Rect kClose{984, 624, 48, 48};
-constexpr int kTextSize = 17, kCaptionSize = 28;
+constexpr Rect kText{40, 120, 920, 470};
+constexpr Rect kPersonal{40, 25, 460, 75};
+constexpr Rect kNoPersonal{540, 25, 460, 75};
+constexpr Rect kClose{982, 572, 48, 48};
+constexpr int kTextSize = 19, kCaptionSize = 28;
 constexpr platform::Color kCardColour{0.12f, 0.14f, 0.18f, 0.97f};
 constexpr platform::Color kTextColour{0.95f, 0.95f, 0.95f, 1};
 constexpr platform::Color kInk{0.08f, 0.08f, 0.1f, 1};
