@@ -8,21 +8,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 struct Json {
     using Object = std::map<std::string, Json>;
     using Array = std::vector<Json>;
-    std::variant<std::nullptr_t, bool, double, std::string, std::shared_ptr<Array>,
-                 std::shared_ptr<Object>>
-        value;
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool flag = false;
+    double number = 0;
+    std::string text;
+    std::shared_ptr<Array> items;
+    std::shared_ptr<Object> members;
 
-    const Object* object() const {
-        const auto* p = std::get_if<std::shared_ptr<Object>>(&value);
-        return p ? p->get() : nullptr;
-    }
-    const std::string* string() const { return std::get_if<std::string>(&value); }
+    const Object* object() const { return kind == Kind::Object ? members.get() : nullptr; }
+    const std::string* string() const { return kind == Kind::String ? &text : nullptr; }
     // The member `key` of an object; nullptr when this is no object or has no such member.
     const Json* at(const std::string& key) const {
         const Object* o = object();
@@ -68,42 +68,54 @@ private:
             const char c = s[at];
             if (c == '{') return object();
             if (c == '[') return array();
+            Json v;
             if (c == '"') {
                 auto t = text();
                 if (!t) return std::nullopt;
-                return Json{*t};
+                v.kind = Kind::String;
+                v.text = std::move(*t);
+            } else if (word("true")) {
+                v.kind = Kind::Bool;
+                v.flag = true;
+            } else if (word("false")) {
+                v.kind = Kind::Bool;
+            } else if (!word("null")) {
+                return number();
             }
-            if (word("true")) return Json{true};
-            if (word("false")) return Json{false};
-            if (word("null")) return Json{nullptr};
-            return number();
+            return v;
         }
         std::optional<Json> object() {
             ++at;
-            auto o = std::make_shared<Object>();
-            if (eat('}')) return Json{o};
+            Json v;
+            v.kind = Kind::Object;
+            v.members = std::make_shared<Object>();
+            Object* o = v.members.get();
+            if (eat('}')) return v;
             do {
                 space();
                 auto key = text();
                 if (!key || !eat(':')) return std::nullopt;
-                auto v = value();
-                if (!v) return std::nullopt;
-                (*o)[*key] = *v;
+                auto member = value();
+                if (!member) return std::nullopt;
+                (*o)[*key] = *member;
             } while (eat(','));
             if (!eat('}')) return std::nullopt;
-            return Json{o};
+            return v;
         }
         std::optional<Json> array() {
             ++at;
-            auto a = std::make_shared<Array>();
-            if (eat(']')) return Json{a};
+            Json v;
+            v.kind = Kind::Array;
+            v.items = std::make_shared<Array>();
+            Array* a = v.items.get();
+            if (eat(']')) return v;
             do {
-                auto v = value();
-                if (!v) return std::nullopt;
-                a->push_back(*v);
+                auto item = value();
+                if (!item) return std::nullopt;
+                a->push_back(*item);
             } while (eat(','));
             if (!eat(']')) return std::nullopt;
-            return Json{a};
+            return v;
         }
         std::optional<Json> number() {
             const std::size_t from = at;
@@ -123,7 +135,10 @@ private:
                 if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
                 if (!digits()) return std::nullopt;
             }
-            return Json{std::stod(std::string(s.substr(from, at - from)))};
+            Json v;
+            v.kind = Kind::Number;
+            v.number = std::stod(std::string(s.substr(from, at - from)));
+            return v;
         }
         std::optional<unsigned> hex4() {
             if (at + 4 > s.size()) return std::nullopt;
