@@ -57,15 +57,21 @@ void table(Picture& pic, Rgba cloth) {
 
 // A ball lit from the top left, with its shadow.
 void ball(Picture& pic, P at, float radius, Rgba colour) {
-    pic.fill([=](P p) { return disc(p, at + P(0.01f, -0.015f), radius * 1.05f); }, kShadow);
+    const P lo = at - P(radius * 1.4f), hi = at + P(radius * 1.4f);
+    const auto solid = [](Rgba c) { return [c](P) { return c; }; };
+    pic.fillWithin(
+        lo, hi, [=](P p) { return disc(p, at + P(0.01f, -0.015f), radius * 1.05f); },
+        solid(kShadow));
     const Rgba dark{colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, 1};
-    pic.fill([=](P p) { return disc(p, at, radius); },
-             [=](P p) {
-                 return blend(colour, dark,
-                              glm::distance(p, at + P(-0.4f, 0.4f) * radius) / (1.6f * radius));
-             });
-    pic.fill([=](P p) { return disc(p, at + P(-0.35f, 0.35f) * radius, radius * 0.25f); },
-             Rgba{1, 1, 1, 0.55f});
+    pic.fillWithin(
+        lo, hi, [=](P p) { return disc(p, at, radius); },
+        [=](P p) {
+            return blend(colour, dark,
+                         glm::distance(p, at + P(-0.4f, 0.4f) * radius) / (1.6f * radius));
+        });
+    pic.fillWithin(
+        lo, hi, [=](P p) { return disc(p, at + P(-0.35f, 0.35f) * radius, radius * 0.25f); },
+        solid(Rgba{1, 1, 1, 0.55f}));
 }
 
 const Rgba kCueBall{0.97f, 0.96f, 0.9f, 1};
@@ -96,7 +102,9 @@ void threeCushion(Picture& pic) {
     for (int i = -3; i <= 3; ++i) {
         const float x = float(i) * 0.2f;
         for (float y : {0.61f, -0.61f})
-            pic.fill([=](P p) { return disc(p, P(x, y), 0.018f); }, kWhite);
+            pic.fillWithin(
+                P(x, y) - P(0.03f), P(x, y) + P(0.03f),
+                [=](P p) { return disc(p, P(x, y), 0.018f); }, [](P) { return kWhite; });
     }
     // The cue ball's way round three cushions to the red, drawn as dots.
     const std::vector<P> way = {P(-0.5f, -0.3f), P(0.1f, 0.52f), P(0.72f, 0.05f), P(0.3f, -0.52f),
@@ -106,7 +114,11 @@ void threeCushion(Picture& pic) {
         const int dots = int(glm::distance(a, b) / 0.07f);
         for (int d = 1; d < dots; ++d) {
             const P at = a + (b - a) * (float(d) / float(dots));
-            pic.fill([=](P p) { return disc(p, at, 0.014f); }, Rgba{1, 1, 1, 0.8f});
+            pic.fillWithin(
+                at - P(0.02f), at + P(0.02f), [=](P p) { return disc(p, at, 0.014f); },
+                [](P) {
+                    return Rgba{1, 1, 1, 0.8f};
+                });
         }
     }
     ball(pic, way.front(), 0.07f, kCueBall);
