@@ -26,7 +26,8 @@ constexpr Rect kPageClose{-88, -88, 64, 64};
 constexpr int kPageBadgeSize = 22, kCountdownSize = 30;
 // Within the banner strip (its size from the view): the picture at the left, the title above
 // the line beside it, the badge in the top right corner.
-constexpr float kBannerInset = 4, kBannerTitleSize = 17, kBannerLineSize = 12, kBannerBadgeSize = 9;
+constexpr float kBannerInset = 4;
+constexpr int kBannerTitleSize = 17, kBannerLineSize = 12, kBannerBadgeSize = 9;
 
 }  // namespace
 
