@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/MatchRunner.h"
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
 #include "core/MatchPlayers.h"
@@ -33,6 +34,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
+           "                 [--matches N] [--levels A,B] [--start-screen]\n"
            "                 [--ads offline|slow]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (3, 5, 6, 7 and 20 are tables)\n"
@@ -64,6 +66,15 @@ std::string CommandLine::usage() {
            "power\n"
            "  --trace N       every N frames, and at rest, print each moving ball:\n"
            "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. (table units, units/s)\n"
+           "  --matches N     with --headless and --computers 2: play N whole computer matches of\n"
+           "                  the scene, match i from seed --seed + i, one line each and a "
+           "summary;\n"
+           "                  exit 1 when one stalls (400 shots, or 120 s without a shot)\n"
+           "  --levels A,B    the computers' levels in those matches: seat 0 at A, seat 1 at B\n"
+           "                  (--level L sets both)\n"
+           // The start and result screens.
+           "  --start-screen  open a match behind its start screen, frozen until PLAY (a match\n"
+           "                  opened by --scene otherwise starts at once)\n"
            "  --ads offline   the house ads' network is down: every ad load fails\n"
            "  --ads slow      the house ads' network is slow: initialisation and loads take "
            "seconds\n";
@@ -144,6 +155,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         std::string expected;
     };
     constexpr long kMany = std::numeric_limits<long>::max();
+    constexpr long kMaxMatches = 1000000;
     const std::map<std::string, Valued> valued = {
         {"--scene", {number(c.scene, 0, std::numeric_limits<int>::max()), "a scene index"}},
         {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
@@ -186,6 +198,19 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--only", {names(c.only), "NAME[,NAME...]"}},
         {"--speed", {optionalNumber(c.speed, 0.01f, 20.0f), "metres per second 0.01..20"}},
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
+        // The match runner.
+        {"--matches", {optionalNumber(c.matches, 1L, kMaxMatches), "a count 1..1000000"}},
+        {"--levels",
+         {[&](const std::string& v) {
+              std::vector<std::string> parts;
+              std::array<int, 2> both{};
+              if (!splitList(v, ',', parts) || parts.size() != 2 ||
+                  !number(both[0], 0, 2)(parts[0]) || !number(both[1], 0, 2)(parts[1]))
+                  return false;
+              c.levels = both;
+              return true;
+          },
+          "two levels A,B, each 0, 1 or 2"}},
         // The ads stand-in.
         {"--ads",
          {[&](const std::string& v) {
@@ -206,6 +231,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             c.fullscreen = true;
         } else if (a == "--verbose") {
             c.verbose = true;
+        } else if (a == "--start-screen") {
+            c.startScreen = true;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];
@@ -222,7 +249,39 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     return c;
 }
 
+std::array<int, 2> CommandLine::seatLevels() const {
+    if (levels) return *levels;
+    return {level.value_or(0), level.value_or(0)};
+}
+
+std::optional<std::string> CommandLine::runnerContradiction(
+    const std::set<std::string>& given) const {
+    if (!matches) {
+        if (levels) return std::string("--levels works only with --matches");
+        return std::nullopt;
+    }
+    if (!headless) return std::string("--matches works only with --headless");
+    if (levels && level) return std::string("--level and --levels both set the levels: give one");
+    if (humans.value_or(0) != 0)
+        return std::string("--matches plays computers against each other: --humans must be 0");
+    if (computers.value_or(MatchPlayers::kSeats) != MatchPlayers::kSeats)
+        return "--matches plays " + std::to_string(MatchPlayers::kSeats) +
+               " computers against each other: --computers must be " +
+               std::to_string(MatchPlayers::kSeats);
+    if (!MatchRunner::isMatchScene(scene))
+        return "--matches needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
+               std::to_string(scene);
+    for (const char* f : {"--input", "--aim", "--speed", "--power", "--strike-frame", "--place",
+                          "--only", "--trace", "--frames", "--settings"})
+        if (given.contains(f))
+            return std::string(f) +
+                   " does nothing with --matches: each match is played by the computers, to its "
+                   "end, with its settings in memory";
+    return std::nullopt;
+}
+
 std::optional<std::string> CommandLine::contradiction(const std::set<std::string>& given) const {
+    if (const auto wrong = runnerContradiction(given)) return wrong;
     const auto firstOf = [&](std::initializer_list<const char*> flags) -> std::string {
         for (const char* f : flags)
             if (given.contains(f)) return f;
@@ -246,6 +305,11 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
         return f + " does nothing without --aim or --speed";
     if (given.contains("--screenshot-frames") && screenshotPath.empty())
         return std::string("--screenshot-frames does nothing without --screenshot");
+    // The start and result screens.
+    if (const std::string f = firstOf({"--aim", "--speed"}); startScreen && !f.empty())
+        return f +
+               " strikes the cue ball on a frozen table with --start-screen: the shot needs "
+               "the match running";
     // A frame the run never reaches.
     const auto afterTheLast = [&](const char* flag, long frame) {
         return std::string(flag) + " " + std::to_string(frame) +

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: every flag validated, a bad one reported in one line naming it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -59,6 +60,19 @@ struct CommandLine {
     // Prints the moving balls every `trace` frames and where they came to rest; 0 prints none.
     long trace = 0;
 
+    // The match runner (MatchRunner): this many whole computer-versus-computer matches, match i
+    // played from seed `seed` + i, with seat 0 at level `levels[0]` and seat 1 at `levels[1]`
+    // (both `level` when only that is given).
+    std::optional<long> matches;
+    std::optional<std::array<int, 2>> levels;
+    // The seats' levels of a match runner's matches.
+    std::array<int, 2> seatLevels() const;
+
+    // The start and result screens. A run opened on a match starts playing at once, as if PLAY
+    // had been pressed, unless this asks for its start screen; any other opening scene leads
+    // to matches behind their start screens anyway.
+    bool startScreen = false;
+
     // --- the ads stand-in
     // How its network behaves: as the house ads do (they fill after a short lag), offline
     // (every load fails) or slow (initialisation and loads take seconds).
@@ -73,4 +87,6 @@ struct CommandLine {
 private:
     // Why the flags in `given` cannot go together, if they cannot.
     std::optional<std::string> contradiction(const std::set<std::string>& given) const;
+    // The same for the match runner's flags.
+    std::optional<std::string> runnerContradiction(const std::set<std::string>& given) const;
 };

@@ -10,13 +10,16 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
+#include "app/MatchRunner.h"
 #include "app/Printable.h"
 #include "app/WindowRunner.h"
+#include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
 #include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
+#include "ui/MenuGameScript.h"
 
 namespace {
 
@@ -98,6 +101,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         out << CommandLine::usage();
         return 0;
     }
+    // Its matches keep their settings in memory: the store on disk is not opened.
+    if (options.matches) return MatchRunner(options, out, err).run();
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;
@@ -146,6 +151,18 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     storeMatchRequest(engine, options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
-    if (options.headless) return HeadlessRunner(engine, options, out, err, script.get()).run();
-    return WindowRunner(engine, options, err, script.get()).run();
+    // A match opened by flag plays at once unless asked; the game's own flow shows the start
+    // screens. The choice is this run's alone.
+    struct StartScreens {
+        bool saved = MenuGameScript::showStartScreen;
+        ~StartScreens() { MenuGameScript::showStartScreen = saved; }
+    } restored;
+    MenuGameScript::showStartScreen = options.startScreen || !SceneIndex::isMatch(options.scene);
+    const int code = options.headless
+                         ? HeadlessRunner(engine, options, out, err, script.get()).run()
+                         : WindowRunner(engine, options, out, err, script.get()).run();
+    // The runners' hooks and the script's speak through what went with the runner.
+    engine.setSceneActivationHook({});
+    engine.setInputSource({});
+    return code;
 }

@@ -116,13 +116,19 @@ void HeadlessRunner::trace(bool atRest) {
 }
 
 int HeadlessRunner::run() {
-    // The engine has logged why as an error.
-    if (!engine_.openScene(options_.scene)) return 1;
     ShotReporter reporter(engine_, out_);
-    reporter.line("scene " + std::to_string(options_.scene) + " " + engine_.activeScene().name());
-    if (script_)
+    // Each scene a new match: the report of the last one ends there.
+    engine_.setSceneActivationHook([&](platform::Scene& scene) {
+        reporter.newMatch();
+        reporter.line("scene " + std::to_string(scene.index()) + " " + scene.name());
+    });
+    if (script_) {
         engine_.setInputSource(
             [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+        script_->setPrinter([&](const std::string& text) { reporter.line(text); });
+    }
+    // The engine has logged why as an error.
+    if (!engine_.openScene(options_.scene)) return 1;
     const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
     const bool shot = options_.aim || options_.speed;
     bool struck = !shot;
@@ -139,9 +145,16 @@ int HeadlessRunner::run() {
                 return 2;
             }
         }
+        if (script_ && !script_->failure().empty()) {
+            err_ << script_->failure() << "\n";
+            return 1;
+        }
         if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
-        // A decided match is over once its last balls are still.
-        if (!reporter.result().empty() && allBallsAtRest()) break;
+        // A decided match is over once its last balls are still, unless the script goes on to
+        // its result screen.
+        if (!reporter.result().empty() && allBallsAtRest() &&
+            !(script_ && script_->screenStepsLeft()))
+            break;
         if (script_ && options_.frames == 0) {
             settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
             if (settled >= kScriptSettleSeconds) break;

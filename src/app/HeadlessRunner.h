@@ -1,7 +1,10 @@
 #pragma once
 // Runs the game without a window at a fixed frame time, as fast as the CPU allows: opens a
-// scene, strikes the cue ball when asked, and prints the events, the pocketed balls and when
-// every ball came to rest. The report goes to `out`, what stops the run to `err`.
+// scene, strikes the cue ball when asked, and prints each scene as it opens, the events, the
+// pocketed balls and when every ball came to rest, and what the script prints. A decided match
+// ends the run once its balls rest, unless the script goes on to its screens; each scene that
+// opens again begins a new match's report. The report goes to `out`, what stops the run to
+// `err`.
 
 #include <ostream>
 #include <set>
@@ -17,9 +20,9 @@ public:
     // `script`, when given, plays the scene's humans and must outlive the run.
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    std::ostream& err, InputScript* script = nullptr);
-    // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked or the
-    // run ended before the script did, 2 when a ball named by --place or --only is not on the
-    // table or cannot be put where asked.
+    // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked, a step
+    // of the script could not be done or the run ended before the script did, 2 when a ball named
+    // by --place or --only is not on the table or cannot be put where asked.
     int run();
 
 private:

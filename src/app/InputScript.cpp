@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
+#include "app/ScreenReader.h"
 #include "core/BaseGameManager.h"
 
 using platform::Vec2;
@@ -161,6 +163,16 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
             if (!within(w[2], 0, 1, s.value))
                 return bad("power " + quoted(w[2]) + " is not a fraction 0..1");
             args = 3;
+        } else if (action == "click") {
+            s.action = Step::Action::Click;
+            if (w.size() < 3) return bad("click needs a button's caption or name");
+            for (std::size_t i = 2; i < w.size(); ++i) s.text += (i > 2 ? " " : "") + w[i];
+            args = w.size();
+        } else if (action == "print" || action == "quit" || action == "close") {
+            s.action = action == "print"  ? Step::Action::Print
+                       : action == "quit" ? Step::Action::Quit
+                                          : Step::Action::Close;
+            args = 2;
         } else {
             return bad("unknown action " + quoted(action));
         }
@@ -175,6 +187,14 @@ std::string InputScript::cutOff(long frame) const {
     const int line = next_ < steps_.size() ? steps_[next_].line : steps_.back().line;
     return "billiards: the run stopped at frame " + std::to_string(frame) +
            " before the input script finished (line " + std::to_string(line) + " not done)";
+}
+
+bool InputScript::screenStepsLeft() const {
+    using Action = Step::Action;
+    return std::any_of(steps_.begin() + long(next_), steps_.end(), [](const Step& s) {
+        return s.action == Action::Click || s.action == Action::Print || s.action == Action::Quit ||
+               s.action == Action::Close;
+    });
 }
 
 bool InputScript::due(const Step& step, long frame) const {
@@ -246,6 +266,36 @@ void InputScript::perform(platform::Engine& engine, const Step& step, long frame
     using Action = Step::Action;
     Vec2 at = step.position;
     bool tap = step.action == Action::Tap;
+    switch (step.action) {
+        case Action::Click: {
+            const platform::Button* button = ScreenReader::button(engine, step.text);
+            if (!button) {
+                failure_ = "billiards: input script line " + std::to_string(step.line) +
+                           ": no button '" + printable(step.text) + "' to click on the screen";
+                return;
+            }
+            at = button->screenRect().center();
+            tap = true;
+            break;
+        }
+        case Action::Print:
+            if (printer_) {
+                std::string line = "screen: ";
+                const std::vector<std::string> texts = ScreenReader::texts(engine);
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    line += (i > 0 ? " | " : "") + texts[i];
+                printer_(line);
+            }
+            return;
+        case Action::Quit:
+            engine.application().quit();
+            return;
+        case Action::Close:
+            closer_ ? closer_() : engine.application().quit();
+            return;
+        default:
+            break;
+    }
     if (step.action == Action::Fire || step.action == Action::Power) {
         const char* control = step.action == Action::Fire ? "FireButton" : "PowerSlider";
         if (!controlPoint(engine, control, step.value, at)) {

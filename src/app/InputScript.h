@@ -1,14 +1,23 @@
 #pragma once
-// The hands of scripted headless players: presses, moves, releases and taps of the mouse or a
-// finger, fire-button presses and power settings, each at a frame given absolutely ("120"),
-// after the previous step ("+5"), or after the next hand-over of the turn ("turn+30").
+// The hands of scripted players: presses, moves, releases and taps of the mouse or a finger,
+// fire-button presses and power settings, each at a frame given absolutely ("120"), after the
+// previous step ("+5"), or after the next hand-over of the turn ("turn+30"). The screens are
+// worked without coordinates: "click TEXT" taps the centre of the button on the screen
+// captioned TEXT (in the language shown) or named TEXT, and fails the run when there is none;
+// "print" prints "screen: " and the visible texts in reading order, separated by " | ";
+// "quit" asks the game to end, "close" closes its window as the close button does.
 //
-//   # a shot: aim at a table point, set half power, fire; then wait for the next turn
+//   # start the match, then a shot: aim at a table point, set half power, fire
+//   1 click PLAY
 //   turn+30 tap 900 400
 //   +10 power 0.5
 //   +10 fire
+//   # read the result screen and go back to the menu
+//   +600 print
+//   +1 click MAIN MENU
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,15 +45,40 @@ public:
     bool finished() const { return next_ >= steps_.size() && !releaseDue_; }
     // The one-line error of a run that stopped on `frame` before the script finished.
     std::string cutOff(long frame) const;
+    // The one-line error of a step that could not be done (a click on no button), which ends
+    // the run; empty while every step went.
+    const std::string& failure() const { return failure_; }
+    // Steps are left that work or read the screens (click, print, quit, close): a decided match
+    // goes on to them.
+    bool screenStepsLeft() const;
+    // Where "print" writes its line; nowhere until set.
+    void setPrinter(std::function<void(const std::string&)> printer) {
+        printer_ = std::move(printer);
+    }
+    // What "close" does: the window's close button; the game's quit when unset (no window).
+    void setCloser(std::function<void()> closer) { closer_ = std::move(closer); }
 
 private:
     struct Step {
         enum class When { Absolute, AfterPrevious, AfterTurn } when;
         long frames;
-        enum class Action { Press, Move, Release, Tap, Fire, Power } action;
+        enum class Action {
+            Press,
+            Move,
+            Release,
+            Tap,
+            Fire,
+            Power,
+            Click,
+            Print,
+            Quit,
+            Close
+        } action;
         platform::Vec2 position{0};
         float value = 0;
         bool finger = false;
+        // What a click looks for.
+        std::string text;
         int line = 0;
     };
 
@@ -70,4 +104,7 @@ private:
     platform::Vec2 releaseAt_{0};
     bool releaseFinger_ = false;
     long currentFrame_ = 0;
+    std::string failure_;
+    std::function<void(const std::string&)> printer_;
+    std::function<void()> closer_;
 };

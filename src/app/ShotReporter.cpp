@@ -124,6 +124,18 @@ void ShotReporter::finish() {
     decidedInShot_ = false;
 }
 
+void ShotReporter::newMatch() {
+    finish();
+    pocketed_.clear();
+    ballContacts_ = cushionContacts_ = shots_ = handOvers_ = 0;
+    shotFirstBall_.clear();
+    shotPocketed_.clear();
+    shotFoul_ = false;
+    shotCards_.clear();
+    judging_ = false;
+    result_.clear();
+}
+
 std::string ShotReporter::winnerLine() const {
     if (result_.empty()) return "";
     return "winner: " + std::to_string(PoolGameScript::winner) + " " + result_;

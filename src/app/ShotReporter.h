@@ -34,6 +34,8 @@ public:
     std::string ruleSet() const;
     // Ends the report of the match: sums up the shot that decided it, if it was not judged.
     void finish();
+    // A new match begins (a scene opened again): what the report counts starts from nothing.
+    void newMatch();
 
 private:
     void onFireBall();

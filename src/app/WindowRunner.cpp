@@ -17,9 +17,9 @@ constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
 
-WindowRunner::WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& err,
-                           InputScript* script)
-    : engine_(engine), options_(options), err_(err), script_(script) {}
+WindowRunner::WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
+                           std::ostream& err, InputScript* script)
+    : engine_(engine), options_(options), out_(out), err_(err), script_(script) {}
 
 int WindowRunner::run() {
     platform::Window::Options windowOptions;
@@ -58,9 +58,15 @@ int WindowRunner::run() {
             if (!shot) engine_.application().quit();
         }
     });
-    if (script_)
+    engine_.setSceneActivationHook([this](platform::Scene& scene) {
+        out_ << "scene " << scene.index() << " " << scene.name() << std::endl;
+    });
+    if (script_) {
         engine_.setInputSource(
             [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
+        script_->setPrinter([this](const std::string& text) { out_ << text << std::endl; });
+        script_->setCloser([&window] { window->requestClose(); });
+    }
     // Silent, after a one-line notice, on a machine without sound.
     engine_.audio().openDevice(engine_.log());
     if (!engine_.openScene(options_.scene)) {
@@ -77,6 +83,11 @@ int WindowRunner::run() {
         last = now;
         window->swap();
         ++frames;
+        if (script_ && !script_->failure().empty()) {
+            engine_.setDrawHook({});
+            err_ << script_->failure() << "\n";
+            return 1;
+        }
         if (shot || (options_.frames > 0 && frames >= options_.frames)) break;
         const int rate = engine_.application().targetFrameRate > 0
                              ? engine_.application().targetFrameRate

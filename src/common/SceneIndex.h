@@ -14,4 +14,10 @@ struct SceneIndex {
     static constexpr int Snooker = 7;
     // Nine-ball: no menu opens it, only the command line.
     static constexpr int NineBall = 20;
+
+    // The scenes of a match at a table, each behind its start and result screen.
+    static constexpr bool isMatch(int index) {
+        return index == EightBallRace || index == EightBallClassic || index == ThreeCushion ||
+               index == Snooker || index == NineBall;
+    }
 };

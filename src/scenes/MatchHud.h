@@ -13,12 +13,13 @@ public:
     // Builds the canvas with the controls and returns the fire button's object.
     static platform::GameObject& build(platform::Scene& scene);
 
-private:
     // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
     // its place to, as a fraction of the parent.
     static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
                                          const char* name, platform::Rect pixels,
                                          platform::Vec2 anchor = platform::Vec2(0));
+
+private:
     static platform::Slider& slider(platform::Scene& scene, platform::GameObject& parent,
                                     const char* name, platform::Rect pixels, bool interactive);
     static platform::GameObject& button(platform::Scene& scene, platform::GameObject& parent,

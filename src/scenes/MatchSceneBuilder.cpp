@@ -4,8 +4,10 @@
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
 #include "scenes/AdsManagerObject.h"
+#include "scenes/ComputerOpponent.h"
 #include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
+#include "scenes/MatchScreens.h"
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
@@ -28,7 +30,9 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
     for (const auto& o : scene.objects())
         if (auto* white = o->getComponent<WhiteBall>())
             referee.ct = white->getComponent<Constraint>();
+    ComputerOpponent::add(scene, def.table);
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
+    MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
     MatchAudio::build(scene);
     AdsManagerObject::build(scene);
 }

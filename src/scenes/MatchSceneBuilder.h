@@ -1,8 +1,8 @@
 #pragma once
 // A match scene: the event system (first, so that it updates before the game), the table, the
 // cue hanging under the cue ball with its shot preview, the in-match controls, the referee of
-// the game's rule set and the player spawner that creates the players from the stored match
-// request.
+// the game's rule set, the player spawner that creates the players from the stored match
+// request, and the start and result screen over it all.
 
 #include <string>
 
@@ -43,7 +43,7 @@ private:
 
     // Everything before the referee.
     static Pieces buildTable(platform::Scene& scene, const MatchDef& def);
-    // Wires the referee and adds the player spawner.
+    // Wires the referee and adds the player spawner and the start and result screen.
     static void finish(platform::Scene& scene, const MatchDef& def, const Pieces& pieces,
                        PoolGameScript& referee);
 };

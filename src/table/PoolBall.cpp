@@ -113,6 +113,8 @@ void PoolBall::enterPocket() {
 }
 
 void PoolBall::resetBall() {
+    // Back on its spot, it is on the table again.
+    pocketed = false;
     m_slowTime = 0;
     m_state = State::IDLE;
     transform().setPosition(m_initalPos);

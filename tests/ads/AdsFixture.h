@@ -1,8 +1,8 @@
 #pragma once
 // A headless run of the game for the ads: the build's scenes, one scene before the matches that
-// holds the run's ads manager (as the start scene does), scripted clicks, and the run-wide
-// flags the ads read (the banner flag, the interstitial counter, the language) set for a fresh
-// run and put back after it.
+// holds the run's ads manager (as the start scene does), the result screen's buttons, scripted
+// clicks, and the run-wide flags the ads read (the banner flag, the interstitial counter, the
+// language, the winner) set for a fresh run and put back after it.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,14 @@
 #include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
+#include "core/BaseGameManager.h"
+#include "core/PoolGameScript.h"
 #include "core/staticValues.h"
 #include "cue/cameraScript.h"
 #include "platform/platform.h"
 #include "scenes/AdsManagerObject.h"
 #include "scenes/GameScenes.h"
+#include "ui/MenuGameScript.h"
 
 class AdsRun : public ::testing::Test {
 protected:
@@ -32,6 +35,7 @@ protected:
     AdsRun() { newEngine(); }
     ~AdsRun() override {
         engine_.reset();
+        PoolGameScript::winner = savedWinner_;
         staticValues::isLoad = savedIsLoad_;
         staticValues::isUk = savedIsUk_;
         cameraScript::anuncio = savedAnuncio_;
@@ -81,15 +85,21 @@ protected:
         frame();
         frame();
     }
-    // The result screen's RETRY: its one call to the ads manager, then the reload.
-    bool retry() {
-        bool shown = false;
-        if (ManagerAds* manager = ads(); manager && manager->ShowInterstitial()) {
-            cameraScript::anuncio = 0;
-            shown = true;
-        }
-        startMatch(engine().activeScene().index());
-        return shown;
+    // The match won by player 1, and the result screen's button: RETRY in a normal game, NEXT
+    // at a won championship stage; both reload the match. True when an interstitial came up.
+    bool retryOrNext() {
+        PoolGameScript::winner = 0;
+        BaseGameManager::gameover("Player 1: Wins!");
+        frame();
+        auto* screen = engine().findObjectOfType<MenuGameScript>();
+        if (!screen) throw std::runtime_error("no result screen");
+        const int shows = count(Op::ShowInterstitial);
+        const int scene = engine().activeScene().index();
+        screen->onButtonNextRetry();
+        frame();
+        EXPECT_EQ(engine().activeScene().index(), scene) << "the match was not reloaded";
+        frame();
+        return count(Op::ShowInterstitial) > shows && engine().ads().shownInterstitial();
     }
     int count(Op op) { return engine().ads().count(op); }
     // The newest call of kind `op`.
@@ -129,5 +139,6 @@ private:
     bool savedIsLoad_ = staticValues::isLoad;
     bool savedIsUk_ = staticValues::isUk;
     int savedAnuncio_ = cameraScript::anuncio;
+    int savedWinner_ = PoolGameScript::winner;
     std::unique_ptr<platform::Engine> engine_;
 };

@@ -34,7 +34,7 @@ TEST_F(AdsRun, WithoutNetworkEveryLaterShowAsksOnceAgainAndNothingShows) {
         run(1.0f);
         EXPECT_EQ(manager.intertitialState, AdState::fallo);
     }
-    EXPECT_FALSE(retry());
+    EXPECT_FALSE(retryOrNext());
     // The reloaded match finds the RETRY's request still out, and sends none of its own.
     EXPECT_EQ(count(Op::LoadInterstitial), 4);
     run(1.0f);
@@ -102,18 +102,29 @@ TEST_F(AdsRun, TheSecondMatchShowsTheInterstitialAndItsCloseLoadsTheNext) {
     EXPECT_TRUE(shown("HouseBanner"));
 }
 
-// RETRY shows the loaded interstitial before its reload, which carries it through, and the
-// reloaded match shows no second one.
-TEST_F(AdsRun, RetryShowsTheInterstitialAndTheReloadedMatchNone) {
-    startRun();
-    run(1.0f);
-    startMatch();
-    EXPECT_TRUE(retry());
-    EXPECT_EQ(count(Op::ShowInterstitial), 1);
-    EXPECT_EQ(count(Op::IsInterstitialLoaded), 1) << "the reloaded match did not ask";
-    EXPECT_EQ(cameraScript::anuncio, 1);
-    EXPECT_TRUE(shown("HouseInterstitial"));
-    EXPECT_NE(engine().ads().shownInterstitial(), nullptr);
+// RETRY, and NEXT after a won championship stage, show the loaded interstitial before their
+// reload, which carries it through, and the reloaded match shows no second one.
+TEST_F(AdsRun, RetryAndNextShowTheInterstitialAndTheReloadedMatchNone) {
+    for (const bool championship : {false, true}) {
+        SCOPED_TRACE(championship ? "NEXT" : "RETRY");
+        newEngine();
+        // A normal game carries stage 8 too.
+        engine().settings().setInt(SettingsKeys::RankChamp, 8);
+        if (championship) {
+            engine().settings().setInt(SettingsKeys::nomHumans, 1);
+            engine().settings().setInt(SettingsKeys::nomAI, 1);
+            engine().settings().setInt(SettingsKeys::modoGame, 1);
+        }
+        startRun();
+        run(1.0f);
+        startMatch();
+        EXPECT_TRUE(retryOrNext());
+        EXPECT_EQ(SettingsKeys::RankChamp.read(engine()), championship ? 4 : 8);
+        EXPECT_EQ(count(Op::ShowInterstitial), 1);
+        EXPECT_EQ(count(Op::IsInterstitialLoaded), 1) << "the reloaded match did not ask";
+        EXPECT_EQ(cameraScript::anuncio, 1);
+        EXPECT_TRUE(shown("HouseInterstitial"));
+    }
 }
 
 // The consent is read once the SDK has initialised: absent, 1 is stored and interstitial

@@ -15,12 +15,8 @@ protected:
     void SetUp() override {
         WindowedMatch::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ui = std::make_unique<platform::UiRenderer>(HudArt::atlas(), &engine.log());
-        ASSERT_TRUE(ui->ok()) << ui->error();
-        renderer->setOverlay([this] {
-            ui->draw(platform::UiRenderData::collect(engine), engine.screen().width,
-                     engine.screen().height);
-        });
+        drawUi();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(engine.openScene(GetParam()));
         run(10);
     }
@@ -32,7 +28,6 @@ protected:
                 n += pixel(x, picture.height - 1 - y).distance(colour) <= tolerance;
         return n;
     }
-    std::unique_ptr<platform::UiRenderer> ui;
 };
 
 TEST_P(HudPicture, EveryLabelShowsItsTextInsideItsRectAndTheControlsTheirColours) {

@@ -69,6 +69,18 @@ public:
     // The last start found no Xvfb to run.
     bool missing() const { return missing_; }
 
+    // The suite's X screen is 1280×720; larger windows need a bigger one, 3840×2160, started
+    // once per process and kept until it ends (after every window is closed). `ok` tells
+    // whether it runs, `error` why not.
+    static OwnXServer& forLargeWindows(bool& ok, std::string& error) {
+        static OwnXServer server;
+        static std::string why;
+        static const bool started = server.start(3840, 2160, why);
+        ok = started;
+        error = why;
+        return server;
+    }
+
     void stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);

@@ -12,9 +12,11 @@
 
 #include "common/SettingsKeys.h"
 #include "core/staticValues.h"
+#include "look/HudArt.h"
 #include "platform/platform.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
 #include "scenes/GameScenes.h"
 
@@ -31,6 +33,20 @@ struct Rgb {
 
 inline std::ostream& operator<<(std::ostream& os, Rgb c) {
     return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Whether a screen rectangle lies within another, give or take a rounded pixel.
+inline bool inside(const platform::Rect& inner, const platform::Rect& outer) {
+    constexpr float kRounding = 0.5f;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.x + inner.width <= outer.x + outer.width + kRounding &&
+           inner.y + inner.height <= outer.y + outer.height + kRounding;
+}
+
+// "[x, y WxH]", for messages.
+inline std::string str(const platform::Rect& r) {
+    return "[" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + " " +
+           std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + "]";
 }
 
 // The cloth as the renderer paints it away from cushions and pockets: a saturated green.
@@ -63,6 +79,16 @@ protected:
                 capture = false;
             }
             window->swap();
+        });
+    }
+
+    // Draws the UI over the picture as the window runner does.
+    void drawUi() {
+        ui = std::make_unique<platform::UiRenderer>(HudArt::atlas(), &engine.log());
+        ASSERT_TRUE(ui->ok()) << ui->error();
+        renderer->setOverlay([this] {
+            ui->draw(platform::UiRenderData::collect(engine), engine.screen().width,
+                     engine.screen().height);
         });
     }
 
@@ -101,6 +127,8 @@ protected:
     platform::Window::Options options;
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<platform::Renderer> renderer;
+    // Set by drawUi.
+    std::unique_ptr<platform::UiRenderer> ui;
     platform::TextureImage picture;
     bool capture = false;
     std::function<void()> onCapture;

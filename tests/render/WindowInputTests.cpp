@@ -15,14 +15,11 @@ using platform::Vec2;
 
 // The pointer of a shared X screen sits in the middle of every test's window, so a window of
 // another test that opens or closes over it sends this one real motion to that point in the
-// middle of a pushed press: each process draws on a screen of its own, started once and kept
-// until it ends.
+// middle of a pushed press: each process draws on a screen of its own.
 bool ownScreen(std::string& error) {
-    static OwnXServer server;
-    static std::string why;
-    static const bool started = server.start(1280, 720, why);
-    error = why;
-    return started || server.missing();
+    bool ok = false;
+    const OwnXServer& server = OwnXServer::forLargeWindows(ok, error);
+    return ok || server.missing();
 }
 
 // SDL events pushed onto the window's queue, as the system would deliver them.

@@ -45,9 +45,9 @@ protected:
     }
 
     bool open(int scene, Size size) {
-        static OwnXServer server;
-        static std::string why;
-        static const bool started = server.start(3840, 2160, why);
+        bool started = false;
+        std::string why;
+        const OwnXServer& server = OwnXServer::forLargeWindows(started, why);
         if (!started) {
             if (server.missing())
                 [&] { GTEST_SKIP() << why; }();

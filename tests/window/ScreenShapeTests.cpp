@@ -22,32 +22,9 @@ struct Size {
     int width, height;
 };
 
-// The suite's X screen is 1280×720; these windows need a bigger one, started once per process
-// and kept until it ends (after every window is closed).
-OwnXServer& bigScreen(bool& ok, std::string& error) {
-    static OwnXServer server;
-    static std::string why;
-    static const bool started = server.start(3840, 2160, why);
-    ok = started;
-    error = why;
-    return server;
-}
-
 float overlap(const Rect& a, const Rect& b) {
     const Vec2 lo = glm::max(a.min(), b.min()), hi = glm::min(a.max(), b.max());
     return std::max(hi.x - lo.x, 0.0f) * std::max(hi.y - lo.y, 0.0f);
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    constexpr float kRounding = 0.5f;
-    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
-           inner.x + inner.width <= outer.x + outer.width + kRounding &&
-           inner.y + inner.height <= outer.y + outer.height + kRounding;
-}
-
-std::string str(const Rect& r) {
-    return "[" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + " " +
-           std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + "]";
 }
 
 // A match scene in a real window of a given size, and what the player sees of it: the HUD's
@@ -60,7 +37,7 @@ protected:
     bool openMatch(int scene, Size size) {
         std::string error;
         bool ok = false;
-        const OwnXServer& server = bigScreen(ok, error);
+        const OwnXServer& server = OwnXServer::forLargeWindows(ok, error);
         if (!ok) {
             // Like every windowed test, skipped on a machine that cannot make windows at all.
             if (server.missing())

@@ -65,6 +65,7 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
     activeScene_ = std::move(next);
     // Before anything wakes: awake and onEnable already see the new scene's step and matrix.
     applySettings(*activeScene_);
+    if (activationHook_) activationHook_(*activeScene_);
     activeScene_->activate();
     // The time spent loading must not turn into a burst of physics steps.
     accumulator_ = 0;

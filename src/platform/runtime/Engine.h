@@ -125,6 +125,11 @@ public:
     void setInputSource(std::function<void(long frame, Input&)> source) {
         inputSource_ = std::move(source);
     }
+    // Called each time a scene becomes active (opened, loaded, or a background load let in),
+    // once its settings apply and before any of its objects wakes.
+    void setSceneActivationHook(std::function<void(Scene&)> hook) {
+        activationHook_ = std::move(hook);
+    }
 
 private:
     std::unique_ptr<Scene> buildScene(int index);
@@ -163,6 +168,7 @@ private:
     bool inFrame_ = false;
     std::function<void()> drawHook_;
     std::function<void(long, Input&)> inputSource_;
+    std::function<void(Scene&)> activationHook_;
 };
 
 template <class F>

@@ -161,6 +161,14 @@ int Window::fingerSlot(long long sdlFinger, bool allocate) {
     return slot;
 }
 
+void Window::requestClose() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(window_);
+    SDL_PushEvent(&e);
+}
+
 bool Window::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);

@@ -50,6 +50,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // Shows the frame drawn since the last swap.
     void swap();
+    // Queues the request the window's close button makes; the next pumpEvents handles it.
+    void requestClose();
 
     void setFullscreen(bool on);
     // Asks for a new size in SDL's window coordinates, as a user dragging its border would; the

@@ -1,0 +1,384 @@
+#include "ai/AIPlayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "ai/AI_CapaFantasma.h"
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
+#include "common/TableLayers.h"
+#include "cue/PoolCue.h"
+#include "table/PocketTrigger.h"
+#include "table/PoolBall.h"
+#include "table/WhiteBall.h"
+
+using platform::Vec3;
+
+namespace {
+
+bool contains(const std::string& name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
+
+// Angle in degrees, 0 to 180, between two directions; 0 when either is zero.
+float angleBetween(Vec3 a, Vec3 b) {
+    const float la = platform::length(a), lb = platform::length(b);
+    if (la <= 0 || lb <= 0) return 0;
+    const float c = platform::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f);
+    return glm::degrees(std::acos(c));
+}
+
+}  // namespace
+
+bool AIPlayer::onTable(const PoolBall* ball) {
+    return ball && !ball->pocketed;
+}
+
+// ---------------------------------------------------------------- creation and the turn
+
+void AIPlayer::awake() {
+    BasePlayer::awake();
+    // The snooker table may keep its balls under one parent, in the order the computer reads.
+    if (levelGame == SceneIndex::Snooker)
+        if (platform::GameObject* group = engine().find("BallSnooker")) {
+            std::size_t next = 0;
+            for (platform::Transform* child : group->transform().children()) {
+                platform::GameObject& o = child->gameObject();
+                PoolBall* ball = o.getComponent<PoolBall>();
+                if (!ball || !o.activeSelf()) continue;
+                if (next < m_balls.size())
+                    m_balls[next] = ball;
+                else
+                    m_balls.emplace_back(ball);
+                ++next;
+            }
+        }
+    bolasUtiles.clear();
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (const PoolBall* ball = ref.get(); ball && !contains(ball->gameObject().name(), "White"))
+            bolasUtiles.push_back(ref);
+    m_pockets.clear();
+    for (PocketTrigger* pocket : engine().findObjectsOfType<PocketTrigger>())
+        m_pockets.emplace_back(pocket);
+    m_whiteBall = engine().findObjectOfType<WhiteBall>();
+    m_myTurn = playerIndex == 0;
+    AIlevel = SettingsKeys::AIlevel.read(engine(), 0);
+    startSequence(LocalizarAI(), "LocalizarAI");
+}
+
+void AIPlayer::onEnable() {
+    BasePlayer::onEnable();
+    // A disable stops this component's routines: whatever was under way is left unfired.
+    m_canFire = true;
+    shotHanded_ = false;
+}
+
+platform::Sequence AIPlayer::LocalizarAI() {
+    while (!capaFantasmaDone) {
+        co_await platform::WaitSeconds{aiWaitTime};
+        if (AI_CapaFantasma* search = engine().findObjectOfType<AI_CapaFantasma>()) {
+            capaFantasmaAI = search;
+            capaFantasmaDone = true;
+            // Two computers share the table's search: its ghosts are made once.
+            if (!search->done) search->Iniciar();
+        }
+    }
+}
+
+void AIPlayer::update() {
+    // The guard of fireBallIE, tested here too, so that a turn starts one routine, not one a frame.
+    if (m_myTurn && !m_gameOver && !m_fired && m_canFire) startSequence(fireBallIE(), "fireBallIE");
+}
+
+bool AIPlayer::searchReady() const {
+    const AI_CapaFantasma* search = capaFantasmaAI.get();
+    return capaFantasmaDone && search && search->isActiveAndEnabled() && search->done &&
+           search->correcto;
+}
+
+platform::Sequence AIPlayer::fireBallIE() {
+    if (m_fired || !m_canFire) co_return;
+    m_canFire = false;
+    m_fired = true;
+    shotHanded_ = false;
+    ++turns_;
+    co_await platform::WaitSeconds{0.1f};
+    // The carom table is three-cushion's, where a pocket game's routine finds no pocket.
+    const bool carom = levelGame == SceneIndex::Tutorial || levelGame == SceneIndex::ThreeCushion;
+    if (!carom && AIlevel == 0) {
+        startSequence(findTarget(), "findTarget");
+        co_return;
+    }
+    // The search must be ready to serve this player; a turn never ends without a shot.
+    const double asked = engine().time().time();
+    co_await platform::WaitUntil{[this, asked] {
+        return searchReady() || engine().time().time() - asked > kSearchReadyLimit;
+    }};
+    if (!searchReady()) {
+        engine().log().warning("AIPlayer: the scene's shot search is not ready; " +
+                               gameObject().name() + " plays the easy level's shot");
+        startSequence(findTarget(), "findTarget");
+        co_return;
+    }
+    startSequence(carom ? AIlevel_3Bandas() : AIlevel_1(), carom ? "AIlevel_3Bandas" : "AIlevel_1");
+}
+
+// ---------------------------------------------------------------- level 0
+
+platform::Sequence AIPlayer::findTarget() {
+    co_await platform::WaitSeconds{aiWaitTime};
+    if (m_gameOver || shotHanded_) co_return;
+    findBallAndPocket();
+    findClosestAngleToBall();
+    // The balls rest during the turn, so no target can appear later: without one, the blind
+    // shot instead of waiting for ever. A kept target that went down is no target either.
+    if (!onTable(m_targetBall.get())) {
+        DispararBola(-1, 100);
+        co_return;
+    }
+    getNomBallsInWay();
+    if (foul) m_power = 30;
+    if (!m_firstShot) {
+        m_power = 100;
+        m_firstShot = true;
+    }
+    PoolBall* target = m_targetBall.get();
+    shotHanded_ = true;
+    showShot();
+    if (WhiteBall* white = m_whiteBall.get())
+        white->setTarget(target, Vec3(m_targetPos.x, cueBallY(), m_targetPos.z));
+    lookAt(target->transform().position());
+    startSequence(DispararBolaAI(), "DispararBolaAI");
+}
+
+void AIPlayer::findBallAndPocket() {}
+
+void AIPlayer::findNearestBallAndPocket() {
+    float best = 1000000;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!ball || !canUseBall(ball) || ball->pocketed || ball->isCueBall()) continue;
+        for (const platform::Ref<PocketTrigger>& pocketRef : m_pockets) {
+            const PocketTrigger* pocket = pocketRef.get();
+            if (!pocket) continue;
+            const float d = platform::distance(pocket->getPosition(), ball->transform().position());
+            if (d < best) {
+                m_targetBall = ball;
+                m_targetPos = pocket->getPosition();
+                best = d;
+            }
+        }
+    }
+}
+
+bool AIPlayer::canUseBall(PoolBall*) {
+    return true;
+}
+
+Vec3 AIPlayer::findClosestPocketToBall(PoolBall* pb, float& d0) {
+    Vec3 best(0);
+    if (!pb) return best;
+    for (const platform::Ref<PocketTrigger>& ref : m_pockets) {
+        const PocketTrigger* pocket = ref.get();
+        if (!pocket) continue;
+        const float d = platform::distance(pocket->getPosition(), pb->transform().position());
+        if (d < d0) {
+            d0 = d;
+            best = pocket->getPosition();
+        }
+    }
+    return best;
+}
+
+void AIPlayer::findClosestAngleToBall() {
+    const WhiteBall* white = m_whiteBall.get();
+    float best = 1000000;
+    for (const platform::Ref<PocketTrigger>& ref : m_pockets) {
+        const PoolBall* target = m_targetBall.get();
+        const PocketTrigger* pocket = ref.get();
+        if (!target || !pocket || !white) break;
+        // The pocket's place on the table: the trigger objects sit at the origin with their
+        // boxes on the pockets.
+        const Vec3 pocketPos = pocket->getPosition();
+        const Vec3 ball = target->transform().position();
+        const float angle = angleBetween(pocketPos - ball, ball - white->transform().position());
+        if (angle < best) {
+            best = angle;
+            m_targetPos = pocketPos;
+        }
+    }
+}
+
+int AIPlayer::getNomBallsInWay(Vec3 startPos, Vec3 targetPos, float radius,
+                               std::vector<platform::RaycastHit>& hits) {
+    const Vec3 towards = targetPos - startPos;
+    std::vector<platform::RaycastHit> found = engine().physics().sphereCastAll(
+        startPos, radius, platform::normalizeOrZero(towards), platform::length(towards), layerMask);
+    int count = int(found.size());
+    for (const platform::RaycastHit& old : hits) {
+        bool again = false;
+        for (const platform::RaycastHit& now : found)
+            again = again || (old.gameObject && now.gameObject &&
+                              old.gameObject->name() == now.gameObject->name());
+        if (!again) ++count;
+    }
+    hits = std::move(found);
+    return count;
+}
+
+int AIPlayer::getNomBallsInPath(PoolBall* whiteBall, PoolBall* targetBall, Vec3 pocketPos,
+                                float radius) {
+    if (!whiteBall || !targetBall) return 0;
+    std::vector<platform::RaycastHit> hits;
+    const Vec3 target = targetBall->transform().position();
+    getNomBallsInWay(whiteBall->transform().position(), target, radius, hits);
+    return getNomBallsInWay(target, pocketPos, radius, hits);
+}
+
+void AIPlayer::getNomBallsInWay() {
+    WhiteBall* white = m_whiteBall.get();
+    const int n = getNomBallsInPath(white, m_targetBall.get(), m_targetPos,
+                                    white ? white->getRadius() : 0.0f);
+    m_power = n == 2 ? 60.0f : n == 3 ? 80.0f : 100.0f;
+}
+
+// ---------------------------------------------------------------- levels 1 and 2
+
+void AIPlayer::buildCandidates() {
+    bolasUtiles.clear();
+    const WhiteBall* white = m_whiteBall.get();
+    if (!white) return;
+    const Vec3 from = white->transform().position();
+    const float radius =
+        (white->sphereCollider ? white->sphereCollider->radius() : 0.0f) * castRadiusFactor;
+    // The casts meet the first ball in the way, so only a ball in sight passes.
+    const auto hitsBall = [&](Vec3 point, const PoolBall& ball) -> PoolBall* {
+        const Vec3 towards = point - from;
+        platform::RaycastHit hit;
+        if (!engine().physics().sphereCast(from, radius, platform::normalizeOrZero(towards), hit,
+                                           platform::length(towards), TableLayers::NoGhosts))
+            return nullptr;
+        if (!hit.gameObject || hit.gameObject->name() != ball.gameObject().name()) return nullptr;
+        return hit.gameObject->getComponent<PoolBall>();
+    };
+    PoolBall* fallback = nullptr;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!ball || !canUseBall(ball) || ball->pocketed ||
+            contains(ball->gameObject().name(), "White"))
+            continue;
+        if (!fallback) fallback = ball;
+        const Vec3 b = ball->transform().position();
+        if (white->sacar && !(from.x < b.x)) continue;
+        PoolBall* hit = nullptr;
+        if (ball->gameObject().name() == "Ball24") hit = hitsBall(b, *ball);
+        if (!hit) hit = hitsBall(b + Vec3(0, 0, radius), *ball);
+        if (!hit) hit = hitsBall(b - Vec3(0, 0, radius), *ball);
+        if (hit) bolasUtiles.emplace_back(hit);
+    }
+    // With no usable ball at all the list stays empty, which the search answers with the blind
+    // shot, instead of holding an entry that names no ball.
+    if (bolasUtiles.empty() && fallback) bolasUtiles.emplace_back(fallback);
+}
+
+platform::Sequence AIPlayer::AIlevel_1() {
+    co_await platform::WaitSeconds{aiWaitTime};
+    if (m_gameOver) co_return;
+    buildCandidates();
+    AI_CapaFantasma* search = capaFantasmaAI.get();
+    if (!search) {
+        DispararBola(-1, 125);
+        co_return;
+    }
+    // One search for the whole list, for the player whose turn it is: two computers share it.
+    search->AI_player = this;
+    search->Disparar(AIlevel);
+    startSequence(watchSearch(turns_), "watchSearch");
+}
+
+platform::Sequence AIPlayer::AIlevel_3Bandas() {
+    co_await platform::WaitSeconds{aiWaitTime};
+    if (m_gameOver) co_return;
+    AI_CapaFantasma* search = capaFantasmaAI.get();
+    if (!search) {
+        DispararBola(-1, 125);
+        co_return;
+    }
+    search->AI_player = this;
+    search->Disparar3Bandas();
+    startSequence(watchSearch(turns_), "watchSearch");
+}
+
+platform::Sequence AIPlayer::watchSearch(long turn) {
+    co_await platform::WaitSeconds{kSearchLimit};
+    if (turn != turns_ || shotHanded_ || !m_myTurn || m_gameOver) co_return;
+    engine().log().warning("AIPlayer: the shot search handed no shot to " + gameObject().name() +
+                           " in " + std::to_string(int(kSearchLimit)) +
+                           " s; the blind shot instead");
+    // The search ran the game fast and did not finish to set it back.
+    engine().time().timeScale = 1;
+    DispararBola(-1, 125);
+}
+
+// ---------------------------------------------------------------- firing
+
+void AIPlayer::lookAt(Vec3 point) {
+    if (WhiteBall* white = m_whiteBall.get()) white->transform().lookAt(point);
+}
+
+float AIPlayer::cueBallY() const {
+    const WhiteBall* white = m_whiteBall.get();
+    return white ? white->transform().position().y : m_targetPos.y;
+}
+
+void AIPlayer::showShot() {
+    PoolCue* cue = m_cue.get();
+    if (!cue) return;
+    cue->setTarget(m_targetBall.get(), Vec3(m_targetPos.x, cueBallY(), m_targetPos.z));
+    cue->setPower(m_power);
+}
+
+void AIPlayer::DispararBola(int i, int p) {
+    engine().log().debug("DISPARO AI POS = " + std::to_string(i));
+    engine().log().debug("CON FUERZA = " + std::to_string(p));
+    // One shot a turn, however often a search answers.
+    if (shotHanded_) return;
+    const bool blind = i < 0 || i >= int(bolasUtiles.size()) || !bolasUtiles[std::size_t(i)];
+    if (blind) {
+        // At the first candidate still on the table; with none the facing stays as it was.
+        for (const platform::Ref<PoolBall>& ref : bolasUtiles)
+            if (const PoolBall* ball = ref.get(); onTable(ball)) {
+                lookAt(ball->transform().position());
+                break;
+            }
+        m_targetBall = m_whiteBall.get();
+    } else {
+        PoolBall* ball = bolasUtiles[std::size_t(i)].get();
+        lookAt(ball->transform().position());
+        m_targetBall = ball;
+    }
+    m_power = float(p);
+    shotHanded_ = true;
+    showShot();
+    startSequence(DispararBolaAI(), "DispararBolaAI");
+}
+
+void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
+    if (shotHanded_) return;
+    if (levelGame == SceneIndex::EightBallRace || levelGame == SceneIndex::EightBallClassic)
+        p /= kPointShotDivisor;
+    lookAt(vec);
+    m_power = p;
+    m_targetBall = m_whiteBall.get();
+    shotHanded_ = true;
+    showShot();
+    startSequence(DispararBolaAI(), "DispararBolaAI");
+}
+
+platform::Sequence AIPlayer::DispararBolaAI() {
+    co_await platform::WaitSeconds{1.0f};
+    // A turn that ended during the wait (the match decided, the table handed on) is not shot.
+    if (m_myTurn && !m_gameOver)
+        if (PoolCue* cue = m_cue.get()) cue->fireBall();
+    m_canFire = true;
+}

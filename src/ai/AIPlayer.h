@@ -1,0 +1,115 @@
+#pragma once
+// The computer player: it plays exactly one shot in each of its turns. It chooses the shot by its
+// level (0: straight at the ball nearest a pocket; 1 and 2: through the table's shot search) or,
+// on the carom table, through the search's carom routine; it turns the cue ball itself, shows the
+// choice on the cue, sets the cue's power and fires it. The subclasses say which balls each game
+// lets it aim at (canUseBall) and how level 0 picks its ball (findBallAndPocket).
+
+#include <cstdint>
+#include <vector>
+
+#include "core/BasePlayer.h"
+#include "platform/platform.h"
+
+class AI_CapaFantasma;
+class PocketTrigger;
+
+class AIPlayer : public BasePlayer {
+public:
+    // Pause at the start of each timed routine, in seconds of scaled game time.
+    float aiWaitTime = 0.2f;
+    // The ball aimed at: the cue ball itself for a shot aimed at a point. Kept between turns.
+    platform::Ref<PoolBall> m_targetBall;
+    // The scene's cue ball.
+    platform::Ref<WhiteBall> m_whiteBall;
+    // Every pocket of the scene.
+    std::vector<platform::Ref<PocketTrigger>> m_pockets;
+    // The chosen pocket at level 0; the end of the cue's displayed line at every level.
+    platform::Vec3 m_targetPos{0};
+    // No shot of this player is under way.
+    bool m_canFire = true;
+    // Layers the obstruction count's casts look at; set by the template.
+    std::uint32_t layerMask = 0;
+    // A level-0 shot has been played in this scene (the first one goes at full power).
+    bool m_firstShot = false;
+    // The candidates of the shot search, rebuilt each turn at levels 1 and 2.
+    std::vector<platform::Ref<PoolBall>> bolasUtiles;
+    // 0 easy, 1 normal, 2 pro; the stored "AIlevel" when the player is created. Each computer
+    // keeps its own, so two computers of one match may play at different levels.
+    int AIlevel = -1;
+    // The scene's shot search, found after creation, and whether it is found and prepared.
+    platform::Ref<AI_CapaFantasma> capaFantasmaAI;
+    bool capaFantasmaDone = false;
+    // Power of the coming shot in percent of the cue's full power.
+    float m_power = 0;
+    // Radius of the candidate casts over the cue ball collider's own radius. The template sets
+    // what makes them ball-sized on its table: 1 where the collider has the ball's radius.
+    float castRadiusFactor = 12.5f;
+
+    // Level 0's choice of ball and pocket; this class chooses nothing.
+    virtual void findBallAndPocket();
+    // Whether the computer may aim at `ball`.
+    virtual bool canUseBall(PoolBall* ball);
+
+    // A straight shot at candidate `i` of bolasUtiles with power `p`; -1 is the blind shot.
+    void DispararBola(int i, int p);
+    // A shot towards the point `vec` with power `p`.
+    void DisparBolaApuntando(platform::Vec3 vec, float p);
+
+    // The reported position of the pocket nearest `pb` among those nearer than `d0`, which
+    // becomes the best distance; the zero vector when none is nearer.
+    platform::Vec3 findClosestPocketToBall(PoolBall* pb, float& d0);
+    // m_targetPos = the pocket with the straightest line from the cue ball through the target.
+    void findClosestAngleToBall();
+    // One leg of the obstruction count: the balls a ball-sized sweep from `startPos` to
+    // `targetPos` meets, plus those of the previous leg's `hits` it does not meet again; `hits`
+    // becomes this leg's.
+    int getNomBallsInWay(platform::Vec3 startPos, platform::Vec3 targetPos, float radius,
+                         std::vector<platform::RaycastHit>& hits);
+    // The distinct balls met from the cue ball to the target and on to the pocket.
+    int getNomBallsInPath(PoolBall* whiteBall, PoolBall* targetBall, platform::Vec3 pocketPos,
+                          float radius);
+    // m_power from the obstruction count of the current target.
+    void getNomBallsInWay();
+    // Rebuilds bolasUtiles from the balls that pass the usability checks and the casts.
+    void buildCandidates();
+
+    // Longest wait for the shot search to be ready before level 0 plays instead, and for the
+    // search to hand its shot over before the blind shot goes, in seconds of scaled time.
+    static constexpr float kSearchReadyLimit = 5.0f;
+    static constexpr float kSearchLimit = 60.0f;
+    // The point-aimed shots of the pool tables (scenes 3 and 5) are fired this much softer.
+    static constexpr float kPointShotDivisor = 1.35f;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+    // The ball is on the table: it exists and has not been pocketed.
+    static bool onTable(const PoolBall* ball);
+    // Level 0's nearest pair: the usable ball and the pocket closest together (the earlier pair
+    // wins a tie); nothing changes when no ball is usable.
+    void findNearestBallAndPocket();
+
+private:
+    platform::Sequence LocalizarAI();
+    platform::Sequence fireBallIE();
+    platform::Sequence AIlevel_3Bandas();
+    platform::Sequence AIlevel_1();
+    platform::Sequence findTarget();
+    platform::Sequence DispararBolaAI();
+    // Waits for the shot search to be ready to serve this player; false when it never was.
+    bool searchReady() const;
+    // Watches a search that was asked for a shot: the blind shot when none came in time.
+    platform::Sequence watchSearch(long turn);
+    // Turns the cue ball's forward axis towards `point`, height included.
+    void lookAt(platform::Vec3 point);
+    void showShot();
+    float cueBallY() const;
+
+    // The shot of this turn has been handed to the cue (or is on its way): nothing more fires.
+    bool shotHanded_ = false;
+    // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
+    long turns_ = 0;
+};

@@ -1,0 +1,5 @@
+#include "ai/AIPlayer8Ball.h"
+
+void AIPlayer8Ball::findBallAndPocket() {
+    findNearestBallAndPocket();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The headless match runner: plays whole computer-versus-computer matches of one table as fast
+// as the CPU allows and says how they went, one line a match and a summary, to show how strong
+// and how sound the computer is. Each match runs in an engine of its own with its settings in
+// memory, from its own seed: the seed shakes the balls off their spots by less than the rack's
+// gaps, so that no two matches are alike, and the same seed and binary give the same match.
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "common/SceneIndex.h"
+
+namespace platform {
+class Engine;
+}
+
+class MatchRunner {
+public:
+    // The tables a match can be played on.
+    static constexpr std::array<int, 5> kScenes{
+        SceneIndex::EightBallRace, SceneIndex::EightBallClassic, SceneIndex::ThreeCushion,
+        SceneIndex::Snooker, SceneIndex::NineBall};
+    static bool isMatchScene(int scene);
+    // "3, 5, 6, 7 or 20", for messages.
+    static std::string sceneList();
+
+    // A match is stalled, and ended, when it has no winner after this many shots, or when a turn
+    // goes this long without a shot (in simulated seconds, or in frames of that many seconds at
+    // the normal time scale, should the game stand still).
+    static constexpr int kShotLimit = 400;
+    static constexpr double kNoShotSeconds = 120;
+    // Largest shake of a ball off its spot, in table units on each of x and z: a quarter of the
+    // 0.002 gap between racked balls, so that shaken balls never touch.
+    static constexpr float kShake = 0.0005f;
+
+    struct Result {
+        std::uint64_t seed = 0;
+        // The winning seat, -1 for none.
+        int winner = -1;
+        int shots = 0;
+        // Shots the referee judged legal pots (on the carom table: that scored a carom).
+        int legalPots = 0;
+        // Shots the referee judged fouls; a plain miss that ends the visit is none.
+        int fouls = 0;
+        double simSeconds = 0;
+        // Why the match was ended without a winner; empty when it finished.
+        std::string stalled;
+    };
+
+    // Gives each computer of the open scene the level of its seat.
+    static void applyLevels(platform::Engine& engine, const std::array<int, 2>& levels);
+
+    MatchRunner(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // Exit code: 0 when every match finished, 1 otherwise.
+    int run();
+    // One whole match of `scene` with seat 0 at `levels[0]` and seat 1 at `levels[1]`.
+    Result play(std::uint64_t seed) const;
+
+private:
+    const CommandLine& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+};

@@ -1,0 +1,175 @@
+#include "ui/MenuGameScript.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "ads/ManagerAds.h"
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
+#include "core/BaseGameManager.h"
+#include "core/MatchPlayers.h"
+#include "core/PoolGameScript.h"
+#include "core/staticValues.h"
+#include "cue/cameraScript.h"
+
+namespace {
+
+using Phrase = PoolGameScript::Phrase;
+
+constexpr Phrase kPlay{"PLAY", "JUGAR"};
+constexpr Phrase kMainMenu{"MAIN MENU", "MENU PRINCIPAL"};
+constexpr Phrase kPointsP1{"POINTS P1: ", "PUNTOS P1: "};
+constexpr Phrase kPointsP2{"POINTS P2: ", "PUNTOS P2: "};
+constexpr Phrase kNormalGame{"NORMAL GAME", "JUEGO NORMAL"};
+constexpr Phrase kChampionship{" CHAMPIONSHIP: ", " CAMPEONATO: "};
+constexpr Phrase kRetry{"RETRY", "REPETIR"};
+constexpr Phrase kNext{"NEXT", "SIGUIENTE"};
+constexpr Phrase kComputerWins{"Winner is Computer", "Ganador es la Maquina"};
+constexpr Phrase kFriendWins{"Winner is Player 2", "Ganador es Player 2"};
+constexpr Phrase kPlayer1Wins{"Winner is Player 1", "Ganador es Player 1"};
+constexpr Phrase kChampion{"WINNER OF CHAMPIONSHIP!", "¡ERES EL GANADOR DEL CAMPEONATO!"};
+
+// The mode of a championship, and the computer's top level, which the last stage plays at.
+constexpr int kChampionshipMode = 1;
+constexpr int kTopLevel = 2;
+// Below this stage only the final is left: 2 players.
+constexpr int kFinalStage = 3;
+
+void say(const platform::Ref<platform::Label>& label, const std::string& text) {
+    if (platform::Label* l = label.get()) l->text = text;
+}
+
+template <class T>
+void show(const platform::Ref<T>& part, bool shown) {
+    if (T* p = part.get()) {
+        if constexpr (std::is_same_v<T, platform::GameObject>)
+            p->setActive(shown);
+        else
+            p->gameObject().setActive(shown);
+    }
+}
+
+}  // namespace
+
+void MenuGameScript::onEnable() {
+    BaseGameManager::onGameOver.subscribe(this, &MenuGameScript::onGameOver);
+}
+
+void MenuGameScript::onDisable() {
+    BaseGameManager::onGameOver.unsubscribe(this, &MenuGameScript::onGameOver);
+}
+
+std::string MenuGameScript::stageTitle() const {
+    return kChampionship.text() + std::to_string(rankChampionship) + "/8";
+}
+
+void MenuGameScript::start() {
+    platform::Engine& e = engine();
+    show(ganador, false);
+    e.time().timeScale = 0.0f;
+    staticValues::isPause = true;
+
+    const MatchPlayers players = MatchPlayers::read(e);
+    nomHumans = players.humans;
+    nomAI = players.computers;
+    AIlevel = SettingsKeys::AIlevel.read(e);
+    rankChampionship = SettingsKeys::RankChamp.read(e);
+    modoJuego = SettingsKeys::modoGame.read(e);
+
+    say(playText, kPlay.text());
+    say(salirText, kMainMenu.text());
+    say(txtPuntosP1, kPointsP1.text());
+    say(txtPuntosP2, kPointsP2.text());
+
+    show(pantalla, true);
+    show(playButton, true);
+    show(salirButton, false);
+    show(retryButton, false);
+    show(tituloText, true);
+    // The start screen offers PLAY alone.
+    show(pauseButton, false);
+
+    if (modoJuego == 0)
+        say(tituloText, kNormalGame.text());
+    else if (modoJuego == kChampionshipMode)
+        say(tituloText, stageTitle());
+
+    if (!showStartScreen) onButtonPlay();
+}
+
+void MenuGameScript::onButtonPlay() {
+    platform::Log& log = engine().log();
+    log.debug("BUTTON PLAY");
+    show(playButton, false);
+    show(tituloText, false);
+    show(pantalla, false);
+    engine().time().timeScale = 1.0f;
+    staticValues::isPause = false;
+    BaseGameManager::ActiveGhostLayer();
+    show(pauseButton, true);
+    log.debug("FIN BUTTON PLAY");
+}
+
+void MenuGameScript::onGameOver(const std::string&) {
+    show(pantalla, true);
+    show(ganador, true);
+    show(retryButton, true);
+    const bool championship = modoJuego == kChampionshipMode;
+    if (PoolGameScript::winner != 0) {
+        say(retryText, kRetry.text());
+        // Player 2 is the computer only when one plays: a friend who wins is named as such.
+        say(ganador, nomAI > 0 ? kComputerWins.text() : kFriendWins.text());
+        nextGame = false;
+    } else if (championship && rankChampionship < kFinalStage) {
+        // A normal game carries no stage of its own (a direct run stores none): only a
+        // championship's final ends with the championship won.
+        say(ganador, kChampion.text());
+        show(retryButton, false);
+    } else {
+        say(ganador, kPlayer1Wins.text());
+        if (championship) {
+            say(tituloText, stageTitle());
+            say(retryText, kNext.text());
+            show(tituloText, true);
+            nextGame = true;
+        } else {
+            say(retryText, kRetry.text());
+            nextGame = false;
+        }
+    }
+    show(salirButton, true);
+}
+
+void MenuGameScript::InterstitialControl() {
+    if (ManagerAds* ads = ManagerAds::instance(engine()); ads && ads->ShowInterstitial())
+        cameraScript::anuncio = 0;
+}
+
+void MenuGameScript::onButtonNextRetry() {
+    InterstitialControl();
+    platform::Engine& e = engine();
+    const int scene = e.activeScene().index();
+    if (!nextGame) {
+        // The stored match keys stay as they are: the same stage at the same level again.
+        e.loadScene(scene);
+        return;
+    }
+    // Kept at the top level: a stored request past it would be refused by the match loader,
+    // and NEXT would do nothing.
+    AIlevel = std::min(AIlevel + 1, kTopLevel);
+    rankChampionship /= 2;
+    MatchPlayers{nomHumans, nomAI}.store(e);
+    platform::Settings& settings = e.settings();
+    settings.setInt(SettingsKeys::modoGame, kChampionshipMode);
+    settings.setInt(SettingsKeys::AIlevel, AIlevel);
+    settings.setInt(SettingsKeys::RankChamp, rankChampionship);
+    BaseGameManager::connect(true, scene, nomHumans, nomAI, kChampionshipMode, AIlevel,
+                             rankChampionship);
+}
+
+void MenuGameScript::onButtonSalir() {
+    // As the pause panel's way back: the menu never opens frozen.
+    engine().time().timeScale = 1.0f;
+    staticValues::isPause = false;
+    engine().loadScene(SceneIndex::Menu);
+}

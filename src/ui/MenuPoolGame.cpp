@@ -1,0 +1,49 @@
+#include "ui/MenuPoolGame.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
+#include "core/BaseGameManager.h"
+
+namespace {
+
+constexpr std::string_view kEightBall = "8Ball";
+constexpr std::string_view kNineBall = "9Ball";
+
+}  // namespace
+
+void MenuPoolGame::onEnable() {
+    BaseGameManager::onGameOver.subscribe(this, &MenuPoolGame::onGameOver);
+    BaseGameManager::onButtonPress.subscribe(this, &MenuPoolGame::onButtonPress);
+}
+
+void MenuPoolGame::onDisable() {
+    BaseGameManager::onGameOver.unsubscribe(this, &MenuPoolGame::onGameOver);
+    BaseGameManager::onButtonPress.unsubscribe(this, &MenuPoolGame::onButtonPress);
+}
+
+void MenuPoolGame::start() {
+    loadTable();
+}
+
+void MenuPoolGame::onButtonPress(const std::string& buttonID) {
+    if (buttonID == "GameToggle") loadTable();
+}
+
+void MenuPoolGame::onGameOver(const std::string&) {
+    if (engine().activeScene().index() == SceneIndex::Start) loadTable();
+}
+
+void MenuPoolGame::loadTable() {
+    platform::Engine& e = engine();
+    // Every game the menus store is a scene index, never 0: they all select "9Ball".
+    const std::string_view name = SettingsKeys::GameType.read(e, 1) != 0 ? kNineBall : kEightBall;
+    for (const std::string_view old : std::array{kEightBall, kNineBall})
+        for (const auto& o : e.activeScene().objects())
+            if (o->name() == old) e.destroy(*o);
+    if (platform::GameObject* table =
+            e.instantiate(name, platform::Vec3(0), platform::Quat(1, 0, 0, 0)))
+        table->setName(std::string(name));
+}

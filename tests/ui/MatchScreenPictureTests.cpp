@@ -1,0 +1,271 @@
+// The start and result screens in a real window, worked by click scripts as a player works
+// them: PLAY, a match played to its end, RETRY, NEXT and MAIN MENU; and their pictures in both
+// languages at 1280×720 and on a 20:9 phone-shaped 2400×1080, saved as the suite's artefacts,
+// with no text outside its rectangle on any of them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MatchScreenFixture.h"
+#include "app/InputScript.h"
+#include "common/SceneIndex.h"
+#include "platform/ui/text/TextLayout.h"
+#include "render/OwnXServer.h"
+#include "render/RenderFixture.h"
+
+namespace {
+
+using platform::Rect;
+
+struct Size {
+    int width, height;
+};
+
+// The suite's X screen holds 1280×720; larger windows need the X server of their own.
+bool screenFor(Size size, std::string& error, bool& missing) {
+    if (size.width <= 1280 && size.height <= 720) return true;
+    bool ok = false;
+    missing = OwnXServer::forLargeWindows(ok, error).missing();
+    return ok;
+}
+
+// Where the suite keeps what it made for people to look at.
+std::filesystem::path artefacts() {
+    std::filesystem::path path = std::filesystem::path(TEST_ARTEFACTS) / "match-screens";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// A match scene in a window with the UI drawn as the window runner draws it, its screens shown
+// as in the game's own flow, and a script's hands on it.
+class WindowedScreens : public WindowedMatch {
+protected:
+    struct Saved {
+        bool showStartScreen, isUk;
+        int winner;
+    } kept{};
+    std::unique_ptr<InputScript> script;
+    std::vector<std::string> printed;
+
+    void SetUp() override {
+        kept = {MenuGameScript::showStartScreen, staticValues::isUk, PoolGameScript::winner};
+        MenuGameScript::showStartScreen = true;
+        WindowedMatch::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The screens alone: without a network no house ad comes over them.
+        engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
+        drawUi();
+        if (HasFatalFailure()) return;
+        engine.setInputSource([this](long frame, platform::Input& in) {
+            if (script) script->feed(engine, frame, in);
+        });
+    }
+    void TearDown() override {
+        MenuGameScript::showStartScreen = kept.showStartScreen;
+        staticValues::isUk = kept.isUk;
+        PoolGameScript::winner = kept.winner;
+        engine.time().timeScale = 1;
+    }
+
+    void openMatch(int scene, const MatchRequest& request = {}) {
+        request.store(engine);
+        ASSERT_TRUE(engine.openScene(scene));
+        run(10);
+    }
+    // Plays a script of steps after the previous one ("+2 click PLAY") to its end.
+    void act(std::string_view text) {
+        auto parsed = InputScript::parse(text);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(parsed))
+            << std::get<std::string>(parsed);
+        script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
+        script->setPrinter([this](const std::string& line) { printed.push_back(line); });
+        for (int i = 0; i < 600 && !script->finished() && script->failure().empty(); ++i) run(1);
+        ASSERT_EQ(script->failure(), "");
+        ASSERT_TRUE(script->finished());
+        run(3);
+    }
+    std::string lastPrinted() const { return printed.empty() ? "" : printed.back(); }
+    void decide(int winnerSeat) {
+        PoolGameScript::winner = winnerSeat;
+        BaseGameManager::gameover("Player: Wins!");
+        run(3);
+    }
+};
+
+TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
+    staticValues::isUk = false;
+    openMatch(SceneIndex::EightBallRace);
+    act("+1 print\n+2 click JUGAR\n+5 print\n");
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], "screen: 0 | 0 | JUEGO NORMAL | JUGAR");
+    EXPECT_EQ(printed[1], "screen: 0 | 0");
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+
+    // The race's own end: player 1, a ball from the eighth, pots it.
+    BasePlayer* first = nullptr;
+    for (BasePlayer* p : engine.findObjectsOfType<BasePlayer>())
+        if (p->playerIndex == 0) first = p;
+    ASSERT_NE(first, nullptr);
+    first->bolasMetidas = 7;
+    WhiteBall& white = *engine.findObjectOfType<WhiteBall>();
+    PoolBall* one = nullptr;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (b->gameObject().name() == "Ball1") one = b;
+    ASSERT_NE(one, nullptr);
+    for (auto [ball, z] : {std::pair<PoolBall*, float>{one, 2.3f}, {&white, 1.0f}}) {
+        ball->transform().setPosition(platform::Vec3(-7.6f, -2.3f, z));
+        ball->m_rigidbody->setVelocity(platform::Vec3(0));
+    }
+    white.fireBall(platform::Vec3(0, 0, 3));
+    for (int i = 0; i < 600 && PoolGameScript::winner != 0; ++i) run(1);
+    ASSERT_EQ(PoolGameScript::winner, 0);
+    run(30);
+    act("+1 print\n");
+    EXPECT_EQ(lastPrinted(), "screen: 1 | 0 | Ganador es Player 1 | REPETIR | MENU PRINCIPAL");
+
+    const int stage = SettingsKeys::RankChamp.read(engine);
+    act("+1 click REPETIR\n+5 print\n");
+    EXPECT_EQ(lastPrinted(), "screen: 0 | 0 | JUEGO NORMAL | JUGAR");
+    EXPECT_EQ(SettingsKeys::RankChamp.read(engine), stage);
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+}
+
+TEST_F(WindowedScreens, ClickScriptsLeadThroughTheChampionshipAndBackToTheMenu) {
+    staticValues::isUk = true;
+    engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
+    openMatch(SceneIndex::Snooker, {.humans = 1, .computers = 1, .mode = 1, .stage = 8});
+    act("+1 click PLAY\n");
+    decide(0);
+    act("+1 print\n+1 click NEXT\n+5 print\n");
+    EXPECT_EQ(printed[0],
+              "screen: 0 | 0 | CHAMPIONSHIP: 8/8 | Winner is Player 1 | NEXT | MAIN MENU");
+    EXPECT_EQ(printed[1], "screen: 0 | 0 | CHAMPIONSHIP: 4/8 | PLAY");
+    EXPECT_EQ(SettingsKeys::AIlevel.read(engine), 1);
+    act("+1 click PLAY\n");
+    decide(1);
+    act("+1 click MAIN MENU\n");
+    EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+}
+
+// One picture of the screens: how the match is set and ended, and the file it is saved as.
+struct Picture {
+    const char* name;
+    MatchRequest request;
+    // -1: the start screen; else the winning seat.
+    int winner;
+};
+
+const Picture kPictures[] = {
+    {"start", {}, -1},
+    {"start-championship", {.humans = 1, .computers = 1, .mode = 1, .stage = 8}, -1},
+    {"result-player1", {}, 0},
+    {"result-computer", {.humans = 1, .computers = 1}, 1},
+    {"result-stage", {.humans = 1, .computers = 1, .mode = 1, .stage = 4}, 0},
+    {"result-champion", {.humans = 1, .computers = 1, .mode = 1, .stage = 2}, 0},
+};
+
+struct Shape {
+    Size size;
+    bool english;
+};
+
+class ScreenPictures : public WindowedScreens, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        std::string error;
+        bool missing = false;
+        if (!screenFor(GetParam().size, error, missing)) {
+            if (missing) GTEST_SKIP() << error;
+            FAIL() << "no X screen for large windows: " << error;
+        }
+        options.width = GetParam().size.width;
+        options.height = GetParam().size.height;
+        WindowedScreens::SetUp();
+    }
+
+    static bool onTheCard(const platform::Label& label) {
+        for (const platform::Transform* t = &label.transform(); t; t = t->parent())
+            if (t->gameObject().name() == "ScreenCard") return true;
+        return false;
+    }
+
+    // Every text drawn lies inside its rectangle, on one line unless it breaks between words,
+    // and every rectangle of the screen's card inside the card, the card inside the screen.
+    void expectNothingOverflows(const std::string& shot) {
+        const Rect screen{0, 0, float(engine.screen().width), float(engine.screen().height)};
+        const Rect card =
+            engine.find("ScreenCard")
+                ? engine.find("ScreenCard")->getComponent<platform::RectTransform>()->screenRect()
+                : Rect{};
+        EXPECT_TRUE(inside(card, screen)) << shot << ": card " << str(card);
+        int texts = 0;
+        const platform::UiRenderData drawn = platform::UiRenderData::collect(engine);
+        for (const platform::UiDrawItem& item : drawn.items()) {
+            const auto* label = dynamic_cast<const platform::Label*>(item.source);
+            if (!label || item.text.empty()) continue;
+            // The message card waits off to the right after its slide.
+            if (item.rect.x >= screen.width) continue;
+            ++texts;
+            const std::u32string text = label->codepoints();
+            const platform::Font& font = platform::Font::regular();
+            const platform::TextLayout layout(font, text, item.fontSize, item.rect, item.alignment);
+            const std::string what = shot + ": \"" + item.text + "\" in " + str(item.rect);
+            EXPECT_TRUE(inside(layout.inkBounds(), item.rect))
+                << what << " draws over " << str(layout.inkBounds());
+            EXPECT_TRUE(inside(item.rect, screen)) << what << " off the screen";
+            if (onTheCard(*label)) {
+                EXPECT_TRUE(inside(item.rect, card)) << what << " outside the card";
+            }
+            std::size_t from = 0;
+            while (from < text.size()) {
+                std::size_t to = text.find(U' ', from);
+                if (to == std::u32string::npos) to = text.size();
+                const std::u32string word = text.substr(from, to - from);
+                EXPECT_LE(platform::TextLayout::measure(
+                              font, word, float(platform::TextLayout::pixelSizeFor(item.fontSize))),
+                          item.rect.width)
+                    << what << ": a word wider than its rectangle";
+                from = to + 1;
+            }
+        }
+        EXPECT_GE(texts, 2) << shot;
+    }
+};
+
+TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
+    const Shape& c = GetParam();
+    staticValues::isUk = c.english;
+    for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.name);
+        openMatch(SceneIndex::EightBallClassic, p.request);
+        if (p.winner >= 0) {
+            act(c.english ? "+1 click PLAY\n" : "+1 click JUGAR\n");
+            decide(p.winner);
+        }
+        shoot();
+        const std::string name = std::string(p.name) + "-" + (c.english ? "en" : "es") + "-" +
+                                 std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+        std::string why;
+        EXPECT_TRUE(
+            platform::Screenshot::writePng((artefacts() / (name + ".png")).string(), picture, &why))
+            << why;
+        expectNothingOverflows(name);
+    }
+    EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesTwoShapes, ScreenPictures,
+                         ::testing::Values(Shape{{1280, 720}, true}, Shape{{1280, 720}, false},
+                                           Shape{{2400, 1080}, true}, Shape{{2400, 1080}, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size.width) + "x" +
+                                    std::to_string(info.param.size.height) +
+                                    (info.param.english ? "English" : "Spanish");
+                         });
+
+}  // namespace
