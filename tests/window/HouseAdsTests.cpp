@@ -7,6 +7,8 @@
 #include "ads/HouseAds.h"
 #include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
+#include "core/BaseGameManager.h"
+#include "core/PoolGameScript.h"
 #include "cue/cameraScript.h"
 #include "look/HudArt.h"
 #include "platform/render/gl/UiRenderer.h"
@@ -40,6 +42,7 @@ class HouseAdsOnScreen : public WindowedMatch {
 protected:
     void SetUp() override {}
     ~HouseAdsOnScreen() override {
+        PoolGameScript::winner = savedWinner;
         staticValues::isLoad = savedIsLoad;
         cameraScript::anuncio = savedAnuncio;
     }
@@ -113,6 +116,7 @@ protected:
 
     bool savedIsLoad = staticValues::isLoad;
     int savedAnuncio = cameraScript::anuncio;
+    int savedWinner = PoolGameScript::winner;
     std::unique_ptr<platform::UiRenderer> ui;
     TableDef table;
 };
@@ -127,7 +131,7 @@ class BannerAtEveryShape : public HouseAdsOnScreen,
                            public ::testing::WithParamInterface<ShapeCase> {};
 
 // The banner strip lies on the screen, apart from the table's frame and from every control of
-// the match, at every landscape shape from 4:3 to 21:9.
+// the match and of its result screen, at every landscape shape from 4:3 to 21:9.
 TEST_P(BannerAtEveryShape, StaysClearOfTheTableAndEveryControl) {
     if (!open(GetParam().scene, GetParam().size)) return;
     const std::optional<Rect> banner = bannerOnScreen();
@@ -145,6 +149,18 @@ TEST_P(BannerAtEveryShape, StaysClearOfTheTableAndEveryControl) {
     for (const auto& [name, r] : hud)
         EXPECT_TRUE(apart(*banner, r))
             << "banner " << str(*banner) << " over " << name << " " << str(r);
+    // The banner stays up on the result screen: clear of its buttons too.
+    PoolGameScript::winner = 0;
+    BaseGameManager::gameover("Player 1: Wins!");
+    run(3);
+    int buttons = 0;
+    for (platform::Button* b : engine.findObjectsOfType<platform::Button>()) {
+        if (&b->gameObject().scene() != &engine.activeScene()) continue;
+        ++buttons;
+        EXPECT_TRUE(apart(*banner, b->screenRect()))
+            << "banner over the button " << b->gameObject().name() << " " << str(b->screenRect());
+    }
+    EXPECT_GE(buttons, 2) << "no result screen";
 }
 
 std::vector<ShapeCase> shapes() {
