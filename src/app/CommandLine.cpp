@@ -36,6 +36,7 @@ std::string CommandLine::usage() {
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
            "                 [--matches N] [--levels A,B] [--start-screen]\n"
+           "                 [--ads offline|slow]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
            "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, 7\n"
@@ -78,7 +79,10 @@ std::string CommandLine::usage() {
            "                  (--level L sets both)\n"
            // The start and result screens.
            "  --start-screen  open a match behind its start screen, frozen until PLAY (a match\n"
-           "                  opened by --scene otherwise starts at once)\n";
+           "                  opened by --scene otherwise starts at once)\n"
+           "  --ads offline   the house ads' network is down: every ad load fails\n"
+           "  --ads slow      the house ads' network is slow: initialisation and loads take "
+           "seconds\n";
 }
 
 namespace {
@@ -220,6 +224,14 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
               return true;
           },
           "main or alt"}},
+        // The ads stand-in.
+        {"--ads",
+         {[&](const std::string& v) {
+              if (v != "offline" && v != "slow") return false;
+              c.ads = v == "offline" ? AdsNetwork::Offline : AdsNetwork::Slow;
+              return true;
+          },
+          "offline or slow"}},
     };
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {

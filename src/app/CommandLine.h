@@ -78,6 +78,12 @@ struct CommandLine {
     // to matches behind their start screens anyway.
     bool startScreen = false;
 
+    // --- the ads stand-in
+    // How its network behaves: as the house ads do (they fill after a short lag), offline
+    // (every load fails) or slow (initialisation and loads take seconds).
+    enum class AdsNetwork { House, Offline, Slow };
+    AdsNetwork ads = AdsNetwork::House;
+
     // The parsed line, or the one-line error for the first bad flag, or for flags that ask for
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);

@@ -136,6 +136,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
             : platform::Application::languageFromLocale(
                   std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     config.settingsPath = settingsPath;
+    // The analytics stand-in keeps its events in the data folder, next to the settings.
+    config.analyticsPath = (fs::path(settingsPath).parent_path() / "analytics.jsonl").string();
     // Only what the user must act on reaches the console unless they ask for the traces.
     const platform::LogLevel least =
         options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning;
@@ -144,6 +146,10 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     };
 
     platform::Engine engine(std::move(config));
+    if (options.ads == CommandLine::AdsNetwork::Offline)
+        engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
+    else if (options.ads == CommandLine::AdsNetwork::Slow)
+        engine.ads().setBehaviour(platform::AdsService::Behaviour::slowNetwork());
     GameScenes::registerAll(engine);
     storeMatchRequest(engine, options);
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);

@@ -2,24 +2,8 @@
 
 #include <string>
 
+#include "ads/ManagerAds.h"
 #include "core/staticValues.h"
-
-namespace {
-
-// The ads manager's two calls at a table start, served by the runtime's ads service while the
-// manager does not exist: the banner is asked to show, and an interstitial shows only when the
-// SDK reports one loaded (true when it was shown).
-void showBanner(platform::AdsService& ads) {
-    ads.showBanner();
-}
-
-bool showInterstitial(platform::AdsService& ads) {
-    if (!ads.isInterstitialLoaded()) return false;
-    ads.showInterstitial();
-    return true;
-}
-
-}  // namespace
 
 void cameraScript::start() {
     platform::Log& log = engine().log();
@@ -37,12 +21,13 @@ void cameraScript::start() {
             log.warning("cameraScript on " + gameObject().name() + ": no second camera set");
     }
 
-    platform::AdsService& ads = engine().ads();
+    // A table scene without the run's ads manager (a test's) asks nobody, and counts the same.
+    ManagerAds* ads = ManagerAds::instance(engine());
     if (!staticValues::isLoad) {
         staticValues::isLoad = true;
-        showBanner(ads);
+        if (ads) ads->ShowBanner();
     }
     log.debug("anuncios = " + std::to_string(anuncio));
-    if (anuncio >= 1 && showInterstitial(ads)) anuncio = 0;
+    if (anuncio >= 1 && ads && ads->ShowInterstitial()) anuncio = 0;
     ++anuncio;
 }

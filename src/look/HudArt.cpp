@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "look/HouseAdArt.h"
 #include "look/MenuArt.h"
 #include "look/Picture.h"
 
@@ -383,6 +384,7 @@ platform::SpriteAtlas HudArt::atlas() {
         r.draw(picture);
         atlas.add(r.name, picture.image());
     }
+    HouseAdArt::addTo(atlas);
     atlas.addShape("RoundedRect", platform::SpriteAtlas::Sprite::Kind::RoundedRect, 12);
     atlas.addShape("Pill", platform::SpriteAtlas::Sprite::Kind::Pill);
     MenuArt::addTo(atlas);

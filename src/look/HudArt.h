@@ -3,8 +3,9 @@
 // two players' round fire buttons, the aim button's rotate arrow, the MAX power badge, the pause
 // panel's icons, a slider knob, the pocketed-ball icons "BallIcon1".."BallIcon15" and the cue
 // ball's "CueBallIcon", and the tutorial's pointing hand, "Finger" and "FingerPressed" (touching
-// the screen); with the shapes the UI draws at any size, "RoundedRect" and "Pill"; and the
-// menus' pictures (MenuArt). A few milliseconds.
+// the screen); with the shapes the UI draws at any size, "RoundedRect" and "Pill"; the house
+// ads' pictures (HouseAdArt) and the menus' (MenuArt). About 25 ms, most of it the house ads'
+// larger pictures.
 
 #include "platform/math/Math.h"
 #include "platform/ui/SpriteAtlas.h"

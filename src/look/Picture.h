@@ -24,17 +24,28 @@ public:
 
     template <class Shape, class Colour>
     void fill(Shape&& shape, Colour&& colourAt) {
-        const float unit = 2.0f / float(size_);
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
-                const P p((float(x) + 0.5f) * unit - 1.0f, 1.0f - (float(y) + 0.5f) * unit);
-                const float coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
-                if (coverage > 0) blend(x, y, colourAt(p), coverage);
-            }
+        fillWithin(P(-1), P(1), shape, colourAt);
     }
     template <class Shape>
     void fill(Shape&& shape, Rgba colour) {
         fill(shape, [colour](P) { return colour; });
+    }
+    // The same for a shape known to lie within `lo`..`hi` (picture units): only the pixels there
+    // are visited, which is what makes many small shapes cheap.
+    template <class Shape, class Colour>
+    void fillWithin(P lo, P hi, Shape&& shape, Colour&& colourAt) {
+        const float unit = 2.0f / float(size_);
+        // One pixel more on each side for the antialiased edge.
+        const int x0 = std::max(int((lo.x + 1.0f) / unit) - 1, 0);
+        const int x1 = std::min(int((hi.x + 1.0f) / unit) + 2, size_);
+        const int y0 = std::max(int((1.0f - hi.y) / unit) - 1, 0);
+        const int y1 = std::min(int((1.0f - lo.y) / unit) + 2, size_);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const P p((float(x) + 0.5f) * unit - 1.0f, 1.0f - (float(y) + 0.5f) * unit);
+                const float coverage = std::clamp(0.5f - shape(p) / unit, 0.0f, 1.0f);
+                if (coverage > 0) blend(x, y, colourAt(p), coverage);
+            }
     }
 
     // Text whose ink is centred on `centre` (picture units), `pixelSize` in this picture's

@@ -10,6 +10,7 @@
 #include "rules/PoolGameScript9Ball.h"
 #include "rules/PoolGameScriptNormal.h"
 #include "rules/PoolGameScriptSnooker.h"
+#include "scenes/AdsManagerObject.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MenuScene.h"
@@ -47,6 +48,7 @@ void GameScenes::buildStart(platform::Scene& scene) {
     scene.createObject("preGameScene").addComponent<preGameScene>();
     scene.createObject("RotateDevice").addComponent<RotateDevice>();
     scene.createObject("SetFramerate").addComponent<SetFramerate>();
+    AdsManagerObject::build(scene);
 }
 
 void GameScenes::buildRaceMatch(platform::Scene& scene) {

@@ -3,6 +3,7 @@
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
+#include "scenes/AdsManagerObject.h"
 #include "scenes/AiSearchBuilder.h"
 #include "scenes/MatchAudio.h"
 #include "scenes/MatchHud.h"
@@ -33,4 +34,5 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
     MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
     MatchAudio::build(scene);
+    AdsManagerObject::build(scene);
 }

@@ -1,7 +1,7 @@
 #include "scenes/SplashScene.h"
 
 #include "look/MenuArt.h"
-#include "ui/AdsStart.h"
+#include "scenes/AdsManagerObject.h"
 #include "ui/MenuKit.h"
 #include "ui/SplashScript.h"
 
@@ -18,5 +18,7 @@ void SplashScene::build(platform::Scene& scene) {
     splash.img = &picture;
     splash.barraCarga =
         &MenuKit::bar(scene, canvas, "LoadingBar", {Vec2(0.5f, 0), Vec2(0, 70), Vec2(420, 16)});
-    scene.createObject("ManagerAds").addComponent<AdsStart>();
+    // The run's manager comes from the start scene; this one stands in for a run opened here,
+    // and gives way otherwise.
+    AdsManagerObject::build(scene);
 }

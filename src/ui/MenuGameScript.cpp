@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/BaseGameManager.h"
@@ -140,12 +141,8 @@ void MenuGameScript::onGameOver(const std::string&) {
 }
 
 void MenuGameScript::InterstitialControl() {
-    // The ads manager's ShowInterstitial on the runtime's stand-in: an interstitial shows only
-    // when the SDK reports one loaded.
-    platform::AdsService& ads = engine().ads();
-    if (!ads.isInterstitialLoaded()) return;
-    ads.showInterstitial();
-    cameraScript::anuncio = 0;
+    if (ManagerAds* ads = ManagerAds::instance(engine()); ads && ads->ShowInterstitial())
+        cameraScript::anuncio = 0;
 }
 
 void MenuGameScript::onButtonNextRetry() {

@@ -1,5 +1,6 @@
 #include "ui/SplashScript.h"
 
+#include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
 
 namespace {
@@ -26,7 +27,8 @@ void SplashScript::FadeIn() {
 }
 
 bool SplashScript::adsReady() {
-    return engine().ads().isInitialized();
+    const ManagerAds* ads = ManagerAds::instance(engine());
+    return ads && ads->GetIsManagerLoad();
 }
 
 bool SplashScript::cardShown() const {

@@ -27,7 +27,7 @@ private:
     void FadeIn();
     platform::Sequence DisplayLoadingScreen();
     platform::Sequence EsperarCargarTienda();
-    // The ads manager has started (until it exists: the runtime's ads stand-in).
+    // The run's ads manager has initialised the ads.
     bool adsReady();
     bool cardShown() const;
 };

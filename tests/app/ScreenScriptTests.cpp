@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(WindowAndHeadless, StartScreenFlow,
 
 TEST_F(ScreenScript, ADecidedMatchGoesOnToItsResultScreenAndRetryOpensTheSceneAgain) {
     std::vector<std::string> args = kBlackFirst;
-    args.insert(args.end(), {"--headless", "--language", "en"});
+    // Without a network: no house interstitial comes over the replayed match.
+    args.insert(args.end(), {"--headless", "--language", "en", "--ads", "offline"});
     const Outcome r = play("400 print\n+1 click RETRY\n+5 print\n+1 quit\n", args);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.lines("scene 5 8BallClassic").size(), 2u) << r.out;

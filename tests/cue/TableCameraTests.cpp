@@ -10,8 +10,6 @@
 
 namespace {
 
-using Op = platform::AdsService::Op;
-
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float k16by9 = 16.0f / 9.0f;
 
@@ -152,25 +150,21 @@ TEST_F(TableCameraTest, MissingSecondCameraIsReportedAndTheStartGoesOn) {
     engine.frame(kFrame);
     EXPECT_FLOAT_EQ(main.aspect(), 1024.0f / 768.0f);
     EXPECT_TRUE(engine.log().contains("no second camera set"));
-    EXPECT_EQ(engine.ads().count(Op::ShowBanner), 1);
+    EXPECT_TRUE(staticValues::isLoad);
 }
 
 struct TableStart {
-    int banners;
-    int interstitialChecks;
     int counterAfter;
     const char* logged;
 };
 
-// Three table scenes in one run, with an ads service that never has an interstitial ready: the
-// banner is asked for at the first start only, and every later start tries an interstitial and,
-// finding none, keeps counting.
-TEST_F(TableCameraTest, BannerOncePerRunAndInterstitialTriesAtLaterTableStarts) {
+// Three table scenes in one run without an ads manager (what the camera asks of one is tested
+// with the ads): the banner flag is set at the first start, and the counter counts every start.
+TEST_F(TableCameraTest, TableStartsAreCountedWithoutAnAdsManager) {
     setScreen(1024, 768);
     engine.sceneTable().add(
         3, "Table", [](platform::Scene& s) { TableBuilder::build(s, TableDef::eightBall()); });
-    const TableStart starts[] = {
-        {1, 0, 1, "anuncios = 0"}, {1, 1, 2, "anuncios = 1"}, {1, 2, 3, "anuncios = 2"}};
+    const TableStart starts[] = {{1, "anuncios = 0"}, {2, "anuncios = 1"}, {3, "anuncios = 2"}};
     ASSERT_TRUE(engine.openScene(3));
     for (std::size_t i = 0; i < std::size(starts); ++i) {
         SCOPED_TRACE("table start " + std::to_string(i + 1));
@@ -180,9 +174,6 @@ TEST_F(TableCameraTest, BannerOncePerRunAndInterstitialTriesAtLaterTableStarts) 
         }
         engine.frame(kFrame);
         EXPECT_TRUE(staticValues::isLoad);
-        EXPECT_EQ(engine.ads().count(Op::ShowBanner), starts[i].banners);
-        EXPECT_EQ(engine.ads().count(Op::IsInterstitialLoaded), starts[i].interstitialChecks);
-        EXPECT_EQ(engine.ads().count(Op::ShowInterstitial), 0);
         EXPECT_EQ(cameraScript::anuncio, starts[i].counterAfter);
         EXPECT_EQ(lastLine("anuncios = "), starts[i].logged);
         ASSERT_NE(engine.mainCamera(), nullptr);

@@ -14,8 +14,8 @@
 #include "app/InputScript.h"
 #include "common/SceneIndex.h"
 #include "platform/ui/text/TextLayout.h"
-#include "render/RenderFixture.h"
 #include "render/OwnXServer.h"
+#include "render/RenderFixture.h"
 
 namespace {
 
@@ -56,6 +56,8 @@ protected:
         MenuGameScript::showStartScreen = true;
         WindowedMatch::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The screens alone: without a network no house ad comes over them.
+        engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
         drawUi();
         if (HasFatalFailure()) return;
         engine.setInputSource([this](long frame, platform::Input& in) {

@@ -10,6 +10,7 @@
 
 #include "common/SceneIndex.h"
 #include "platform/platform.h"
+#include "scenes/AdsManagerObject.h"
 #include "scenes/GameScenes.h"
 #include "ui/SplashScript.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A splash of its own, whose ads start when the test says, before an empty menu scene.
+// A splash of its own with the run's ads manager, whose ads start when the test says, before an
+// empty menu scene.
 class SplashTest : public ::testing::Test {
 protected:
     platform::Engine engine;
@@ -33,17 +35,22 @@ protected:
             bar = &s.createObject("Bar", &canvas).addComponent<platform::Slider>();
             bar->setRange(0, 1);
             splash->barraCarga = bar;
+            AdsManagerObject::build(s);
         });
         engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
+    }
+    // Opens the splash with the ads ready `adsAt` real seconds after the manager starts them.
+    void open(float adsAt) {
+        platform::AdsService::Behaviour ads;
+        ads.initSeconds = adsAt;
+        engine.ads().setBehaviour(ads);
         ASSERT_TRUE(engine.openScene(SceneIndex::Splash));
     }
 
     // Runs until the menu is the active scene or `seconds` of real time have passed; the real
     // time at which the menu came, if it did.
-    std::optional<double> runToMenu(float seconds, float adsAt) {
+    std::optional<double> runToMenu(float seconds) {
         while (engine.time().unscaledTime() < seconds) {
-            if (!engine.ads().isInitialized() && engine.time().unscaledTime() >= adsAt)
-                engine.ads().initialize({});
             engine.frame(kFrame);
             if (engine.activeScene().index() == SceneIndex::Menu)
                 return engine.time().unscaledTime();
@@ -63,8 +70,9 @@ struct HandOver {
 class SplashHandOver : public SplashTest, public ::testing::WithParamInterface<HandOver> {};
 
 TEST_P(SplashHandOver, ComesOnceTheAdsAreReadyTheCardShownAndTheDelayPassedInRealTime) {
+    open(GetParam().adsAt);
     engine.time().timeScale = GetParam().timeScale;
-    const std::optional<double> at = runToMenu(5, GetParam().adsAt);
+    const std::optional<double> at = runToMenu(5);
     ASSERT_TRUE(at.has_value()) << "the splash never handed over";
     EXPECT_GE(*at, GetParam().earliest - 1e-6);
     // Then at once: within the frame it takes the load to activate.
@@ -83,12 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplashTest, WithoutTheAdsItWaitsForEver) {
-    EXPECT_FALSE(runToMenu(10, 1e9f).has_value());
+    open(1e9f);
+    EXPECT_FALSE(runToMenu(10).has_value());
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Splash);
     EXPECT_FLOAT_EQ(bar->value(), 0.9f);
 }
 
 TEST_F(SplashTest, BarFillsWithTheLoadThenShowsNineTenthsUntilTheHandOver) {
+    // Ready after the frames below.
+    open(0.5f);
     std::vector<float> values;
     bar->onValueChanged.addListener([&](float v) { values.push_back(v); });
     for (int i = 0; i < 10; ++i) engine.frame(kFrame);
@@ -96,12 +107,12 @@ TEST_F(SplashTest, BarFillsWithTheLoadThenShowsNineTenthsUntilTheHandOver) {
     // bar of range 1 clamps progress × 100.
     EXPECT_EQ(values, (std::vector<float>{1.0f, 0.9f}));
     EXPECT_FLOAT_EQ(bar->value(), 0.9f);
-    engine.ads().initialize({});
     while (engine.activeScene().index() == SceneIndex::Splash) engine.frame(kFrame);
     EXPECT_EQ(values, (std::vector<float>{1.0f, 0.9f, 1.0f}));
 }
 
 TEST_F(SplashTest, CardFadesInFromATenthAndTheRunIsPacedAtSixtyFrames) {
+    open(0);
     engine.application().vSyncCount = 1;
     engine.frame(kFrame);
     EXPECT_EQ(engine.application().targetFrameRate, 60);
@@ -128,7 +139,9 @@ TEST(Launch, StartsAtTheStartSceneAndReachesTheMenuThroughTheSplash) {
     // The card's fade and the hand-over's delay, and a few frames of loading.
     EXPECT_NEAR(engine.time().unscaledTime(), 0.8, 0.1);
     EXPECT_TRUE(engine.ads().isInitialized());
-    EXPECT_TRUE(engine.log().lines().empty());
+    // Nothing went wrong on the way: the ads manager's traces are all the log holds.
+    for (std::size_t i = 0; i < engine.log().lines().size(); ++i)
+        EXPECT_EQ(engine.log().levels()[i], platform::LogLevel::Debug) << engine.log().lines()[i];
 }
 
 }  // namespace

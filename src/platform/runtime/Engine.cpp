@@ -25,9 +25,11 @@ Engine::Engine(EngineConfig config)
                 : config.settingsPath.empty() ? SqliteSettings::openInMemory(log_)
                                               : SqliteSettings::open(config.settingsPath, log_)),
       physics_(std::make_unique<PhysicsWorld>(log_)),
+      analytics_(log_),
       persistentScene_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")),
       activeScene_(std::make_unique<Scene>(*this, -1, "Untitled")) {
     application_.systemLanguage = config.systemLanguage;
+    analytics_.setFile(std::move(config.analyticsPath));
     applySettings(*activeScene_);
     persistentScene_->activate();
     activeScene_->activate();
@@ -195,6 +197,7 @@ void Engine::frame(float realSeconds) {
     };
     forEachScene(wake);
     physicsPhase();
+    ads_.deliver(time_.unscaledDeltaTime());
 
     forEachScene([&](Scene& s) {
         wake(s);

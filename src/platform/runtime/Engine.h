@@ -2,8 +2,9 @@
 // The runtime of one running game: clocks, scenes, the physics world, input, settings, log and
 // random numbers, and the frame loop that drives every component.
 //
-// Frame order: physics steps (fixed updates, Bullet step, contact and trigger reports), updates,
-// sequences, late updates, drawing, end of frame (destruction, then a pending scene load).
+// Frame order: physics steps (fixed updates, Bullet step, contact and trigger reports), the ads
+// service's notifications, updates, sequences, late updates, drawing, end of frame
+// (destruction, then a pending scene load).
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "platform/runtime/Templates.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/AdsService.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/services/Settings.h"
 
 namespace platform {
@@ -39,6 +41,8 @@ struct EngineConfig {
     std::unique_ptr<Settings> settings;
     std::uint64_t seed = 1;
     std::string systemLanguage = "English";
+    // File the analytics events are appended to; in memory only when empty.
+    std::string analyticsPath;
     // Where log lines go besides memory, every level, from the first line on (the settings
     // store may already write one while it opens).
     Log::Sink logSink;
@@ -63,8 +67,10 @@ public:
     Templates& templates() { return templates_; }
     // What the audio sources played (the record that tests read and the mixer serves).
     AudioOutput& audio() { return audio_; }
-    // The ads SDK stand-in, with the record of what the game asked of it.
+    // The ads SDK stand-in, with the record of what the game asked of it; its notifications
+    // arrive at the start of each frame's update phase.
     AdsService& ads() { return ads_; }
+    AnalyticsService& analytics() { return analytics_; }
     // Fog and the other scene-wide settings the renderer reads each frame.
     RenderSettings& renderSettings() { return renderSettings_; }
 
@@ -147,6 +153,7 @@ private:
     Templates templates_;
     AudioOutput audio_;
     AdsService ads_;
+    AnalyticsService analytics_;
     RenderSettings renderSettings_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;

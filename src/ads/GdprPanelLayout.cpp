@@ -1,0 +1,65 @@
+#include "ads/GdprPanelLayout.h"
+
+#include "ads/AdsUi.h"
+#include "ads/Gdpr_Panel.h"
+
+using platform::Rect;
+using platform::Vec2;
+
+namespace {
+
+// Canvas units from the screen's centre. The card keeps clear of the bottom strip, where the
+// run's banner may be up.
+constexpr Rect kCard{-520, -290, 1040, 630};
+// Within the card, from its bottom-left.
+constexpr Rect kText{40, 120, 920, 470};
+constexpr Rect kPersonal{40, 25, 460, 75};
+constexpr Rect kNoPersonal{540, 25, 460, 75};
+constexpr Rect kClose{982, 572, 48, 48};
+constexpr int kTextSize = 19, kCaptionSize = 28;
+constexpr platform::Color kCardColour{0.12f, 0.14f, 0.18f, 0.97f};
+constexpr platform::Color kTextColour{0.95f, 0.95f, 0.95f, 1};
+constexpr platform::Color kInk{0.08f, 0.08f, 0.1f, 1};
+
+}  // namespace
+
+Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject& canvas) {
+    const Vec2 fill0(0), fill1(1);
+    // The component stays on an active object of its own, so that it starts while the panel is
+    // hidden.
+    platform::GameObject& holder = AdsUi::element(scene, canvas, "Gdpr_Panel", fill0, fill1, {});
+    auto& consent = holder.addComponent<Gdpr_Panel>();
+
+    platform::GameObject& panel = AdsUi::element(scene, holder, "PanelGDPR", fill0, fill1, {});
+    // A panel takes the pointer: what lies behind it waits for the choice.
+    panel.addComponent<platform::Panel>().color = {0, 0, 0, 0.6f};
+    consent.panelGDPR = &panel;
+    platform::GameObject& card = AdsUi::element(scene, panel, "Card", Vec2(0.5f), kCard);
+    auto& cardImage = card.addComponent<platform::Image>();
+    cardImage.sprite = "RoundedRect";
+    cardImage.color = kCardColour;
+    consent.txtDatos = &AdsUi::label(AdsUi::element(scene, card, "TxtDatos", fill0, kText),
+                                     kTextSize, platform::TextAlignment::UpperLeft, kTextColour);
+
+    const auto button = [&](const char* name, const char* captionName, Rect rect, bool isPersonal,
+                            platform::Ref<platform::Label>& caption) {
+        platform::GameObject& o = AdsUi::element(scene, card, name, fill0, rect);
+        auto& image = o.addComponent<platform::Image>();
+        image.sprite = "RoundedRect";
+        o.addComponent<platform::Button>().onClick.addListener(
+            [&consent, isPersonal] { consent.Button_ElegirGDPR(isPersonal); });
+        caption = &AdsUi::label(AdsUi::element(scene, o, captionName, fill0, fill1, {}),
+                                kCaptionSize, platform::TextAlignment::MiddleCenter, kInk);
+        return &image;
+    };
+    // The personalised button stores 0, the other 1 (see Button_ElegirGDPR).
+    consent.btPersonal = button("BtPersonal", "TxtPersonal", kPersonal, false, consent.txtPersonal);
+    consent.btNo =
+        button("BtNoPersonal", "TxtNoPersonal", kNoPersonal, true, consent.txtNoPersonal);
+
+    platform::GameObject& close = AdsUi::element(scene, card, "BtCloseGDPR", fill0, kClose);
+    close.addComponent<platform::Image>().sprite = "AdClose";
+    close.addComponent<platform::Button>().onClick.addListener(
+        [&consent] { consent.ButtonGDPR(); });
+    return consent;
+}

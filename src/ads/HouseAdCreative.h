@@ -1,0 +1,31 @@
+#pragma once
+// The house ads the game serves itself through the runtime's ads stand-in: each promotes one
+// way to play, with its picture (HouseAdArt), its colours and its texts in both languages.
+// The stand-in hands them out by name.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct HouseAdCreative {
+    const char* name;
+    const char* sprite;
+    platform::Color background;
+    platform::Color accent;
+    const char* titleEn;
+    const char* titleEs;
+    const char* lineEn;
+    const char* lineEs;
+
+    // In the language of the run (staticValues::isUk), chosen when asked.
+    std::string title() const;
+    std::string line() const;
+
+    static std::span<const HouseAdCreative> all();
+    static std::vector<std::string> names();
+    // nullptr for a name that is not one of them.
+    static const HouseAdCreative* find(std::string_view name);
+};
