@@ -112,7 +112,8 @@ TEST_F(SplashTest, BarFillsWithTheLoadThenShowsNineTenthsUntilTheHandOver) {
 }
 
 TEST_F(SplashTest, CardFadesInFromATenthAndTheRunIsPacedAtSixtyFrames) {
-    open(0);
+    // Ads that never come keep the splash, and the card it owns, alive past the fade.
+    open(1e9f);
     engine.application().vSyncCount = 1;
     engine.frame(kFrame);
     EXPECT_EQ(engine.application().targetFrameRate, 60);
