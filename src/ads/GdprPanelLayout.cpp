@@ -15,9 +15,10 @@ constexpr Rect kCard{-520, -290, 1040, 630};
 constexpr Rect kText{40, 120, 920, 470};
 constexpr Rect kPersonal{40, 25, 460, 75};
 constexpr Rect kNoPersonal{540, 25, 460, 75};
-constexpr Rect kClose{982, 572, 48, 48};
+// As large as a thumb needs on a phone.
+constexpr Rect kClose{966, 556, 64, 64};
 constexpr int kTextSize = 19, kCaptionSize = 28;
-constexpr platform::Color kCardColour{0.12f, 0.14f, 0.18f, 0.97f};
+constexpr platform::Color kCardColour{0.12f, 0.14f, 0.18f, 1};
 constexpr platform::Color kTextColour{0.95f, 0.95f, 0.95f, 1};
 constexpr platform::Color kInk{0.08f, 0.08f, 0.1f, 1};
 

@@ -35,10 +35,16 @@ public:
         Panel panel;
         MenuKit::Control mechanics, rules, back;
     };
-    // The options: the sound's switch, the language and, when asked for, the control scheme.
+    // The options: the sound's switch, the language, when asked for the control scheme, the
+    // ads consent and, when asked for, an ad shown at once.
     struct Options {
         Panel panel;
-        MenuKit::Control sound, language, control, back;
+        MenuKit::Control sound, language, control, consent, ad, back;
+    };
+    // The rows an options panel has beyond those every one has.
+    struct OptionRows {
+        bool control = false;
+        bool ad = false;
     };
     struct PreGame {
         Panel panel;
@@ -71,7 +77,7 @@ public:
                           const char* const (&buttons)[4]);
     static Lessons lessons(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     static Options options(platform::Scene& scene, platform::GameObject& canvas, const char* name,
-                           bool withControl);
+                           OptionRows rows);
     static PreGame preGame(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     static Reader reader(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     // A page of rules text filling the reader's page.

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "ads/GdprPanelLayout.h"
+#include "ads/Gdpr_Panel.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/LevelLoader.h"
@@ -55,17 +57,19 @@ void MenuScene::build(platform::Scene& scene) {
     platform::GameObject& canvas = MenuKit::screen(scene);
     scene.createObject("LevelLoader").addComponent<LevelLoader>();
     canvas.addComponent<MenuBackKey>();
-    if (SettingsKeys::MenuAlt.read(scene.engine()) != 0)
-        buildAltMenu(scene, canvas);
-    else
-        buildMainMenu(scene, canvas);
+    const MenuKit::Control consentButton = SettingsKeys::MenuAlt.read(scene.engine()) != 0
+                                               ? buildAltMenu(scene, canvas)
+                                               : buildMainMenu(scene, canvas);
+    // Built last, so that it lies over every panel.
+    Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);
+    on(consentButton, [consent] { consent->ButtonGDPR(); });
     // Music under the menus, and a click for every button.
     MatchAudio::music(scene);
     MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });
     MatchAudio::followSoundSwitch(scene);
 }
 
-void MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
+MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
     auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
     MainMenuBonito* m = &menu;
     menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
@@ -80,12 +84,14 @@ void MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canv
     on(root.options, [m] { m->Button_Optiones(); });
     on(root.exit, [m] { m->ButtonClose(); });
 
-    const MenuLayout::Options options = MenuLayout::options(scene, canvas, "menuOptiones", true);
+    const MenuLayout::Options options =
+        MenuLayout::options(scene, canvas, "menuOptiones", {.control = true});
     menu.menuOptiones = options.panel.layer;
     menu.txtSonido = options.sound.label;
     menu.sonidoSwitch = options.sound.object->getComponent<MenuToggle>();
     menu.txtIdioma = options.language.label;
     menu.txtControlOption = options.control.label;
+    menu.txtConsent = options.consent.label;
     on(options.sound, [m] { m->Button_SONIDO(); });
     on(options.language, [m] { m->Button_Cambiar_IDIOMA(); });
     on(options.control, [m] { m->BUTTON_CONTROL(); });
@@ -144,9 +150,10 @@ void MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canv
 
     hide({menu.menuOptiones, menu.menuModoGame, menu.menuModoReglas, menu.menuModoTutorial,
           menu.menuVerReglas, menu.menuElegirInGame});
+    return options.consent;
 }
 
-void MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
+MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
     auto& menu = scene.createObject("MainMenuStateNew").addComponent<MainMenuStateNew>();
     MainMenuStateNew* m = &menu;
     menu.tituloText = &MenuLayout::title(scene, canvas, "BILLIARD");
@@ -220,15 +227,20 @@ void MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canva
     on(lessons.rules, [m] { m->RulesMenu(); });
     on(lessons.back, [m] { m->BackButton(); });
 
-    const MenuLayout::Options options = MenuLayout::options(scene, canvas, "optionsPanel", false);
+    const MenuLayout::Options options =
+        MenuLayout::options(scene, canvas, "optionsPanel", {.ad = true});
     menu.optionsPanel = options.panel.layer;
     menu.soundText = options.sound.label;
     menu.soundSwitch = options.sound.object->getComponent<MenuToggle>();
     menu.idiomaText = options.language.label;
     on(options.sound, [m] { m->AudioButton(); });
     on(options.language, [m] { m->IdiomaButton(); });
+    options.consent.label->text = "AD PRIVACY";
+    options.ad.label->text = "WATCH AN AD";
+    on(options.ad, [m] { m->ButtonAuncio(); });
     on(options.back, [m] { m->BackButton(); });
 
     hide(
         {menu.playMenu, menu.rulesMenu, menu.rulesMenuFocus, menu.tutorialMenu, menu.optionsPanel});
+    return options.consent;
 }

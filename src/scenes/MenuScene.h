@@ -1,15 +1,18 @@
 #pragma once
 // The menu scene (scene 2): the main menu with its panels and the match loader, or, with the
 // stored "MenuAlt" set, the alternative main menu in its place; Escape goes back a panel. Music
-// plays under it and its buttons click, as the sound switch allows.
+// plays under it and its buttons click, as the sound switch allows. Over everything lies the ads
+// consent panel, which opens by itself until the player has chosen once, and from the options.
 
 #include "platform/platform.h"
+#include "ui/MenuKit.h"
 
 class MenuScene {
 public:
     static void build(platform::Scene& scene);
 
 private:
-    static void buildMainMenu(platform::Scene& scene, platform::GameObject& canvas);
-    static void buildAltMenu(platform::Scene& scene, platform::GameObject& canvas);
+    // Each returns its options' consent button.
+    static MenuKit::Control buildMainMenu(platform::Scene& scene, platform::GameObject& canvas);
+    static MenuKit::Control buildAltMenu(platform::Scene& scene, platform::GameObject& canvas);
 };

@@ -24,6 +24,7 @@ constexpr RuleText kControlNew{"CONTROL: NEW", "CONTROL: NUEVO"};
 constexpr RuleText kControlOld{"CONTROL: OLD", "CONTROL: VIEJO"};
 constexpr RuleText kSoundOn{"AUDIO: ON", "AUDIO: SI"};
 constexpr RuleText kSoundOff{"AUDIO: OFF", "AUDIO: NO"};
+constexpr RuleText kConsent{"AD PRIVACY", "PRIVACIDAD"};
 
 // Titles by number from -1; the leading blank of the game titles is part of them.
 constexpr RuleText kTitles[] = {
@@ -81,6 +82,7 @@ void MainMenuBonito::Idioma() {
     set(txtRules_Clasic, kClassic);
     set(txtGame_Carambola, kCarom);
     set(txtRules_Carambola, kCarom);
+    set(txtConsent, kConsent);
     showControl();
     showSound(SoundSwitch::isOn(engine()));
     TituloGame(kTitleOptions);

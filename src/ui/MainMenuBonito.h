@@ -36,6 +36,8 @@ public:
     platform::Label* txtRules_Clasic = nullptr;
     platform::Label* txtRules_Carambola = nullptr;
     platform::Label* txtControlOption = nullptr;
+    // The caption of the options' button that opens the ads consent panel.
+    platform::Label* txtConsent = nullptr;
     // An exit has been asked for.
     bool cerrar = false;
     // The sound button's switch, shown on while the sound is.

@@ -1,5 +1,6 @@
 #include "ui/MainMenuStateNew.h"
 
+#include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/staticValues.h"
@@ -173,4 +174,8 @@ void MainMenuStateNew::BackButton() {
 void MainMenuStateNew::ButtonClose() {
     stopAllSequences();
     engine().application().quit();
+}
+
+void MainMenuStateNew::ButtonAuncio() {
+    if (ManagerAds* ads = ManagerAds::instance(engine())) ads->ShowInterstitial();
 }

@@ -63,6 +63,8 @@ public:
     void IdiomaButton();
     void BackButton();
     void ButtonClose();
+    // Shows an interstitial now, if the run's ads manager has one; nothing happens otherwise.
+    void ButtonAuncio();
 
 protected:
     void start() override;

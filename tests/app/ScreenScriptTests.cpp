@@ -146,9 +146,10 @@ TEST_F(ScreenScript, MainMenuLeadsToTheGamesMenu) {
     EXPECT_EQ(r.lines("scene 2 Menu").size(), 1u) << r.out;
     const std::vector<std::string> screens = r.lines("screen: ");
     ASSERT_EQ(screens.size(), 1u) << r.out;
-    EXPECT_NE(screens[0].find("screen: BILLAR | JUGAR | TUTORIAL / REGLAS | OPCIONES"),
-              std::string::npos)
-        << screens[0];
+    // A first run: the ads consent panel lies over the menu until the player chooses.
+    for (const char* shown : {"screen: BILLAR | ", "JUGAR | TUTORIAL / REGLAS | OPCIONES",
+                              "Anuncios Personales | Anuncios No Personales"})
+        EXPECT_NE(screens[0].find(shown), std::string::npos) << screens[0];
 }
 
 TEST_F(ScreenScript, AClickOnNoButtonEndsTheRunInOneLineNamingTheScriptLine) {

@@ -76,7 +76,8 @@ protected:
         MenuGameScript::showStartScreen = savedStartScreen_;
     }
 
-    // A store of a run that is not the first: Spanish, the new controls, the sound on.
+    // A store of a run that is not the first: Spanish, the new controls, the sound on, the ads
+    // consent chosen.
     void freshStore() {
         const fs::path dir =
             fs::path(::testing::TempDir()) /
@@ -90,6 +91,7 @@ protected:
         store->setInt(SettingsKeys::isUK, 0);
         store->setInt(SettingsKeys::ControlGame, 1);
         store->setFloat(SettingsKeys::AudioVolume, 1.0f);
+        store->setInt(SettingsKeys::showGDPR, 0);
         store->flush();
     }
     void play(const std::vector<std::string>& lines) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a player would call a flaw on a menu screen as it is drawn now: a text that runs out of
-// its box, a button's caption broken over two lines, a button off the screen, over another one,
-// or smaller than a thumb.
+// its box, a button's caption broken over two lines, a button within reach that is off the
+// screen, over another one, or smaller than a thumb.
 
 #include <algorithm>
 #include <string>
@@ -59,9 +59,24 @@ inline std::vector<std::string> screenFlaws(platform::Engine& engine) {
                             " lines");
         if (!inside(item.rect, screen)) flaws.push_back(what + " is off the screen");
     }
+    // A layer that covers the screen and takes the pointer (a modal panel) puts every button
+    // drawn before it out of reach: those cannot be pressed, so they cannot be in the way.
+    std::size_t reachableFrom = 0;
+    for (std::size_t i = 0; i < data.items().size(); ++i) {
+        const platform::UiDrawItem& item = data.items()[i];
+        if (item.kind == platform::UiDrawItem::Kind::Image && item.source->raycastTarget &&
+            inside(screen, item.rect))
+            reachableFrom = i;
+    }
+    const auto drawnAt = [&](const platform::GameObject& o) {
+        for (std::size_t i = 0; i < data.items().size(); ++i)
+            if (&data.items()[i].source->gameObject() == &o) return i;
+        return data.items().size();
+    };
     std::vector<std::pair<std::string, platform::Rect>> buttons;
     for (platform::Button* b : engine.findObjectsOfType<platform::Button>())
-        if (b->isActiveAndEnabled()) buttons.emplace_back(b->gameObject().name(), b->screenRect());
+        if (b->isActiveAndEnabled() && drawnAt(b->gameObject()) >= reachableFrom)
+            buttons.emplace_back(b->gameObject().name(), b->screenRect());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const auto& [name, r] = buttons[i];
         if (!inside(r, screen)) flaws.push_back(name + " " + str(r) + " is off the screen");

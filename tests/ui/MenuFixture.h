@@ -67,6 +67,11 @@ protected:
         savedPause_ = staticValues::isPause;
         staticValues::isUk = true;
         staticValues::isNuevoControl = true;
+        // A player who has made the ads consent choice once, so that its panel does not lie over
+        // the menus; the tests of the panel itself take the key away.
+        store->setInt(SettingsKeys::showGDPR, 0);
+        store->flush();
+        store->flushes.clear();
         GameScenes::registerAll(engine);
         engine.setInputSource([this](long frame, platform::Input& in) { script.feed(frame, in); });
     }
@@ -93,16 +98,18 @@ protected:
     virtual void beforeFrame() {}
     void runSeconds(float seconds) { run(int(seconds / kFrame + 0.5f)); }
 
-    // The object of that name active in the scene, if any.
+    // The object of that name active in the scene or among those that outlive it, if any.
     platform::GameObject* visible(const std::string& name) {
-        for (const auto& o : engine.activeScene().objects())
-            if (o->name() == name && o->activeInHierarchy()) return o.get();
+        for (platform::Scene* s : {&engine.activeScene(), &engine.persistentScene()})
+            for (const auto& o : s->objects())
+                if (o->name() == name && o->activeInHierarchy()) return o.get();
         return nullptr;
     }
     // The object of that name, shown or not.
     platform::GameObject& object(const std::string& name) {
-        for (const auto& o : engine.activeScene().objects())
-            if (o->name() == name) return *o;
+        for (platform::Scene* s : {&engine.activeScene(), &engine.persistentScene()})
+            for (const auto& o : s->objects())
+                if (o->name() == name) return *o;
         ADD_FAILURE() << "no object " << name;
         throw std::runtime_error("no object " + name);
     }

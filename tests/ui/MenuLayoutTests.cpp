@@ -24,6 +24,7 @@ struct Visit {
 const std::vector<Visit> kMainMenu = {
     {{}, {}},
     {{"OptionsButton"}, {"SoundButton", "ControlButton", "SoundButton", "ControlButton"}},
+    {{"OptionsButton", "ConsentButton"}, {}},
     {{"PlayButton"}, {}},
     {{"TutorialButton"}, {}},
     {{"TutorialButton", "RulesButton"}, {}},
@@ -40,6 +41,7 @@ const std::vector<Visit> kMainMenu = {
 const std::vector<Visit> kAltMenu = {
     {{}, {}},
     {{"OptionsButton"}, {"SoundButton", "LanguageButton", "SoundButton", "LanguageButton"}},
+    {{"OptionsButton", "ConsentButton"}, {}},
     {{"PlayButton"}, {}},
     {{"TutorialButton"}, {}},
     {{"TutorialButton", "RulesButton"}, {}},
