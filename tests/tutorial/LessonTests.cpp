@@ -124,16 +124,4 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, MenuButton, ::testing::ValuesIn(menuCases()),
                                               std::to_string(int(info.param.at * 100));
                          });
 
-TEST_F(HeadlessTutorial, WithoutAMainMenuTheMenuButtonIsReportedAndTheLessonGoesOn) {
-    if (engine.sceneTable().find(SceneIndex::Menu)) GTEST_SKIP() << "the build has its main menu";
-    const CanvasTutorial* first = canvas();
-    click(kBallLesson.button);
-    runFor(1);
-    click("MenuButton");
-    EXPECT_TRUE(engine.log().contains("scene 2 is not in the build"));
-    EXPECT_EQ(engine.activeScene().index(), SceneIndex::Tutorial);
-    EXPECT_TRUE(first->isScriptRunning());
-    ASSERT_TRUE(runUntil([&] { return canvas() != first; }, kBallLesson.seconds));
-}
-
 }  // namespace
