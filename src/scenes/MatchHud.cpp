@@ -64,6 +64,17 @@ platform::Label& text(platform::GameObject& o, const char* value,
     return label;
 }
 
+// Green for the softest shot, amber half-way, red at full power.
+platform::Color powerColour(float t) {
+    constexpr platform::Color soft{0.25f, 0.8f, 0.35f, 1}, middle{0.95f, 0.75f, 0.15f, 1},
+        hard{0.9f, 0.25f, 0.15f, 1};
+    const auto mix = [](platform::Color a, platform::Color b, float k) {
+        const auto at = [k](float x, float y) { return x + (y - x) * k; };
+        return platform::Color{at(a.r, b.r), at(a.g, b.g), at(a.b, b.b), 1};
+    };
+    return t < 0.5f ? mix(soft, middle, 2 * t) : mix(middle, hard, 2 * t - 1);
+}
+
 }  // namespace
 
 platform::GameObject& MatchHud::element(platform::Scene& scene, platform::GameObject& parent,
@@ -80,7 +91,9 @@ platform::GameObject& MatchHud::element(platform::Scene& scene, platform::GameOb
 platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject& parent,
                                    const char* name, Rect pixels, bool interactive) {
     platform::GameObject& o = element(scene, parent, name, pixels, kLeftSide);
-    o.addComponent<platform::Image>().color = {0.1f, 0.1f, 0.1f, 0.6f};
+    auto& track = o.addComponent<platform::Image>();
+    track.sprite = "RoundedRect";
+    track.color = {0.1f, 0.1f, 0.1f, 0.6f};
     auto& s = o.addComponent<platform::Slider>();
     s.setDirection(platform::Slider::Direction::BottomToTop);
     // The cue's lowest power fraction up to full power.
@@ -92,8 +105,15 @@ platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject&
     auto& fillRect = fill.addComponent<platform::RectTransform>();
     fillRect.setAnchors(Vec2(0), Vec2(1));
     fillRect.setSizeDelta(Vec2(0));
-    fill.addComponent<platform::Image>().color = {0.95f, 0.75f, 0.15f, 1};
+    auto& fillImage = fill.addComponent<platform::Image>();
+    fillImage.sprite = "RoundedRect";
     s.setFillRect(&fillRect);
+    // The fill warms with the power, so that a glance tells a soft shot from a hard one.
+    const auto warm = [&s, &fillImage](float) {
+        fillImage.color = powerColour(s.normalizedValue());
+    };
+    s.onValueChanged.addListener(warm);
+    warm(s.value());
     return s;
 }
 
@@ -185,8 +205,11 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     bind(pause, [&menu] { menu.ButtonPause(); });
     bind(button(scene, panel, "RestartButton", kRestartButton, "RestartButton"),
          [&menu] { menu.ButtonRestart(); });
-    bind(button(scene, panel, "SoundButton", kSoundButton, "SoundOn"),
-         [&menu] { menu.ButtonAudio(); });
+    platform::GameObject& sound = button(scene, panel, "SoundButton", kSoundButton, "SoundOn");
+    bind(sound, [&menu] { menu.ButtonAudio(); });
+    menu.soundImage = sound.getComponent<platform::Image>();
+    menu.soundOnSprite = "SoundOn";
+    menu.soundOffSprite = "SoundOff";
     bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
          [&menu] { menu.ButtonBackMenu(); });
     panel.setActive(false);

@@ -4,6 +4,15 @@
 #include "core/staticValues.h"
 #include "ui/SoundSwitch.h"
 
+void MenuScriptInGame::start() {
+    showSound(SoundSwitch::isOn(engine()));
+}
+
+void MenuScriptInGame::showSound(bool on) {
+    if (platform::Image* image = soundImage.get())
+        image->sprite = on ? soundOnSprite : soundOffSprite;
+}
+
 void MenuScriptInGame::ButtonPause() {
     float& scale = engine().time().timeScale;
     if (scale == 0.0f) {
@@ -24,7 +33,7 @@ void MenuScriptInGame::ButtonRestart() {
 }
 
 void MenuScriptInGame::ButtonAudio() {
-    SoundSwitch::toggle(engine());
+    showSound(SoundSwitch::toggle(engine()));
 }
 
 void MenuScriptInGame::ButtonBackMenu() {

@@ -229,17 +229,29 @@ TEST_F(InGameHudTest, BackToMenuLeavesTimeRunningAndLogsTheMissingMenuOnce) {
     EXPECT_EQ(engine.log().lines().size(), lines + 1);
 }
 
-TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeAndTellsTheHub) {
+TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeTellsTheHubAndShowsTheState) {
     AudioListener listener;
     BaseGameManager::onToggleAudio.subscribe(&listener, &AudioListener::onToggleAudio);
     click("PauseButton");
+    const auto picture = [&] {
+        return object("SoundButton").getComponent<platform::Image>()->sprite;
+    };
+    EXPECT_EQ(picture(), "SoundOn");
     // Never stored, the sound plays at full volume: the first press turns it off.
     engine.settings().deleteKey(SettingsKeys::AudioVolume);
     click("SoundButton");
     EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, 1.0f), 0.0f);
+    EXPECT_EQ(picture(), "SoundOff");
     click("SoundButton");
     EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume), 1.0f);
+    EXPECT_EQ(picture(), "SoundOn");
     EXPECT_EQ(listener.toggles, 2);
+    // Restarted with the sound switched off, the match opens its panel showing so.
+    click("SoundButton");
+    click("RestartButton");
+    run(0.1f);
+    click("PauseButton");
+    EXPECT_EQ(picture(), "SoundOff");
     BaseGameManager::onToggleAudio.unsubscribe(&listener, &AudioListener::onToggleAudio);
 }
 
