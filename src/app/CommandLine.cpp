@@ -39,11 +39,13 @@ std::string CommandLine::usage() {
            "                 [--ads offline|slow]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
-           "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, 7\n"
+           "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, "
+           "7\n"
            "                  and 20 tables\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
-           "  --seed N        random seed\n"
+           "  --seed N        random seed (default: 1 headless; in a window a new one each\n"
+           "                  run, shown with --verbose)\n"
            "  --settings PATH settings file (default in the user's data folder)\n"
            "  --language L    en or es, stored as the game's language (default: as stored, else\n"
            "                  the system language)\n"
@@ -166,7 +168,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
         {"--frame-time", {number(c.frameTime, 0.001f, 0.1f), "seconds between 0.001 and 0.1"}},
         {"--seed",
-         {number(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
+         {optionalNumber(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
           "a non-negative integer"}},
         {"--settings", {path(c.settingsPath), "a file path"}},
         {"--language",

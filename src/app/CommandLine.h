@@ -21,7 +21,11 @@ struct CommandLine {
     long frames = 0;
     // Fixed frame time of a headless run, in seconds.
     float frameTime = 1.0f / 60.0f;
-    std::uint64_t seed = 1;
+    // The random seed. Unset, a headless run takes kReplaySeed, so that a shot or a match
+    // replays; a window takes a new one each run, so that no two sessions play alike (the racks'
+    // nudges, the computer's choices, the songs' order).
+    std::optional<std::uint64_t> seed;
+    static constexpr std::uint64_t kReplaySeed = 1;
     std::string settingsPath;
     // "English" or "Spanish" when given; the locale's language otherwise.
     std::string language;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
@@ -129,7 +130,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     }
 
     platform::EngineConfig config;
-    config.seed = options.seed;
+    const std::uint64_t seed =
+        options.seed.value_or(options.headless ? CommandLine::kReplaySeed : std::random_device{}());
+    config.seed = seed;
     config.systemLanguage =
         !options.language.empty()
             ? options.language
@@ -146,6 +149,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     };
 
     platform::Engine engine(std::move(config));
+    // With it, a player's report of a window run can be replayed.
+    engine.log().info("random seed " + std::to_string(seed));
     if (options.ads == CommandLine::AdsNetwork::Offline)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
     else if (options.ads == CommandLine::AdsNetwork::Slow)

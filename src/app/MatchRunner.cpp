@@ -212,7 +212,7 @@ int MatchRunner::run() {
     double simSeconds = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; i < matches; ++i) {
-        const Result r = play(options_.seed + std::uint64_t(i));
+        const Result r = play(options_.seed.value_or(CommandLine::kReplaySeed) + std::uint64_t(i));
         shots += r.shots;
         legalPots += r.legalPots;
         fouls += r.fouls;

@@ -154,6 +154,29 @@ TEST(Console, AWindowedMatchPrintsNoTraceUnlessVerbose) {
     expectEveryTrace(verbose);
 }
 
+// The seed a run took, from its verbose line.
+std::string seedOf(const Console& c) {
+    const std::string mark = "\nrandom seed ";
+    const std::size_t at = ("\n" + c.err).find(mark);
+    if (at == std::string::npos) return "<no seed line>";
+    const std::size_t from = at + mark.size() - 1;
+    return c.err.substr(from, c.err.find('\n', from) - from);
+}
+
+TEST(Console, AHeadlessRunReplaysItsSeedAndEveryWindowRunTakesANewOne) {
+    const Console headless = runGame({"--headless", "--frames", "2", "--verbose"}, "seed-headless");
+    EXPECT_EQ(seedOf(headless), "1");
+    const Console given =
+        runGame({"--headless", "--frames", "2", "--verbose", "--seed", "42"}, "seed-given");
+    EXPECT_EQ(seedOf(given), "42");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    const std::vector<std::string> window = {"--scene", "3", "--frames", "2", "--verbose"};
+    const std::string first = seedOf(runGame(window, "seed-window-1"));
+    const std::string second = seedOf(runGame(window, "seed-window-2"));
+    EXPECT_NE(first, "<no seed line>");
+    EXPECT_NE(first, second);
+}
+
 TEST(Console, WarningsAndErrorsStillShowByDefaultOnTheErrorStream) {
     const std::string script = ::testing::TempDir() + "/console-fire.txt";
     std::ofstream(script) << "1 fire\n";
