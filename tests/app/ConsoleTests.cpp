@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +176,49 @@ TEST(Console, AHeadlessRunReplaysItsSeedAndEveryWindowRunTakesANewOne) {
     const std::string second = seedOf(runGame(window, "seed-window-2"));
     EXPECT_NE(first, "<no seed line>");
     EXPECT_NE(first, second);
+}
+
+// Sets an environment variable for the scope, or unsets it for a null value.
+class EnvFor {
+public:
+    EnvFor(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvFor() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(Console, AWindowWithNoDisplayToShowItOnFailsInOneLineInsteadOfRunningUnseen) {
+    const std::string line =
+        "billiards: cannot open the window: no display to show the window on (DISPLAY is not "
+        "set or cannot be reached; --headless runs without one)";
+    EnvFor noDriver("SDL_VIDEODRIVER", nullptr);
+    EnvFor noWayland("WAYLAND_DISPLAY", nullptr);
+    {
+        EnvFor noDisplay("DISPLAY", nullptr);
+        const Console run = runGame({"--scene", "3", "--frames", "2"}, "no-display");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, line + "\n");
+    }
+    {
+        // A display that is not there: SDL's own fallback is refused the same way.
+        EnvFor gone("DISPLAY", ":4097");
+        const Console run = runGame({"--scene", "3", "--frames", "2"}, "display-gone");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.errHasLine(line)) << run.err;
+    }
 }
 
 TEST(Console, WarningsAndErrorsStillShowByDefaultOnTheErrorStream) {

@@ -193,10 +193,8 @@ int Renderer::Stats::drawn(const Material& material) const {
 
 std::unique_ptr<Renderer> Renderer::create(Log& log, std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer(log));
-    if (!r->init(error)) {
-        log.error(error);
-        return nullptr;
-    }
+    // The caller reports the failure, once.
+    if (!r->init(error)) return nullptr;
     return r;
 }
 
@@ -478,8 +476,7 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
         p.set("uLightDir", cam.light);
         p.set("uFog", cam.fog);
         for (const auto& [name, value] : m.uniforms().values()) setValue(p, name, value);
-        for (const auto& [name, texture] : m.textures())
-            p.set(name, g.resources.texture(texture));
+        for (const auto& [name, texture] : m.textures()) p.set(name, g.resources.texture(texture));
         applyState(m);
     };
     auto drawBatch = [&](const Gl::Batch& b) {

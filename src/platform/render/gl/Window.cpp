@@ -4,13 +4,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "platform/runtime/Engine.h"
 
 namespace platform {
 
 namespace {
+
+constexpr const char* kNoDisplay =
+    "no display to show the window on (DISPLAY is not set or cannot be reached; --headless runs "
+    "without one)";
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
@@ -74,9 +80,9 @@ void setAttributes(const Window::Options& o, int samples) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
+    // The caller reports the failure, once.
     auto fail = [&](std::string why) -> std::unique_ptr<Window> {
-        error = "window: " + why;
-        engine.log().error(error);
+        error = why;
         return nullptr;
     };
     if (options.width <= 0 || options.height <= 0)
@@ -86,8 +92,21 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
     // below, and no made-up touches come from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a display SDL would probe Wayland (whose library prints to the terminal) and then
+    // fall back to its offscreen driver: a window nobody sees, and a game that seems to run. A
+    // driver named by the user (SDL_VIDEODRIVER) is theirs to choose, offscreen included.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool named = driver && *driver;
+    const bool x11 = std::getenv("DISPLAY"), wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!named && !x11 && !wayland) return fail(kNoDisplay);
+    // Only the kind of display the session has is tried.
+    if (!named && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     if (SDL_InitSubSystem(kSubsystems) != 0)
-        return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+        return fail(named ? std::string("cannot start SDL video: ") + SDL_GetError() : kNoDisplay);
+    if (!named && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(kNoDisplay);
+    }
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
