@@ -2,7 +2,7 @@
 
 #include "table/PoolBall.h"
 
-void AIPlayer9Ball::findBallAndPocket() {
+PoolBall* AIPlayer9Ball::lowestBall() const {
     int best = 10;
     PoolBall* lowest = nullptr;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
@@ -17,6 +17,15 @@ void AIPlayer9Ball::findBallAndPocket() {
             best = number;
         }
     }
+    return lowest;
+}
+
+bool AIPlayer9Ball::canUseBall(PoolBall* ball) {
+    return ball && ball == lowestBall();
+}
+
+void AIPlayer9Ball::findBallAndPocket() {
+    PoolBall* lowest = lowestBall();
     if (!lowest) return;
     m_targetBall = lowest;
     float nearest = 100000;

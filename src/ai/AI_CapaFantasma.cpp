@@ -709,13 +709,24 @@ void AI_CapaFantasma::evaluarTronera(int k) {
     }
 }
 
+bool AI_CapaFantasma::fantasmaAlcanzable(Vec3 g) const {
+    const Vec3 object = positionOf(objChoque, Vec3(0));
+    const Vec3 cue = positionOf(objBlanca, posBlanca());
+    return glm::dot(alongTheCloth(g - cue), alongTheCloth(g - object)) < 0;
+}
+
 void AI_CapaFantasma::caso4SinTronera() {
     const Vec3 b = candidato(indexBallActual)->transform().position();
+    // This record is played untested, so the nearest pocket whose ghost-ball point the cue ball
+    // can reach: for a cut of 90 degrees or more the cue ball at best grazes the ball, misses,
+    // is put back on its spot after the foul and the same shot comes back for ever. With no
+    // such pocket the ball gets no record, and a search left without any takes the blind shot,
+    // straight at a candidate.
     int nearest = -1;
     float best = 0;
     for (int k = 0; k < numTroneras(); ++k) {
         const float d = platform::distance(b, posTronera(k));
-        if (nearest < 0 || d < best) {
+        if ((nearest < 0 || d < best) && fantasmaAlcanzable(puntoFantasma(k))) {
             nearest = k;
             best = d;
         }

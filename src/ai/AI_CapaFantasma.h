@@ -200,6 +200,9 @@ private:
     // The ghost-ball point for marker k: one diameter from the ghost object ball, level, on the
     // side away from the marker.
     platform::Vec3 puntoFantasma(int k) const;
+    // Whether the cue ball, running straight from its ghost to the ghost-ball point `g`, gets
+    // there before it meets the ghost object ball: the cut is under 90 degrees.
+    bool fantasmaAlcanzable(platform::Vec3 g) const;
 
     // Casts run level with the cloth.
     static platform::Vec3 alongTheCloth(platform::Vec3 direction);

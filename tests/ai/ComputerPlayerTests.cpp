@@ -203,7 +203,8 @@ TEST_F(ComputerPlayer, EachGameLetsItAimAtTheBallsItsRulesAllow) {
         {"stripes: the black, stripes down", SceneIndex::EightBallClassic, 1, false, false,
          stripesDown, "Ball8", true},
         {"the race: the black", SceneIndex::EightBallRace, -1, false, false, {}, "Ball8", true},
-        {"nine-ball: any ball", SceneIndex::NineBall, 0, false, false, {}, "Ball9", true},
+        {"nine-ball: the lowest ball", SceneIndex::NineBall, 0, false, false, {}, "Ball1", true},
+        {"nine-ball: a higher ball", SceneIndex::NineBall, 0, false, false, {}, "Ball9", false},
         {"snooker: a red", SceneIndex::Snooker, 0, false, false, {}, "Ball5", true},
         {"snooker: a colour", SceneIndex::Snooker, 0, false, false, {}, "Ball19", false},
         {"snooker: a colour after a red", SceneIndex::Snooker, 0, true, false, {}, "Ball19", true},
@@ -262,6 +263,24 @@ TEST_F(ComputerPlayer, TheCandidatesAreTheUsableBallsInSightOrElseTheFirstUsable
             names.push_back(ref ? ref->gameObject().name() : std::string("(none)"));
         EXPECT_EQ(names, c.candidates);
     }
+}
+
+TEST_F(ComputerPlayer, NineBallTakesOnlyTheLowestBallOnTheTableAsCandidate) {
+    // Every ball in sight; the referee calls a first touch of any but the lowest a foul.
+    AIPlayer& player = passiveComputer(SceneIndex::NineBall);
+    layOut({-10, 0}, {{"Ball3", {-6, 1.5f}}, {"Ball5", {-7, -1.5f}}, {"Ball9", {-5, 0}}});
+    const auto candidates = [&] {
+        player.buildCandidates();
+        std::vector<std::string> names;
+        for (const auto& ref : player.bolasUtiles)
+            names.push_back(ref ? ref->gameObject().name() : std::string("(none)"));
+        return names;
+    };
+    EXPECT_EQ(candidates(), std::vector<std::string>{"Ball3"});
+    EXPECT_FALSE(player.canUseBall(ball("Ball5")));
+    // Once the 3 is down the 5 is the ball on.
+    ball("Ball3")->pocketed = true;
+    EXPECT_EQ(candidates(), std::vector<std::string>{"Ball5"});
 }
 
 TEST_F(ComputerPlayer, WithNoUsableBallTheCandidateListIsEmpty) {

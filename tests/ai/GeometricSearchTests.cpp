@@ -169,6 +169,27 @@ TEST_F(GeometricSearchTest, NoPocketInReachYetAimsAtTheNearestPocket) {
     }
 }
 
+// The cue ball back on its spot after a foul, the ball on just off the near long rail: no pocket
+// is in reach, and the nearest pocket, the corner behind the ball, asks for a cut of over 90
+// degrees, which the cue ball can only graze. The untested record goes to the nearest pocket it
+// can cut the ball into, the middle one, so the cue ball meets the ball instead of missing it
+// turn after turn from the same spot.
+TEST_F(GeometricSearchTest, NoPocketInReachYetSkipsAPocketTheCueBallCannotCutInto) {
+    openSearch(SceneIndex::NineBall);
+    layOut(onCloth(-11, 0), {{"Ball2", onCloth(-10.5f, -1.98f)}});
+    candidates({"Ball2"});
+    search()->Disparar(2);
+    ASSERT_TRUE(runSearch());
+    ASSERT_EQ(records(0).size(), 1u);
+    const disparoValido& record = records(0)[0];
+    EXPECT_EQ(record.distanciaTronera, AI_CapaFantasma::kNoPocketYet);
+    EXPECT_EQ(record.posTronera, pocket(1));
+    expectAimedAt(onlyShot(), ghostPoint("Ball2", 1));
+    // The corner was the nearer one.
+    const Vec3 b = ball("Ball2")->transform().position();
+    EXPECT_LT(platform::distance(b, pocket(0)), platform::distance(b, pocket(1)));
+}
+
 // A ball with no pocket in reach after an earlier candidate had some gets an untested record for
 // the pocket evaluated last. Here every shot of the first candidate is blocked at the cue ball,
 // and the first of its blocked shots is played.
