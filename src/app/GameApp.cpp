@@ -13,6 +13,7 @@
 #include "app/InputScript.h"
 #include "app/MatchRunner.h"
 #include "app/Printable.h"
+#include "app/StopSignals.h"
 #include "app/WindowRunner.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
@@ -167,6 +168,7 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         ~StartScreens() { MenuGameScript::showStartScreen = saved; }
     } restored;
     MenuGameScript::showStartScreen = options.startScreen || !SceneIndex::isMatch(options.scene);
+    const StopSignals stopSignals;
     const int code = options.headless
                          ? HeadlessRunner(engine, options, out, err, script.get()).run()
                          : WindowRunner(engine, options, out, err, script.get()).run();

@@ -5,6 +5,7 @@
 
 #include "app/InputScript.h"
 #include "app/ShotReporter.h"
+#include "app/StopSignals.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
@@ -135,7 +136,7 @@ int HeadlessRunner::run() {
     bool rested = false;
     float settled = 0;
     long frame = 0;
-    while (frame < limit && !engine_.application().quitRequested()) {
+    while (frame < limit && !engine_.application().quitRequested() && !StopSignals::requested()) {
         engine_.frame(options_.frameTime);
         ++frame;
         // Once every object has started, so that the balls keep their own starting spots.

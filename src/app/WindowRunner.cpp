@@ -5,6 +5,7 @@
 
 #include "app/InputScript.h"
 #include "app/StillPicture.h"
+#include "app/StopSignals.h"
 #include "look/HudArt.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -85,7 +86,7 @@ int WindowRunner::run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine_.application().quitRequested()) {
-        if (!window->pumpEvents()) break;
+        if (!window->pumpEvents() || StopSignals::requested()) break;
         const auto now = Clock::now();
         engine_.frame(std::chrono::duration<float>(now - last).count());
         last = now;

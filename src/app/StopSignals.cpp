@@ -1,0 +1,31 @@
+#include "app/StopSignals.h"
+
+namespace {
+
+// A signal handler can only reach state of its own: this flag is all it touches.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStop(int) {
+    stopRequested = 1;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    stopRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = onStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, &savedInt_);
+    sigaction(SIGTERM, &action, &savedTerm_);
+}
+
+StopSignals::~StopSignals() {
+    sigaction(SIGINT, &savedInt_, nullptr);
+    sigaction(SIGTERM, &savedTerm_, nullptr);
+}
+
+bool StopSignals::requested() {
+    return stopRequested != 0;
+}
