@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Measures our game against the two Debian pool games, billard-gl and foobillardplus, in one
-# run: each program in turn on the same Xvfb screen (1280x720x24) with Mesa's software renderer
-# (LIBGL_ALWAYS_SOFTWARE=1), in a 1280x720 window, for the same fixed wall time, then stopped
-# with SIGTERM. Prints one table:
+# Measures what a frame of the game costs on a machine without a graphics card: the game in a
+# 1280x720 window on Xvfb (1280x720x24) with Mesa's software renderer (LIBGL_ALWAYS_SOFTWARE=1),
+# for a fixed wall time, its break played, then stopped with SIGTERM. Prints one line:
 #
 #   frames          buffer swaps over the whole run
 #   CPU ms/frame    CPU time of the process (utime+stime from /proc/PID/stat, every thread, so
 #                   Mesa's rasteriser threads too) over the whole run, divided by its frames
-#   steady ms/frame the same between BENCH_STEADY_FROM seconds and the end, once every program
-#                   has its table up and its break played; fps is that window's frame rate
+#   steady ms/frame the same between BENCH_STEADY_FROM seconds and the end, once the table is up
+#                   and the break played; fps is that window's frame rate
 #   peak MB         VmHWM from /proc/PID/status just before the stop
 #   first frame s   launch to the first buffer swap (whatever that frame shows)
 #   window          the drawable's size at the end, as GLX reports it
@@ -19,31 +18,18 @@
 # BENCH_SNAP_AT seconds as a PNG, kept in the results folder printed at the end, so one can see
 # what was measured.
 #
-# Each program runs with a fresh temporary HOME and USER=bench (foobillardplus crashes without
-# USER, and both peers write settings files). What is done to get a table on screen and the break
-# shot played, as a person would:
-#   billiards       --input script: drags the cue round to the rack, sets full power (the
-#                   script's power 1, the top of the slider), fires
-#   billard-gl      xdotool: resizes its 640x480 window to 1280x720 (it has no size option),
-#                   clicks through the intro and the first-run language menu (English), space
-#                   for aim mode, holds space 1.5 s for the stroke
-#   foobillardplus  --geometry 1280x720, sound and music off; xdotool clicks its shoot button
-# The click positions are for a 1280x720 window.
+# The game runs with a fresh temporary HOME, and plays the break by an --input script, as a
+# person would: it drags the cue round to the rack, sets full power (the script's power 1, the
+# top of the slider) and fires.
 #
-# The peers and xdotool are installed here with apt-get (as root or with sudo) when missing,
-# never by the build or the tests; a peer that cannot be installed or does not draw is reported
-# and skipped, and the script still exits 0. Our game is built first if build/billiards is
-# missing.
-#
-# Usage: bench/compare_peers.sh
-# Environment: BILLIARDS (game binary, default build/billiards), BENCH_SECONDS (wall time of each
+# Usage: bench/frame_cost.sh
+# Environment: BILLIARDS (game binary, default build/billiards), BENCH_SECONDS (wall time of the
 # run, default 20), BENCH_STEADY_FROM (start of the steady window, default 10), BENCH_SNAP_AT
 # (default 15), BENCH_OUT (results folder, default a new folder under /tmp), LP_NUM_THREADS
-# (Mesa's rasteriser threads, default one per CPU), BENCH_PEERS (default
-# "billard-gl foobillardplus").
+# (Mesa's rasteriser threads, default one per CPU).
 #
 # The figures are CPU time, not wall time, but on a loaded machine llvmpipe's threads still
-# spend more of it waiting and syncing: compare programs within one run.
+# spend more of it waiting and syncing: compare runs made on a quiet machine.
 set -uo pipefail
 
 self="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")"
@@ -52,14 +38,12 @@ game="${BILLIARDS:-$root/build/billiards}"
 run_seconds="${BENCH_SECONDS:-20}"
 steady_from="${BENCH_STEADY_FROM:-10}"
 snap_at="${BENCH_SNAP_AT:-15}"
-read -r -a peers <<<"${BENCH_PEERS:-billard-gl foobillardplus}"
 width=1280
 height=720
 tck="$(getconf CLK_TCK)"
 export PATH="$PATH:/usr/games"
 
 note() { echo "$*" >>"$work/notes"; }
-xdo() { timeout 5 xdotool "$@" >/dev/null 2>&1; }
 
 # Sleeps until AT seconds after the launch time T0 (nanoseconds).
 sleep_until() {
@@ -78,7 +62,7 @@ write_shim() {
 // SDL and other loaders fetch glXSwapBuffers with dlsym on their own libGL handle, which
 // LD_PRELOAD does not reach, so dlsym and glXGetProcAddress are wrapped too. The price: a
 // caller's dlsym(RTLD_NEXT, ...) searches from after this library rather than after the caller,
-// which none of the programs measured here relies on.
+// which the game does not rely on.
 // $SWAPSHIM_SNAP=file.png with $SWAPSHIM_SNAP_AT=seconds saves the frame about to be shown at
 // the first swap after that time.
 #define _GNU_SOURCE
@@ -383,43 +367,6 @@ turn+10 press 395 250
 INPUT
 }
 
-actions_none() { :; }
-
-actions_billard_gl() {
-    local t0=$2 w
-    command -v xdotool >/dev/null || return
-    w=$(timeout 10 xdotool search --sync --onlyvisible --name 'BillardGL' 2>/dev/null | head -1)
-    if [ -z "$w" ]; then
-        note "billard-gl: its window did not show up within 10 s, so nothing was clicked"
-        return
-    fi
-    sleep_until "$t0" 2
-    xdo windowsize --sync "$w" "$width" "$height"
-    sleep_until "$t0" 3
-    xdo mousemove --window "$w" 640 360 click 1  # leaves the intro
-    sleep_until "$t0" 4.5
-    xdo mousemove --window "$w" 640 312 click 1  # "English" in the first-run language menu
-    sleep_until "$t0" 6
-    xdo key --window "$w" space  # view mode to aim mode
-    sleep_until "$t0" 7
-    # The longer space is held, the harder the stroke.
-    xdo keydown --window "$w" space
-    sleep 1.5
-    xdo keyup --window "$w" space
-}
-
-actions_foobillardplus() {
-    local t0=$2 w
-    command -v xdotool >/dev/null || return
-    w=$(timeout 15 xdotool search --sync --onlyvisible --name 'Foobillardplus' 2>/dev/null | head -1)
-    if [ -z "$w" ]; then
-        note "foobillardplus: its window did not show up within 15 s, so nothing was clicked"
-        return
-    fi
-    sleep_until "$t0" 6
-    xdo mousemove --window "$w" 1052 612 click 1  # the shoot button, lower right
-}
-
 # Prints "ms_since_launch frames cpu_ticks vmhwm_kb state" of process PID now.
 sample() {
     local pid=$1 rec=$2 t0=$3 now stat ticks=0 state=gone hwm frames f
@@ -435,11 +382,17 @@ sample() {
     echo "$(((now - t0) / 1000000)) ${frames:-0} $ticks ${hwm:-0} $state"
 }
 
-# measure NAME ACTIONS COMMAND...: one timed run; appends a row to $work/results.
+ended() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# measure NAME COMMAND...: one timed run; appends a row to $work/results.
 measure() {
-    local name=$1 actions=$2
-    shift 2
-    local home="$work/home-$name" rec="$work/swaps-$name" t0 pid helper a b how
+    local name=$1
+    shift
+    local home="$work/home-$name" rec="$work/swaps-$name" t0 pid a b how
     mkdir -p "$home"
     echo "running $name for $run_seconds s" >&2
     t0=$(date +%s%N)
@@ -447,8 +400,6 @@ measure() {
         SWAPSHIM_OUT="$rec" SWAPSHIM_T0_NS="$t0" SWAPSHIM_SNAP="$out/$name.png" \
         SWAPSHIM_SNAP_AT="$snap_at" "$@" >"$out/$name.log" 2>&1 </dev/null &
     pid=$!
-    "$actions" "$pid" "$t0" &
-    helper=$!
     sleep_until "$t0" "$steady_from"
     a=$(sample "$pid" "$rec" "$t0")
     sleep_until "$t0" "$run_seconds"
@@ -458,18 +409,18 @@ measure() {
         *)
             how="stopped with SIGTERM"
             kill -TERM "$pid" 2>/dev/null
+            # Ended once it is a zombie or gone (the shell may reap it at once).
             for _ in $(seq 50); do
-                [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = Z ] && break
+                ended "$pid" && break
                 sleep 0.1
             done
-            if [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
+            if ! ended "$pid"; then
                 kill -KILL "$pid" 2>/dev/null
                 how="stopped with SIGKILL (SIGTERM did not end it in 5 s)"
             fi
             ;;
     esac
     wait "$pid" 2>/dev/null
-    wait "$helper" 2>/dev/null
     local rpid=0 rframes=0 rfirst=-1 rsize="?" rrenderer="?" _cpu _wall
     [ -s "$rec" ] && read -r rpid rframes rfirst _cpu _wall rsize rrenderer <"$rec"
     note "$name: $how; renderer: $rrenderer; log: $out/$name.log"
@@ -491,108 +442,55 @@ measure() {
     }' >>"$work/results"
 }
 
-# Runs inside xvfb-run: every program in turn on the same screen.
+# Runs inside xvfb-run.
 inside() {
     work=$BENCH_WORK
     out=$BENCH_OUT
     write_break_script
-    local name names
-    mapfile -t names <"$work/programs"
-    for name in "${names[@]}"; do
-        case "$name" in
-            billiards)
-                measure billiards actions_none "$game" --scene 3 --size "${width}x${height}" \
-                    --input "$work/break.txt" --settings "$work/home-billiards/settings.db" \
-                    --frames 10000000
-                ;;
-            billard-gl) measure billard-gl actions_billard_gl billard-gl ;;
-            foobillardplus)
-                measure foobillardplus actions_foobillardplus foobillardplus \
-                    --geometry "${width}x${height}" --usesound off --usemusic off
-                ;;
-        esac
-    done
-}
-
-# Installs the Debian packages named that are missing, one at a time, so one failing does not
-# keep the others out; a failure is noted, not fatal.
-install_missing() {
-    local missing=() p sudo_cmd=""
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-            sudo_cmd="sudo -n"
-        else
-            note "cannot install ${missing[*]}: not root and no sudo without a password"
-            return
-        fi
-    fi
-    echo "installing ${missing[*]} with apt-get, for this benchmark only" >&2
-    $sudo_cmd apt-get -o DPkg::Lock::Timeout=120 update -qq >"$work/apt-update.log" 2>&1
-    for p in "${missing[@]}"; do
-        DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=120 install -y -qq \
-            "$p" >"$work/apt-$p.log" 2>&1 ||
-            note "$p: apt-get install failed: $(grep -m1 '^E:' "$work/apt-$p.log" || tail -1 "$work/apt-$p.log")"
-    done
+    measure billiards "$game" --scene 3 --size "${width}x${height}" --input "$work/break.txt" \
+        --settings "$work/home-billiards/settings.db" --frames 10000000
 }
 
 main() {
-    out="${BENCH_OUT:-$(mktemp -d /tmp/billiards-peers.XXXXXX)}"
+    out="${BENCH_OUT:-$(mktemp -d /tmp/billiards-frame-cost.XXXXXX)}"
     mkdir -p "$out"
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT
     : >"$work/notes"
     : >"$work/results"
-    : >"$work/programs"
     local tool
     for tool in xvfb-run gcc; do
         if ! command -v "$tool" >/dev/null; then
-            echo "compare_peers: $tool is missing (scripts/setup.sh installs the project's tools)" >&2
+            echo "frame_cost: $tool is missing (scripts/setup.sh installs the project's tools)" >&2
             exit 1
         fi
     done
     if [ ! -x "$game" ]; then
         if [ -n "${BILLIARDS:-}" ]; then
-            echo "compare_peers: $game is not an executable" >&2
+            echo "frame_cost: $game is not an executable" >&2
             exit 1
         fi
         echo "building the game into $root/build" >&2
         if ! { cmake -S "$root" -B "$root/build" && cmake --build "$root/build" -j"$(nproc)"; } \
             >"$out/build.log" 2>&1; then
-            echo "compare_peers: the game did not build; see $out/build.log" >&2
+            echo "frame_cost: the game did not build; see $out/build.log" >&2
             exit 1
         fi
     fi
     write_shim || {
-        echo "compare_peers: the swap counter did not compile: $(head -3 "$work/shim.log")" >&2
+        echo "frame_cost: the swap counter did not compile: $(head -3 "$work/shim.log")" >&2
         exit 1
     }
-    install_missing "${peers[@]}" xdotool
-    command -v xdotool >/dev/null ||
-        note "xdotool is missing: the peers were measured on what they show at start, without clicks or keys"
-    echo billiards >>"$work/programs"
-    local p
-    for p in "${peers[@]}"; do
-        if command -v "$p" >/dev/null; then
-            echo "$p" >>"$work/programs"
-        else
-            note "$p: skipped, it is not installed and could not be"
-            echo "$p|skipped|-|-|-|-|-|-" >>"$work/results.skipped"
-        fi
-    done
     local load
     load="$(cut -d' ' -f1-3 /proc/loadavg)"
     BENCH_WORK="$work" BENCH_OUT="$out" \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash "$self" --inside
-    [ -f "$work/results.skipped" ] && cat "$work/results.skipped" >>"$work/results"
 
     echo
-    echo "Each program ${run_seconds} s in a ${width}x${height} window under Xvfb, Mesa software rendering;"
-    echo "$(nproc) CPUs, LP_NUM_THREADS=${LP_NUM_THREADS:-default}, load average before the runs: $load;"
-    echo "steady = from ${steady_from} s to the end."
+    echo "${run_seconds} s in a ${width}x${height} window under Xvfb, Mesa software rendering;"
+    echo "$(nproc) CPUs, LP_NUM_THREADS=${LP_NUM_THREADS:-default}, load average before the run: $load;"
+    echo "steady = from ${steady_from} s to the end; the break played by an --input script"
+    echo "(cue dragged round to the rack, full power, fire)."
     echo
     printf '%-15s %7s %13s %16s %6s %8s %14s  %s\n' program frames "CPU ms/frame" \
         "steady ms/frame" fps "peak MB" "first frame s" window
@@ -602,25 +500,8 @@ main() {
             "$fps" "$peak" "$first" "$size"
     done <"$work/results"
     echo
-    echo "What was done to get a table up and the break played:"
-    while read -r name; do
-        case "$name" in
-            billiards)
-                echo "  billiards: --input script: cue dragged round to the rack, full power (power 1,"
-                echo "    the slider's top), fire"
-                ;;
-            billard-gl)
-                echo "  billard-gl: xdotool: window resized to ${width}x${height}, clicked past the intro and"
-                echo "    the language menu (English), space for aim mode, space held 1.5 s for the stroke"
-                ;;
-            foobillardplus)
-                echo "  foobillardplus: --geometry ${width}x${height}, sound off; xdotool clicked its shoot"
-                echo "    button at 6 s"
-                ;;
-        esac
-    done <"$work/programs"
     sed 's/^/  /' "$work/notes"
-    echo "Frames at ${snap_at} s and the programs' output: $out"
+    echo "The frame at ${snap_at} s and the game's output: $out"
     exit 0
 }
 
