@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "RenderFixture.h"
 #include "common/SceneIndex.h"
 #include "platform/render/gl/Screenshot.h"
-#include "render/RenderFixture.h"
 #include "scenes/TableDef.h"
 #include "table/PoolBall.h"
 
