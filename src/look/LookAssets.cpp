@@ -116,5 +116,7 @@ std::shared_ptr<Material> LookAssets::table() {
     table->setTexture("uWood", wood());
     // The cloth, in sRGB.
     table->set("uClothColor", Vec3(0.16f, 0.52f, 0.25f));
+    // The paint of the cloth's markings: a warm white, laid on at each mark's own opacity.
+    table->set("uMarkColor", Vec3(0.93f, 0.94f, 0.88f));
     return table;
 }

@@ -52,6 +52,9 @@ uniform vec2 uLayout;
 uniform int uPocketCount;
 uniform vec3 uPockets[8];
 uniform vec3 uClothColor;
+uniform sampler2D uMarks;
+uniform vec4 uMarksArea;
+uniform vec3 uMarkColor;
 out vec4 fragColor;
 
 float diamond(vec2 q, vec2 size, float aa) {
@@ -104,6 +107,15 @@ void main() {
         float fibre = texture(uNoise, p * 1.3).r;
         float mottle = texture(uNoise, p * 0.12).g;
         albedo = linearFrom(uClothColor) * (0.93 + 0.14 * fibre) * (0.94 + 0.12 * mottle);
+        vec2 marksSize = uMarksArea.zw - uMarksArea.xy;
+        if (vSurface == 0 && marksSize.x > 0.0) {
+            // Sampled before the test for the area, where the texture's mipmap level is known.
+            vec2 uv = (p - uMarksArea.xy) / marksSize;
+            float mark = texture(uMarks, uv).r * float(uv == clamp(uv, 0.0, 1.0));
+            // The paint sits in the weave, which shows through it.
+            vec3 paint = linearFrom(uMarkColor) * (0.94 + 0.12 * fibre);
+            albedo = mix(albedo, paint, mark);
+        }
         if (vSurface == 1) {
             // The rubber's face under the cloth catches the lamp; the top lies in its shade.
             albedo *= n.y > 0.9 ? 0.78 : 1.0;

@@ -17,6 +17,22 @@ namespace {
 
 // The table shader's room for pocket holes.
 constexpr std::size_t kMaxPockets = 8;
+// Fine enough that a mark's edge stays sharp on the widest window the table is seen in (about
+// 110 pixels to a unit at 2560x1080) and small enough to bake in a few milliseconds.
+constexpr float kMarkTexelsPerUnit = 160;
+
+// A scene loaded again (a lesson restarting, a rematch) shows the same marks: their texture is
+// kept rather than baked again.
+std::shared_ptr<const platform::Texture> markTexture(const ClothMarks::Drawing& drawing) {
+    static ClothMarks::Drawing baked;
+    static std::shared_ptr<const platform::Texture> texture;
+    if (!texture || !(drawing == baked)) {
+        texture = platform::Texture::make(ClothMarks::bake(drawing, kMarkTexelsPerUnit),
+                                          platform::Texture::Wrap::Clamp);
+        baked = drawing;
+    }
+    return texture;
+}
 
 bool contains(const std::string& s, std::string_view part) {
     return s.find(part) != std::string::npos;
@@ -60,10 +76,12 @@ void TableLook::gather() {
     pocketMarkers_.clear();
     balls_.clear();
     cue_.reset();
+    const ClothMarks* marks = nullptr;
     for (const auto& owned : scene().objects()) {
         platform::GameObject& o = *owned;
         if (o.destroyPending()) continue;
         if (auto* look = o.getComponent<CueLook>(); look && !cue_) cue_ = look;
+        if (auto* m = o.getComponent<ClothMarks>(); m && !marks) marks = m;
         auto* own = o.getComponent<MeshRenderer>();
         if (auto* sphere = o.getComponent<platform::SphereCollider>();
             sphere && !sphere->isTrigger()) {
@@ -88,6 +106,17 @@ void TableLook::gather() {
         if (contains(o.name(), "pocket") && !o.getComponent<platform::Collider>())
             pocketMarkers_.push_back(o.transform().position());
     }
+    paintMarks(marks ? marks->drawing : ClothMarks::Drawing{});
+}
+
+void TableLook::paintMarks(const ClothMarks::Drawing& drawing) {
+    if (marksPainted_ && drawing == marks_) return;
+    marks_ = drawing;
+    marksPainted_ = true;
+    material_->setTexture("uMarks", markTexture(drawing));
+    // An empty area tells the shader there is nothing to sample.
+    material_->set("uMarksArea",
+                   drawing.empty() ? Vec4(0) : Vec4(drawing.areaMin, drawing.areaMax));
 }
 
 void TableLook::rebuild() {

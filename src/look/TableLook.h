@@ -2,7 +2,8 @@
 // A match table's look, on an object of its own in the match scene: the table's mesh built
 // from the scene's table boxes (box colliders that are no triggers and have no renderer of
 // their own) with its layout in the table material, a ball renderer on every ball the ball
-// look accepts, and the soft shadows of the balls and the cue on the cloth. Brought up to date
+// look accepts, the markings of the cloth (from the scene's ClothMarks, baked once into a
+// texture), and the soft shadows of the balls and the cue on the cloth. Brought up to date
 // in its late update, after the game has moved everything for the frame: the table is built
 // again only when the scene's objects or a table box change.
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "look/ClothMarks.h"
 #include "look/TableLayout.h"
 #include "platform/platform.h"
 
@@ -29,6 +31,8 @@ public:
     const std::vector<TableLayout::Box>& boxes() const { return boxes_; }
     const platform::Mesh& mesh() const { return *mesh_; }
     const std::shared_ptr<platform::Material>& material() const { return material_; }
+    // What the cloth shows baked into its texture: empty where the scene marks nothing.
+    const ClothMarks::Drawing& marks() const { return marks_; }
     // The balls' renderers, in the scene's order.
     const std::vector<platform::Ref<platform::MeshRenderer>>& balls() const { return balls_; }
     // How many shadows fall on the cloth this frame.
@@ -43,6 +47,7 @@ private:
     SceneKey keyOf() const;
     void gather();
     void rebuild();
+    void paintMarks(const ClothMarks::Drawing& drawing);
     std::uint64_t tableVersion() const;
     // True when it added renderers for them.
     bool placeShadows();
@@ -56,6 +61,8 @@ private:
     std::shared_ptr<platform::Mesh> mesh_ = std::make_shared<platform::Mesh>();
     std::shared_ptr<platform::Material> material_;
     TableLayout layout_;
+    ClothMarks::Drawing marks_;
+    bool marksPainted_ = false;
     std::uint64_t tableVersion_ = 0;
     int shadowsShown_ = 0;
 };

@@ -8,12 +8,14 @@
 #include "cue/CameraFOY.h"
 #include "cue/cameraScript.h"
 #include "display/MyQualitySettings.h"
+#include "look/ClothMarks.h"
 #include "table/Constraint.h"
 #include "table/CushionNose.h"
 #include "table/PocketTrigger.h"
 #include "table/RollingResistance.h"
 #include "table/WhiteBall.h"
 
+using platform::Vec2;
 using platform::Vec3;
 
 namespace {
@@ -75,9 +77,62 @@ void TableBuilder::addCloth(platform::Scene& scene, const TableDef& def) {
     // One box for the whole bed, pockets included: spheres hop at seams between boxes.
     const float thickness = 0.5f, margin = 1.0f;
     const float top = def.ballY - def.ballRadius;
-    addBox(scene, "Cloth", Vec3(def.centerX(), top - thickness / 2, def.centerZ()),
-           Vec3(def.length() + 2 * margin, thickness, def.width() + 2 * margin),
-           material("Cloth", def.clothFriction, def.clothRestitution));
+    platform::GameObject& cloth =
+        addBox(scene, "Cloth", Vec3(def.centerX(), top - thickness / 2, def.centerZ()),
+               Vec3(def.length() + 2 * margin, thickness, def.width() + 2 * margin),
+               material("Cloth", def.clothFriction, def.clothRestitution));
+    addMarks(cloth, def);
+}
+
+void TableBuilder::addMarks(platform::GameObject& cloth, const TableDef& def) {
+    using Colour = PoolBall::BallSnookerType;
+    ClothMarks::Drawing d;
+    d.areaMin = Vec2(def.clothMinX, def.clothMinZ);
+    d.areaMax = Vec2(def.clothMaxX, def.clothMaxZ);
+    // As printed on real cloth: spots about 1.25 % of the bed's width across, lines a third of
+    // a ball's radius wide.
+    const float spot = 0.0125f * def.width() / 2;
+    d.lineWidth = def.ballRadius / 3;
+    auto onCloth = [](Vec3 p) { return Vec2(p.x, p.z); };
+    auto spotAt = [&](Vec3 p) { d.spots.push_back({onCloth(p), spot}); };
+
+    const BallDef *brown = nullptr, *yellow = nullptr, *green = nullptr;
+    bool snooker = false;
+    for (const BallDef& b : def.balls) {
+        if (b.type == PoolBall::BallType::WHITE || b.snookerType == Colour::RED) continue;
+        // Every colour has its spot.
+        snooker = true;
+        spotAt(b.spot);
+        if (b.snookerType == Colour::BROWN) brown = &b;
+        if (b.snookerType == Colour::YELLOW) yellow = &b;
+        if (b.snookerType == Colour::GREEN) green = &b;
+    }
+    if (snooker) {
+        if (brown && yellow && green) {
+            // The baulk line runs across the bed through the brown, the green and the yellow;
+            // the D is drawn on it round the brown through the other two, and opens towards
+            // the baulk cushion, the end nearer the brown.
+            const Vec2 b = onCloth(brown->spot);
+            d.lines.push_back({Vec2(b.x, def.clothMinZ), Vec2(b.x, def.clothMaxZ)});
+            const bool baulkAtMin = b.x - def.clothMinX < def.clothMaxX - b.x;
+            const float radius =
+                (glm::distance(b, onCloth(yellow->spot)) + glm::distance(b, onCloth(green->spot))) /
+                2;
+            d.halfCircles.push_back({b, radius, Vec2(baulkAtMin ? -1.0f : 1.0f, 0.0f)});
+        }
+    } else if (def.pockets.empty()) {
+        // A carom table's spots are where the three balls start.
+        for (const BallDef& b : def.balls) spotAt(b.spot);
+    } else {
+        // Pool: the head spot where the cue ball starts, with the head string across the bed
+        // through it, and the foot spot under the rack's apex.
+        const Vec3 head = def.cueBallSpot();
+        spotAt(head);
+        spotAt(def.footSpot());
+        d.lines.push_back(
+            {Vec2(head.x, def.clothMinZ), Vec2(head.x, def.clothMaxZ), ClothMarks::kFaintOpacity});
+    }
+    cloth.addComponent<ClothMarks>().drawing = std::move(d);
 }
 
 void TableBuilder::addCushions(platform::Scene& scene, const TableDef& def) {

@@ -1,7 +1,7 @@
 #pragma once
-// Builds a table in a scene from its definition: cloth, cushions, pockets with their triggers
-// and markers, the balls, the top-down main camera, and the scene's physics settings (step,
-// gravity, ghost layers, contact materials) they need.
+// Builds a table in a scene from its definition: cloth with the markings of its game,
+// cushions, pockets with their triggers and markers, the balls, the top-down main camera, and
+// the scene's physics settings (step, gravity, ghost layers, contact materials) they need.
 
 #include "platform/platform.h"
 #include "scenes/TableDef.h"
@@ -13,6 +13,8 @@ public:
 private:
     static void declareSettings(platform::SceneSettings& settings, const TableDef& def);
     static void addCloth(platform::Scene& scene, const TableDef& def);
+    // The spots and lines printed on the cloth, for the look to paint.
+    static void addMarks(platform::GameObject& cloth, const TableDef& def);
     static void addCushions(platform::Scene& scene, const TableDef& def);
     // The cushions of a table without pockets: one along each rail, closed at the corners.
     static void addClosedCushions(platform::Scene& scene, const TableDef& def);

@@ -43,7 +43,7 @@ void addPockets(TableDef& t) {
 void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
     const float gap = 0.002f;
     const float d = 2 * t.ballRadius + gap;
-    const float footX = t.clothMaxX - t.length() / 4;
+    const float footX = t.footSpot().x;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const int number = rows[r][i];
@@ -69,7 +69,7 @@ TableDef TableDef::snooker() {
     TableDef t;
     addPockets(t);
     const float baulk = t.cueBallSpot().x;
-    const float pinkX = t.clothMaxX - t.length() / 4;
+    const float pinkX = t.footSpot().x;
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {baulk, t.ballY, 0.4f}});
     struct Spot {
         Colour colour;
@@ -102,7 +102,7 @@ TableDef TableDef::threeCushion() {
     // are the names the computer's carom routine looks for; the look paints them as pool balls
     // 1 and 3, yellow and red.
     const float headX = t.clothMinX + t.length() / 4;
-    const float footX = t.clothMaxX - t.length() / 4;
+    const float footX = t.footSpot().x;
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {headX, t.ballY, 0.68f}});
     t.balls.push_back({"Ball1", Type::SOLID, Colour::RED, {headX, t.ballY, 0.0f}});
     t.balls.push_back({"Ball3", Type::SOLID, Colour::RED, {footX, t.ballY, 0.0f}});

@@ -104,6 +104,9 @@ struct TableDef {
     float length() const { return clothMaxX - clothMinX; }
     float width() const { return clothMaxZ - clothMinZ; }
     platform::Vec3 cueBallSpot() const { return {-11.0f, ballY, 0.0f}; }
+    // Where a pool rack's apex ball stands: a quarter of the table's length from the foot
+    // cushion, on the long axis.
+    platform::Vec3 footSpot() const { return {clothMaxX - length() / 4, ballY, 0.0f}; }
 
     // The eight-ball table: fifteen numbered balls racked on the foot spot, six pockets.
     static TableDef eightBall();

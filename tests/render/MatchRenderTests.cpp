@@ -231,7 +231,8 @@ TEST_F(MatchPicture, ADisabledMeshRendererHidesItsBall) {
     platform::GameObject* ball = engine.find("Ball1");
     auto& switchOff = *ball->getComponent<platform::MeshRenderer>();
     run(5);
-    const Vec3 where = ball->transform().position();
+    // Inside the ball's disc but off the foot spot painted under the apex ball.
+    const Vec3 where = ball->transform().position() + Vec3(0, 0, 0.07f);
     shoot();
     EXPECT_FALSE(clothLike(at(where)));
     switchOff.setEnabled(false);
