@@ -124,9 +124,9 @@ void TableBuilder::addMarks(platform::GameObject& cloth, const TableDef& def) {
         // A carom table's spots are where the three balls start.
         for (const BallDef& b : def.balls) spotAt(b.spot);
     } else {
-        // Pool: the head spot where the cue ball starts, with the head string across the bed
-        // through it, and the foot spot under the rack's apex.
-        const Vec3 head = def.cueBallSpot();
+        // Pool: the head spot with the head string across the bed through it (the cue ball
+        // starts behind it, in the kitchen), and the foot spot under the rack's apex.
+        const Vec3 head = def.headSpot();
         spotAt(head);
         spotAt(def.footSpot());
         d.lines.push_back(

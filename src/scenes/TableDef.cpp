@@ -101,7 +101,7 @@ TableDef TableDef::threeCushion() {
     // the cue ball on the head string a hand's width (15 cm) beside it. "Ball1" and "Ball3"
     // are the names the computer's carom routine looks for; the look paints them as pool balls
     // 1 and 3, yellow and red.
-    const float headX = t.clothMinX + t.length() / 4;
+    const float headX = t.headSpot().x;
     const float footX = t.footSpot().x;
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {headX, t.ballY, 0.68f}});
     t.balls.push_back({"Ball1", Type::SOLID, Colour::RED, {headX, t.ballY, 0.0f}});

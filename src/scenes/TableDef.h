@@ -107,6 +107,9 @@ struct TableDef {
     // Where a pool rack's apex ball stands: a quarter of the table's length from the foot
     // cushion, on the long axis.
     platform::Vec3 footSpot() const { return {clothMaxX - length() / 4, ballY, 0.0f}; }
+    // Its mirror a quarter of the length from the head cushion, on the head string (the second
+    // diamonds); a pool break's cue ball starts behind it.
+    platform::Vec3 headSpot() const { return {clothMinX + length() / 4, ballY, 0.0f}; }
 
     // The eight-ball table: fifteen numbered balls racked on the foot spot, six pockets.
     static TableDef eightBall();

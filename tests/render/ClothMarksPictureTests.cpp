@@ -61,13 +61,14 @@ Table snooker() {
 }
 
 Table pool(int scene, const TableDef& def) {
-    const BallDef& white = ball(def, "WhiteBall");
+    const platform::Vec3 head = def.headSpot();
     const BallDef& apex = ball(def, "Ball1");
     return {scene,
-            {{"the head spot", white.spot.x, white.spot.z, true},
+            {{"the head spot", head.x, head.z, true},
              {"the foot spot", apex.spot.x, apex.spot.z, true},
-             {"the head string", white.spot.x, 1.8f, true},
-             {"beside the head spot", white.spot.x + 0.5f, 0.2f, false},
+             {"the head string", head.x, 1.8f, true},
+             {"beside the head spot", head.x + 0.5f, 0.2f, false},
+             {"where the cue ball starts, in the kitchen", def.cueBallSpot().x, 0.3f, false},
              {"beside the foot spot", apex.spot.x - 0.5f, -0.2f, false},
              {"the middle of the table", def.centerX(), 1.0f, false}}};
 }
