@@ -19,11 +19,8 @@ namespace {
 constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 // Pixel rectangles on the reference canvas, from the bottom-left. The cloth and its frame cover
 // x 136..1144 and y 65..655, so the controls keep to the side and top strips.
-constexpr Rect kPowerSlider{40, 150, 60, 420};
 constexpr Rect kPowerBar{110, 150, 16, 420};
 constexpr Rect kMaxButton{40, 590, 60, 60};
-constexpr Rect kAimButton{1150, 560, 110, 110};
-constexpr Rect kFireButton{1150, 40, 110, 110};
 constexpr Rect kPauseButton{40, 40, 60, 60};
 constexpr Rect kScoreP1{160, 655, 140, 60};
 constexpr Rect kScoreP2{980, 655, 140, 60};
@@ -36,13 +33,6 @@ constexpr Rect kPausePanel{390, 235, 500, 250};
 constexpr Rect kRestartButton{60, 75, 100, 100};
 constexpr Rect kSoundButton{200, 75, 100, 100};
 constexpr Rect kMenuButton{340, 75, 100, 100};
-// What each control keeps its place to on a screen of another shape. The table stays centred
-// and never takes more of the canvas than on the reference one, which the screen always holds
-// whole: so the side columns keep to the screen's sides, the rest to its centre, and all keep
-// their height to the screen's middle, clear of the table at every shape as they are here.
-constexpr Vec2 kLeftSide{0, 0.5f};
-constexpr Vec2 kRightSide{1, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kHudFontSize = 36;
 // The pocketed-ball icons sit just above the pause panel: the stripes row over the solids row,
 // each with the label of the player holding that group at its left.

@@ -13,6 +13,20 @@ public:
     // Builds the canvas with the controls and returns the fire button's object.
     static platform::GameObject& build(platform::Scene& scene);
 
+    // Where the match's controls sit, in pixels on the reference canvas from its bottom-left, for
+    // other scenes' HUDs that put them where a match has them.
+    static constexpr platform::Rect kPowerSlider{40, 150, 60, 420};
+    static constexpr platform::Rect kAimButton{1150, 560, 110, 110};
+    static constexpr platform::Rect kFireButton{1150, 40, 110, 110};
+    // What each control keeps its place to on a screen of another shape. The table stays
+    // centred and never takes more of the canvas than on the reference one, which the screen
+    // always holds whole: so the side columns keep to the screen's sides, the rest to its
+    // centre, and all keep their height to the screen's middle, clear of the table at every
+    // shape as they are on the reference one.
+    static constexpr platform::Vec2 kLeftSide{0, 0.5f};
+    static constexpr platform::Vec2 kRightSide{1, 0.5f};
+    static constexpr platform::Vec2 kCentre{0.5f, 0.5f};
+
     // The pieces, for other scenes' HUDs made in the same look.
     // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
     // its place to, as a fraction of the parent.

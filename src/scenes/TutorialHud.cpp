@@ -25,9 +25,6 @@ constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 // frame (x 136..1144, y 65..655) but for the menu panel: the controls where the match has them,
 // the menu button where the match's pause button sits, the skip button and the message in the
 // top strip.
-constexpr Rect kPowerSlider{40, 150, 60, 420};
-constexpr Rect kAimButton{1150, 560, 110, 110};
-constexpr Rect kFireButton{1150, 40, 110, 110};
 constexpr Rect kMenuButton{28, 28, 84, 84};
 constexpr Rect kSkipButton{20, 662, 200, 52};
 // Wide enough for the longest message (the Spanish one, about sixty characters) on one line.
@@ -54,10 +51,6 @@ constexpr Vec2 kOnAimButton{0.3f, 0.45f};
 constexpr Vec2 kOnFireButton{0.3f, 0.62f};
 // The slider's ends as the finger touches them: a hair inside, on the track.
 constexpr float kSliderEnd = 0.04f;
-
-constexpr Vec2 kLeftSide{0, 0.5f};
-constexpr Vec2 kRightSide{1, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
 constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr platform::Color kPanelColour{0.1f, 0.1f, 0.1f, 0.88f};
@@ -124,12 +117,13 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     auto& tutorial = canvas.addComponent<CanvasTutorial>();
 
     // The match's controls.
-    platform::Slider& power = MatchHud::slider(scene, canvas, "PowerSlider", kPowerSlider, true);
-    GameObject& aim =
-        MatchHud::button(scene, canvas, "AimButton", kAimButton, "AimButton", kRightSide);
+    platform::Slider& power =
+        MatchHud::slider(scene, canvas, "PowerSlider", MatchHud::kPowerSlider, true);
+    GameObject& aim = MatchHud::button(scene, canvas, "AimButton", MatchHud::kAimButton,
+                                       "AimButton", MatchHud::kRightSide);
     aim.addComponent<ButtonAimScript>();
-    GameObject& fire =
-        MatchHud::button(scene, canvas, "FireButton", kFireButton, "FireButtonPlayer1", kRightSide);
+    GameObject& fire = MatchHud::button(scene, canvas, "FireButton", MatchHud::kFireButton,
+                                        "FireButtonPlayer1", MatchHud::kRightSide);
     auto& fireScript = fire.addComponent<ButtonFireScriptTutorial>();
     fireScript.barraPotencia = &power;
     if (table.cue) fireScript.TacoDisparo = &table.cue->gameObject();
@@ -140,14 +134,15 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
         button->onClick.addListener(action);
         menuButtons.push_back(button);
     };
-    GameObject& menu =
-        MatchHud::button(scene, canvas, "MenuButton", kMenuButton, "MenuButton", kLeftSide);
+    GameObject& menu = MatchHud::button(scene, canvas, "MenuButton", kMenuButton, "MenuButton",
+                                        MatchHud::kLeftSide);
     bind(menu, [&tutorial] { tutorial.ButtonMenu(); });
-    GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, kLeftSide, "Pill",
-                                  kSkipColour, kSkipFontSize, tutorial.txtSkip);
+    GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, MatchHud::kLeftSide,
+                                  "Pill", kSkipColour, kSkipFontSize, tutorial.txtSkip);
     bind(skip, [&tutorial] { tutorial.ButtonSkip(); });
 
-    GameObject& card = MatchHud::element(scene, canvas, "PowerMessage", kMessageCard, kCentre);
+    GameObject& card =
+        MatchHud::element(scene, canvas, "PowerMessage", kMessageCard, MatchHud::kCentre);
     card.addComponent<platform::Panel>().color = kCardColour;
     card.getComponent<platform::Panel>()->sprite = "RoundedRect";
     // A message over the game, never in the pointer's way.
@@ -192,7 +187,8 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     GameObject& rest = anchorOn(scene, canvas, "FingerRest", kRest);
 
     // The lessons' menu, over the table and the controls.
-    GameObject& panel = MatchHud::element(scene, canvas, "TutorialMenu", kMenuPanel, kCentre);
+    GameObject& panel =
+        MatchHud::element(scene, canvas, "TutorialMenu", kMenuPanel, MatchHud::kCentre);
     auto& panelImage = panel.addComponent<platform::Panel>();
     panelImage.color = kPanelColour;
     panelImage.sprite = "RoundedRect";
