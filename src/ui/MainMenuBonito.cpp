@@ -15,7 +15,7 @@ constexpr RuleText kIdioma{"LANGUAGE: ENGLISH", "IDIOMA: CASTELLANO"};
 constexpr RuleText kPlay{"PLAY", "JUGAR"};
 constexpr RuleText kTutorial{"TUTORIAL / RULES", "TUTORIAL / REGLAS"};
 constexpr RuleText kOptions{"OPTIONS", "OPCIONES"};
-constexpr RuleText kMechanics{"HOW TO PLAY", "CÓMO JUGAR"};
+constexpr RuleText kMechanics{"HOW TO PLAY", "COMO JUGAR"};
 constexpr RuleText kRules{"RULES", "REGLAS"};
 constexpr RuleText kEightBall{"8 BALL", "BOLA 8"};
 constexpr RuleText kClassic{"CLASSIC BILLIARD", "BILLAR CLÁSICO"};
@@ -34,7 +34,7 @@ constexpr RuleText kTitles[] = {
     {"TUTORIALS", "TUTORIALES"},
     {" 8 BALL", " 8 BALL"},
     {"RULES", "REGLAS"},
-    {" CLASSIC BILLIARD", " BILLAR CLÁSICO"},
+    {" CLASSIC BILLIARD", " BILLAR CLASICO"},
     {" 3 CUSHION BALL", " CARAMBOLAS"},
     {" SNOOKER", " SNOOKER"},
 };

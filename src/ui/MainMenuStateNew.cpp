@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTutorialTitle = "TUTORIAL / RULES";
+constexpr const char* kTutorialTitle = "TUTORIAL /RULES";
 constexpr const char* kReaderTitles[] = {"8 BALL RULES", "CLASSIC BALL RULES", "3 CUSHION RULES",
                                          "SNOOKER RULES"};
 

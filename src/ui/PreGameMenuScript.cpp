@@ -11,10 +11,10 @@ void PreGameMenuScript::UpdateData() {
                 tituloText->text = "8 BALL GAME";
                 break;
             case SceneIndex::EightBallClassic:
-                tituloText->text = "CLASSIC BALL GAME";
+                tituloText->text = "CLASSSIC BALL GAME";
                 break;
             case SceneIndex::ThreeCushion:
-                tituloText->text = "3 CUSHION GAME";
+                tituloText->text = "3 CHUSION GAME";
                 break;
             case SceneIndex::Snooker:
                 tituloText->text = "SNOOKER GAME";
@@ -45,13 +45,13 @@ std::string PreGameMenuScript::text(Text which) const {
         case Text::Nobody:
             return "Player: None";
         case Text::Random:
-            return "Level: Unknown";
+            return "Level: Unkown";
     }
     return {};
 }
 
 std::string PreGameMenuScript::levelName(int level) const {
-    static const char* const names[] = {"Level: Amateur", "Level: Professional", "Level: Legend"};
+    static const char* const names[] = {"Level: Amateur", "Level: Profesional", "Level: Legend"};
     return names[level];
 }
 

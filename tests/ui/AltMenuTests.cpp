@@ -52,21 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
         Route{{}, "mainPanel", "BILLIARD"}, Route{{"PlayButton"}, "playMenu", "PLAY"},
         Route{{"PlayButton", "BackButton"}, "mainPanel", "BILLIARD"},
         Route{{"PlayButton", "EightBallButton"}, "ball8Menu", "8 BALL GAME"},
-        Route{{"PlayButton", "ClassicButton"}, "classicMenu", "CLASSIC BALL GAME"},
-        Route{{"PlayButton", "CaromButton"}, "bandaMenu", "3 CUSHION GAME"},
+        Route{{"PlayButton", "ClassicButton"}, "classicMenu", "CLASSSIC BALL GAME"},
+        Route{{"PlayButton", "CaromButton"}, "bandaMenu", "3 CHUSION GAME"},
         Route{{"PlayButton", "SnookerButton"}, "snookerMenu", "SNOOKER GAME"},
         // A pre-game panel's back leads to the root, not to the list of games.
         Route{{"PlayButton", "SnookerButton", "BackButton"}, "mainPanel", "BILLIARD"},
-        Route{{"TutorialButton"}, "tutorialMenu", "TUTORIAL / RULES"},
+        Route{{"TutorialButton"}, "tutorialMenu", "TUTORIAL /RULES"},
         Route{{"TutorialButton", "BackButton"}, "mainPanel", "BILLIARD"},
-        Route{{"TutorialButton", "RulesButton"}, "rulesMenu", "TUTORIAL / RULES"},
-        Route{{"TutorialButton", "RulesButton", "BackButton"}, "tutorialMenu", "TUTORIAL / RULES"},
+        Route{{"TutorialButton", "RulesButton"}, "rulesMenu", "TUTORIAL /RULES"},
+        Route{{"TutorialButton", "RulesButton", "BackButton"}, "tutorialMenu", "TUTORIAL /RULES"},
         Route{{"TutorialButton", "RulesButton", "CaromRulesButton"},
               "rulesMenuFocus",
               "3 CUSHION RULES"},
         Route{{"TutorialButton", "RulesButton", "CaromRulesButton", "BackButton"},
               "tutorialMenu",
-              "TUTORIAL / RULES"},
+              "TUTORIAL /RULES"},
         Route{{"OptionsButton"}, "optionsPanel", "OPTIONS"},
         Route{{"OptionsButton", "BackButton"}, "mainPanel", "BILLIARD"}));
 
@@ -144,7 +144,7 @@ TEST_F(AltMenuTest, PreGamePanelSpeaksEnglishAndSwitchesItsLevelButtonOff) {
         return visible("LevelButton")->getComponent<platform::Button>();
     };
     EXPECT_EQ(text("PlayerButton"), "Player: None");
-    EXPECT_EQ(text("LevelButton"), "Level: Unknown");
+    EXPECT_EQ(text("LevelButton"), "Level: Unkown");
     EXPECT_EQ(text("ModeButton"), "Mode: Game");
     EXPECT_FALSE(levelButton()->enabled());
     click("PlayerButton");
@@ -152,12 +152,12 @@ TEST_F(AltMenuTest, PreGamePanelSpeaksEnglishAndSwitchesItsLevelButtonOff) {
     EXPECT_EQ(text("LevelButton"), "Level: Amateur");
     EXPECT_TRUE(levelButton()->enabled());
     click("LevelButton");
-    EXPECT_EQ(text("LevelButton"), "Level: Professional");
+    EXPECT_EQ(text("LevelButton"), "Level: Profesional");
     click("LevelButton");
     EXPECT_EQ(text("LevelButton"), "Level: Legend");
     click("ModeButton");
     EXPECT_EQ(text("ModeButton"), "Mode: Championship");
-    EXPECT_EQ(text("LevelButton"), "Level: Unknown");
+    EXPECT_EQ(text("LevelButton"), "Level: Unkown");
     EXPECT_FALSE(levelButton()->enabled());
     click("PlayerButton");
     EXPECT_EQ(text("PlayerButton"), "Player: Human");

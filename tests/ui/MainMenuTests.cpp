@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Route{{"PlayButton", "ClassicButton"},
               "menuElegirInGame",
               " CLASSIC BILLIARD",
-              " BILLAR CLÁSICO"},
+              " BILLAR CLASICO"},
         // The game's label reads "CARAMBOLA 3 BANDAS", its title does not.
         Route{{"PlayButton", "CaromButton"}, "menuElegirInGame", " 3 CUSHION BALL", " CARAMBOLAS"},
         Route{{"PlayButton", "SnookerButton"}, "menuElegirInGame", " SNOOKER", " SNOOKER"},
@@ -86,7 +86,7 @@ const std::map<std::string, std::pair<const char*, const char*>> kCaptions = {
     {"PlayButton", {"PLAY", "JUGAR"}},
     {"TutorialButton", {"TUTORIAL / RULES", "TUTORIAL / REGLAS"}},
     {"OptionsButton", {"OPTIONS", "OPCIONES"}},
-    {"MechanicsButton", {"HOW TO PLAY", "CÓMO JUGAR"}},
+    {"MechanicsButton", {"HOW TO PLAY", "COMO JUGAR"}},
     {"RulesButton", {"RULES", "REGLAS"}},
     {"EightBallButton", {"8 BALL", "BOLA 8"}},
     {"EightBallRulesButton", {"8 BALL", "BOLA 8"}},
