@@ -5,9 +5,8 @@
 
 namespace {
 
-// Any ball may be hit first, so the only foul of the kind is hitting none.
-constexpr PoolGameScript::Phrase kNoBallHit{"FOUL - No ball hit!",
-                                            "FALTA - No se ha tocado ninguna bola."};
+// Any ball may be hit first, so the card is only ever shown when no ball was hit.
+constexpr PoolGameScript::Phrase kNoBallHit{"FOUL - wrong ball.", "FALTA - bola erronea."};
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr PoolGameScript::Phrase kLowestFirst{"FOUL - Failed to hit the lowest ball first!",
-                                              "FALTA - Bola errónea tocada."};
+                                              "FALTA - Bola erronea tocada."};
 
 }  // namespace
 

@@ -7,8 +7,8 @@ using Type = PoolBall::BallType;
 
 namespace {
 
-constexpr PoolGameScript::Phrase kWrongBall{"FOUL - Wrong ball, or no ball hit!",
-                                            "FALTA - Bola errónea o no se ha tocado nada."};
+constexpr PoolGameScript::Phrase kWrongBall{"FOUL - Bola rival o metida",
+                                            "FALTA - no se ha tocado nada o bola metida erronea."};
 
 }  // namespace
 

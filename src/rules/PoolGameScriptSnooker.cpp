@@ -9,18 +9,18 @@ using Colour = PoolBall::BallSnookerType;
 
 namespace {
 
-// A foul's points go to the opponent and the shooter's own score never falls: the foul cards
-// say who gains them.
+// A foul's points go to the opponent and the shooter's own score never falls: the cards give
+// the penalty as a snooker player says it, as the shooter's.
 constexpr RuleText kGreat{"GREAT!", "¡GENIAL!"};
-constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
-                                  "FALTA - Bola blanca metida. Rival +1"};
-constexpr RuleText kWrongBallTouched{"FOUL - Wrong ball touched. Opponent +1",
-                                     "FALTA - Golpeada bola errónea. Rival +1"};
-constexpr RuleText kNoBallTouched{"FOUL - No ball touched. Opponent +1",
-                                  "FALTA - No hemos dado a ninguna bola. Rival +1"};
-constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. Opponent +2",
-                                    "FALTA - Bola mala metida. Rival +2"};
-constexpr RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
+constexpr RuleText kCueBallPotted{"FOUL - White ball pocketed. -1 point",
+                                  "FALTA - Bola blanca metida. -1 punto."};
+constexpr RuleText kWrongBallTouched{"FOUL - Wrong ball touched. -1 point",
+                                     "FALTA - Golpeada bola erronea. -1 punto"};
+constexpr RuleText kNoBallTouched{"FOUL - No toched any ball. -1 point",
+                                  "FALTA - No hemos dado a ninguna bola. -1 punto"};
+constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. -2 points",
+                                    "FALTA - Bola mala metida. -2 puntos"};
+constexpr RuleText kTurnDone{"Turn Done.", "Fin del turno!"};
 
 constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
                                Colour::BLUE,   Colour::PURPLE, Colour::BLACK};

@@ -25,14 +25,15 @@ public:
     // The captions, in both languages.
     static constexpr RuleText kCueCaption{"CUE CONTROL", "CONTROL DEL PALO"};
     static constexpr RuleText kBallCaption{"WHITE BALL MOVE", "MOVER BOLA BLANCA"};
-    static constexpr RuleText kPowerCaption{"AIM POWER CONTROL", "CONTROL DE LA FUERZA"};
+    static constexpr RuleText kPowerCaption{"AIM POWER CONTROL", "CONTROL DEL FUERZA"};
     static constexpr RuleText kSkipCaption{"SKIP", "QUITAR"};
     static constexpr RuleText kTitle{"HOW TO PLAY", "CÓMO JUGAR"};
+    // As the game gives them: the misspelling and the two blanks after the Spanish "=" too.
     static constexpr RuleText kFullPowerText{
-        "Full Power = 100% Accuracy with Line Help.",
-        "Fuerza Máxima = 100% Precisión de la línea de trayectoria."};
+        "Full Power = 100% Acuracy with Line Help.",
+        "Fuerza Máxima =  100% Precisión de la línea de trayectoria."};
     static constexpr RuleText kLessPowerText{
-        "Less Power = Less Accuracy with Line Help.",
+        "Less Power = Less Acuracy with Line Help.",
         "Menos Fuerza = Menos precisión de la línea de trayectoria."};
 
     // The object carrying the tutorial player, and the player, taken when this is created.

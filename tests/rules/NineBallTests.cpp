@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* kLowest = "FOUL - Failed to hit the lowest ball first!";
-constexpr const char* kLowestEs = "FALTA - Bola errónea tocada.";
+constexpr const char* kLowestEs = "FALTA - Bola erronea tocada.";
 constexpr const char* kCueBall = "FOUL - White ball pocketed!";
 constexpr const char* kCueBallEs = "FALTA - Bola blanca metida.";
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Up the table from the head string the cue ball meets only the cushion.
         SceneCase{"ThreeCushion", "6", "3Cushion", "FAULT"},
         // The green stands on the cue ball's way before any red.
-        SceneCase{"Snooker", "7", "Snooker", "FOUL - Wrong ball touched. Opponent +1"}),
+        SceneCase{"Snooker", "7", "Snooker", "FOUL - Wrong ball touched. -1 point"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

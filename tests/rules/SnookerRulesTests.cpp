@@ -15,15 +15,15 @@ namespace {
 using Colour = PoolBall::BallSnookerType;
 
 const RuleText kGreat{"GREAT!", "¡GENIAL!"};
-const RuleText kCueBallPotted{"FOUL - White ball pocketed. Opponent +1",
-                              "FALTA - Bola blanca metida. Rival +1"};
-const RuleText kWrongTouched{"FOUL - Wrong ball touched. Opponent +1",
-                             "FALTA - Golpeada bola errónea. Rival +1"};
-const RuleText kNoBallTouched{"FOUL - No ball touched. Opponent +1",
-                              "FALTA - No hemos dado a ninguna bola. Rival +1"};
-const RuleText kWrongPotted{"FOUL - Wrong ball pocketed. Opponent +2",
-                            "FALTA - Bola mala metida. Rival +2"};
-const RuleText kTurnDone{"Turn Done.", "¡Fin del turno!"};
+const RuleText kCueBallPotted{"FOUL - White ball pocketed. -1 point",
+                              "FALTA - Bola blanca metida. -1 punto."};
+const RuleText kWrongTouched{"FOUL - Wrong ball touched. -1 point",
+                             "FALTA - Golpeada bola erronea. -1 punto"};
+const RuleText kNoBallTouched{"FOUL - No toched any ball. -1 point",
+                              "FALTA - No hemos dado a ninguna bola. -1 punto"};
+const RuleText kWrongPotted{"FOUL - Wrong ball pocketed. -2 points",
+                            "FALTA - Bola mala metida. -2 puntos"};
+const RuleText kTurnDone{"Turn Done.", "Fin del turno!"};
 
 class SnookerTest : public GameSceneFixture {
 protected:
@@ -488,7 +488,7 @@ TEST_F(SnookerTest, WholeFrameInSpanishEndsWithTheWinnerAndScoresThatAgreeWithTh
     EXPECT_EQ(PoolGameScript::puntosP1, 3);
     EXPECT_EQ(PoolGameScript::puntosP2, 18);
     EXPECT_EQ(cardsSince(0),
-              (std::vector<std::string>{"¡GENIAL!", "¡GENIAL!", "¡Fin del turno!", "¡GENIAL!",
+              (std::vector<std::string>{"¡GENIAL!", "¡GENIAL!", "Fin del turno!", "¡GENIAL!",
                                         "¡GENIAL!", "¡GENIAL!", "¡GENIAL!"}));
     // The colours potted in free play are off the table; the black alone waits on its spot.
     EXPECT_TRUE(colour(Colour::BLACK).gameObject().activeSelf());

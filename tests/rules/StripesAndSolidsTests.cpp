@@ -6,8 +6,8 @@ namespace {
 
 constexpr const char* kNothing = "No ball pocketed.";
 constexpr const char* kNothingEs = "Ninguna bola metida.";
-constexpr const char* kWrong = "FOUL - Wrong ball, or no ball hit!";
-constexpr const char* kWrongEs = "FALTA - Bola errónea o no se ha tocado nada.";
+constexpr const char* kWrong = "FOUL - Bola rival o metida";
+constexpr const char* kWrongEs = "FALTA - no se ha tocado nada o bola metida erronea.";
 constexpr const char* kCueBall = "FOUL - White ball pocketed!";
 constexpr const char* kCueBallEs = "FALTA - Bola blanca metida.";
 

@@ -231,11 +231,11 @@ TEST_P(Captions, AreInTheLanguageOfTheGame) {
 INSTANTIATE_TEST_SUITE_P(
     Tutorial, Captions,
     ::testing::Values(LanguageCase{true, "CUE CONTROL", "WHITE BALL MOVE", "AIM POWER CONTROL",
-                                   "SKIP", "Full Power = 100% Accuracy with Line Help.",
-                                   "Less Power = Less Accuracy with Line Help."},
+                                   "SKIP", "Full Power = 100% Acuracy with Line Help.",
+                                   "Less Power = Less Acuracy with Line Help."},
                       LanguageCase{false, "CONTROL DEL PALO", "MOVER BOLA BLANCA",
-                                   "CONTROL DE LA FUERZA", "QUITAR",
-                                   "Fuerza Máxima = 100% Precisión de la línea de trayectoria.",
+                                   "CONTROL DEL FUERZA", "QUITAR",
+                                   "Fuerza Máxima =  100% Precisión de la línea de trayectoria.",
                                    "Menos Fuerza = Menos precisión de la línea de trayectoria."}),
     [](const auto& info) { return std::string(info.param.english ? "English" : "Spanish"); });
 
