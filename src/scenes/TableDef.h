@@ -9,7 +9,7 @@
 
 struct TableDef {
     // The table's scale, taken from the ball: a pool ball is 57.15 mm across (the WPA's
-    // equipment specifications: 2 1/4 in) and 0.25 units here, so one unit is 0.2286 m. The
+    // equipment rules: 2 1/4 in) and 0.25 units here, so one unit is 0.2286 m. The
     // cloth below, 11.4 x 5.9 units, is then 2.61 x 1.35 m, a nine-foot table's 2.54 x 1.27 m
     // to within 3 and 6 percent. Every figure given in metres is turned into units with this.
     static constexpr float kBallDiameterMetres = 0.05715f;
