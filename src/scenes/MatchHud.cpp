@@ -22,8 +22,14 @@ constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 constexpr Rect kPowerBar{110, 150, 16, 420};
 constexpr Rect kMaxButton{40, 590, 60, 60};
 constexpr Rect kPauseButton{40, 40, 60, 60};
-constexpr Rect kScoreP1{160, 655, 140, 60};
-constexpr Rect kScoreP2{980, 655, 140, 60};
+// Each counter's caption ("POINTS P1: ") ends where its number starts: the first's in the
+// corner above the MAX button, the second's before the second number. All keep to the strip's
+// upper part, where the second number passes over the aim button's column.
+constexpr Rect kPointsP1{0, 672, 156, 48};
+constexpr Rect kScoreP1{160, 672, 140, 48};
+constexpr Rect kPointsP2{975, 672, 135, 48};
+constexpr Rect kScoreP2{1114, 672, 140, 48};
+constexpr int kPointsFontSize = 22;
 // The card fills the strip between the scores, and its text is small enough for the longest
 // message of any game (about fifty characters) to stay on one line inside it.
 constexpr Rect kTitleCard{310, 655, 660, 60};
@@ -142,7 +148,11 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     scores.countP1 = &text(element(scene, canvas, "ScoreP1", kScoreP1, kCentre), "0",
                            platform::TextAlignment::MiddleLeft);
     scores.countP2 = &text(element(scene, canvas, "ScoreP2", kScoreP2, kCentre), "0",
-                           platform::TextAlignment::MiddleRight);
+                           platform::TextAlignment::MiddleLeft);
+    // Their texts come with the start screen.
+    for (const auto& [name, rect] : {std::pair{"PointsP1", kPointsP1}, {"PointsP2", kPointsP2}})
+        text(element(scene, canvas, name, rect, kCentre), "", platform::TextAlignment::MiddleRight)
+            .fontSize = kPointsFontSize;
 
     platform::GameObject& card = element(scene, canvas, "TitleCard", kTitleCard, kCentre);
     card.addComponent<platform::Panel>().color = {0.05f, 0.05f, 0.05f, 0.75f};

@@ -106,6 +106,10 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
     menu.retryText = retry.gameObject().getComponentInChildren<platform::Label>();
     menu.salirText = mainMenu.gameObject().getComponentInChildren<platform::Label>();
     menu.pauseButton = scene.find("PauseButton");
+    for (auto [name, caption] :
+         {std::pair{"PointsP1", &menu.txtPuntosP1}, {"PointsP2", &menu.txtPuntosP2}})
+        if (platform::GameObject* o = scene.find(name))
+            *caption = o->getComponent<platform::Label>();
     play.onClick.addListener([&menu] { menu.onButtonPlay(); });
     retry.onClick.addListener([&menu] { menu.onButtonNextRetry(); });
     mainMenu.onClick.addListener([&menu] { menu.onButtonSalir(); });

@@ -103,9 +103,11 @@ TEST_P(StartScreenFlow, AMatchOpensFrozenBehindItsStartScreenAndPlayRunsIt) {
     const std::vector<std::string> screens = r.lines("screen: ");
     ASSERT_EQ(screens.size(), 2u) << r.out;
     const std::string title = c.english ? "NORMAL GAME" : "JUEGO NORMAL";
-    EXPECT_NE(screens[0].find("screen: 0 | 0 | " + title + " | " + playCaption), std::string::npos)
+    const std::string scores = c.english ? "screen: POINTS P1: | 0 | POINTS P2: | 0"
+                                         : "screen: PUNTOS P1: | 0 | PUNTOS P2: | 0";
+    EXPECT_NE(screens[0].find(scores + " | " + title + " | " + playCaption), std::string::npos)
         << screens[0];
-    EXPECT_NE(screens[1].find("screen: 0 | 0"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find(scores), std::string::npos) << screens[1];
     EXPECT_EQ(screens[1].find(playCaption), std::string::npos) << screens[1];
     if (c.headless) {
         // Frozen until PLAY: the game clock stood still for the first frames.
@@ -130,11 +132,14 @@ TEST_F(ScreenScript, ADecidedMatchGoesOnToItsResultScreenAndRetryOpensTheSceneAg
     EXPECT_EQ(r.lines("scene 5 8BallClassic").size(), 2u) << r.out;
     const std::vector<std::string> screens = r.lines("screen: ");
     ASSERT_EQ(screens.size(), 2u) << r.out;
-    EXPECT_NE(screens[0].find("screen: 0 | 0 | Winner is Player 2 | RETRY | MAIN MENU"),
-              std::string::npos)
+    EXPECT_NE(
+        screens[0].find(
+            "screen: POINTS P1: | 0 | POINTS P2: | 0 | Winner is Player 2 | RETRY | MAIN MENU"),
+        std::string::npos)
         << screens[0];
     // Opened by flag, the match played again at once.
-    EXPECT_NE(screens[1].find("screen: 0 | 0"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("screen: POINTS P1: | 0 | POINTS P2: | 0"), std::string::npos)
+        << screens[1];
     EXPECT_EQ(screens[1].find("RETRY"), std::string::npos) << screens[1];
 }
 

@@ -101,8 +101,8 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
     openMatch(SceneIndex::EightBallRace);
     act("+1 print\n+2 click JUGAR\n+5 print\n");
     ASSERT_EQ(printed.size(), 2u);
-    EXPECT_EQ(printed[0], "screen: 0 | 0 | JUEGO NORMAL | JUGAR");
-    EXPECT_EQ(printed[1], "screen: 0 | 0");
+    EXPECT_EQ(printed[0], "screen: PUNTOS P1: | 0 | PUNTOS P2: | 0 | JUEGO NORMAL | JUGAR");
+    EXPECT_EQ(printed[1], "screen: PUNTOS P1: | 0 | PUNTOS P2: | 0");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
 
     // The race's own end: player 1, a ball from the eighth, pots it.
@@ -125,11 +125,13 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
     ASSERT_EQ(PoolGameScript::winner, 0);
     run(30);
     act("+1 print\n");
-    EXPECT_EQ(lastPrinted(), "screen: 1 | 0 | Ganador es Player 1 | REPETIR | MENU PRINCIPAL");
+    EXPECT_EQ(
+        lastPrinted(),
+        "screen: PUNTOS P1: | 1 | PUNTOS P2: | 0 | Ganador es Player 1 | REPETIR | MENU PRINCIPAL");
 
     const int stage = SettingsKeys::RankChamp.read(engine);
     act("+1 click REPETIR\n+5 print\n");
-    EXPECT_EQ(lastPrinted(), "screen: 0 | 0 | JUEGO NORMAL | JUGAR");
+    EXPECT_EQ(lastPrinted(), "screen: PUNTOS P1: | 0 | PUNTOS P2: | 0 | JUEGO NORMAL | JUGAR");
     EXPECT_EQ(SettingsKeys::RankChamp.read(engine), stage);
     EXPECT_EQ(engine.time().timeScale, 0.0f);
 }
@@ -141,9 +143,11 @@ TEST_F(WindowedScreens, ClickScriptsLeadThroughTheChampionshipAndBackToTheMenu) 
     act("+1 click PLAY\n");
     decide(0);
     act("+1 print\n+1 click NEXT\n+5 print\n");
-    EXPECT_EQ(printed[0],
-              "screen: 0 | 0 | CHAMPIONSHIP: 8/8 | Winner is Player 1 | NEXT | MAIN MENU");
-    EXPECT_EQ(printed[1], "screen: 0 | 0 | CHAMPIONSHIP: 4/8 | PLAY");
+    EXPECT_EQ(
+        printed[0],
+        "screen: POINTS P1: | 0 | POINTS P2: | 0 | CHAMPIONSHIP: 8/8 | Winner is Player 1 | NEXT | "
+        "MAIN MENU");
+    EXPECT_EQ(printed[1], "screen: POINTS P1: | 0 | POINTS P2: | 0 | CHAMPIONSHIP: 4/8 | PLAY");
     EXPECT_EQ(SettingsKeys::AIlevel.read(engine), 1);
     act("+1 click PLAY\n");
     decide(1);
