@@ -8,6 +8,7 @@
 #include "common/TableLayers.h"
 #include "core/BasePlayer.h"
 #include "cue/CapaFantasma.h"
+#include "cue/GhostPair.h"
 #include "cue/PoolGhostBall.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
@@ -86,31 +87,15 @@ bool AI_CapaFantasma::localizarAhora() {
     return true;
 }
 
-GameObject* AI_CapaFantasma::makeGhost(const std::string& templateName, Vec3 at) {
-    GameObject* ghost = engine().instantiate(templateName, at, transform().rotation());
-    if (!ghost) {
-        engine().log().warning("AI_CapaFantasma.Iniciar: no template named '" + templateName +
-                               "'; the computer takes blind shots");
-        return nullptr;
-    }
-    if (ghost->getComponent<PoolGhostBall>() && ghost->getComponent<platform::Rigidbody>())
-        return ghost;
-    engine().log().warning(
-        "AI_CapaFantasma.Iniciar: template '" + templateName +
-        "' lacks a PoolGhostBall or a Rigidbody; the computer takes blind shots");
-    engine().destroy(*ghost);
-    return nullptr;
-}
-
 void AI_CapaFantasma::Iniciar() {
     // The ghosts are made once per scene and reused for every search.
     if (done) return;
-    GameObject* choque = makeGhost(bolaChoque, kObjectGhostPark);
-    GameObject* blanca = choque ? makeGhost(bolaBlanca, kCueGhostPark) : nullptr;
-    if (!blanca) {
-        if (choque) engine().destroy(*choque);
-        return;
-    }
+    const std::optional<GhostPair> ghosts =
+        GhostPair::make(*this, "AI_CapaFantasma.Iniciar", "the computer takes blind shots",
+                        bolaChoque, kObjectGhostPark, bolaBlanca, kCueGhostPark);
+    if (!ghosts) return;
+    GameObject* choque = ghosts->choque;
+    GameObject* blanca = ghosts->blanca;
     objChoque = choque;
     objBlanca = blanca;
     ghostBlanca = blanca->getComponent<PoolGhostBall>();

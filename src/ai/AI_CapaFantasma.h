@@ -210,8 +210,6 @@ private:
     bool ballCast(platform::Vec3 origin, platform::Vec3 direction, float distance,
                   platform::RaycastHit& hit);
 
-    platform::GameObject* makeGhost(const std::string& templateName, platform::Vec3 at);
-
     FrameWork frameWork_;
     platform::SequenceHandle localizar_;
     // The search set the time scale and has not given it back.

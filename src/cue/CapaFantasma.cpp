@@ -1,5 +1,6 @@
 #include "cue/CapaFantasma.h"
 
+#include "cue/GhostPair.h"
 #include "cue/PoolGhostBall.h"
 
 using platform::Vec3;
@@ -22,32 +23,15 @@ void CapaFantasma::start() {
     lineRenderer = &makeLine(scene(), "PreviewLine", &gameObject(), mt);
 }
 
-platform::GameObject* CapaFantasma::makeGhost(const std::string& templateName, Vec3 at) {
-    platform::GameObject* ghost = engine().instantiate(templateName, at, transform().rotation());
-    if (!ghost) {
-        engine().log().warning("CapaFantasma.Iniciar: no template named '" + templateName +
-                               "'; the shot preview stays off");
-        return nullptr;
-    }
-    if (!ghost->getComponent<PoolGhostBall>() || !ghost->getComponent<platform::Rigidbody>()) {
-        engine().log().warning(
-            "CapaFantasma.Iniciar: template '" + templateName +
-            "' lacks a PoolGhostBall or a Rigidbody; the shot preview stays off");
-        engine().destroy(*ghost);
-        return nullptr;
-    }
-    return ghost;
-}
-
 void CapaFantasma::Iniciar() {
     // The ghosts are made once per scene and reused for every aim.
     if (objBlanca && objChoque) return;
-    platform::GameObject* choque = makeGhost(bolaChoque, Vec3(-10, 5, 0));
-    platform::GameObject* blanca = choque ? makeGhost(bolaBlanca, Vec3(-6, 5, 0)) : nullptr;
-    if (!blanca) {
-        if (choque) engine().destroy(*choque);
-        return;
-    }
+    const std::optional<GhostPair> ghosts =
+        GhostPair::make(*this, "CapaFantasma.Iniciar", "the shot preview stays off", bolaChoque,
+                        Vec3(-10, 5, 0), bolaBlanca, Vec3(-6, 5, 0));
+    if (!ghosts) return;
+    platform::GameObject* choque = ghosts->choque;
+    platform::GameObject* blanca = ghosts->blanca;
     // The ghost templates carry no mesh renderer, so there is nothing to switch off: they are
     // never drawn.
     objChoque = choque;

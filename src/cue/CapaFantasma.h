@@ -66,7 +66,6 @@ protected:
     void update() override;
 
 private:
-    platform::GameObject* makeGhost(const std::string& templateName, platform::Vec3 at);
     void setLineEnabled(bool on);
 
     long simulations_ = 0;
