@@ -70,15 +70,18 @@ TableDef TableDef::snooker() {
     addPockets(t);
     const float baulk = t.cueBallSpot().x;
     const float pinkX = t.footSpot().x;
+    // As on a full-size table (3569 x 1778 mm inside the cushions): the D's radius, on which the
+    // yellow and the green stand, is 292 mm, and the black's spot 324 mm from the top cushion.
+    const float dRadius = t.width() * 292.0f / 1778.0f;
+    const float blackX = t.clothMaxX - t.length() * 324.0f / 3569.0f;
     t.balls.push_back({"WhiteBall", Type::WHITE, Colour::RED, {baulk, t.ballY, 0.4f}});
     struct Spot {
         Colour colour;
         float x, z;
     };
-    const Spot colours[] = {
-        {Colour::YELLOW, baulk, -0.75f}, {Colour::GREEN, baulk, 0.75f},
-        {Colour::BROWN, baulk, 0.0f},    {Colour::BLUE, t.centerX(), 0.0f},
-        {Colour::PURPLE, pinkX, 0.0f},   {Colour::BLACK, t.clothMaxX - 0.75f, 0}};
+    const Spot colours[] = {{Colour::YELLOW, baulk, -dRadius}, {Colour::GREEN, baulk, dRadius},
+                            {Colour::BROWN, baulk, 0.0f},      {Colour::BLUE, t.centerX(), 0.0f},
+                            {Colour::PURPLE, pinkX, 0.0f},     {Colour::BLACK, blackX, 0}};
     // Colours are numbered after the reds so that every ball's name carries a number.
     int number = 16;
     for (const Spot& s : colours)
