@@ -1,7 +1,5 @@
 #include "ads/HouseAdCreative.h"
 
-#include "core/staticValues.h"
-
 namespace {
 
 const HouseAdCreative kCreatives[] = {
@@ -9,53 +7,39 @@ const HouseAdCreative kCreatives[] = {
      "AdSnooker",
      {0.04f, 0.2f, 0.1f, 1},
      {0.95f, 0.3f, 0.25f, 1},
-     "SNOOKER",
-     "SNOOKER",
-     "Fifteen reds, six colours: clear the table.",
-     "Quince rojas, seis colores: limpia la mesa."},
+     {"SNOOKER", "SNOOKER"},
+     {"Fifteen reds, six colours: clear the table.",
+      "Quince rojas, seis colores: limpia la mesa."}},
     {"ThreeCushion",
      "AdThreeCushion",
      {0.06f, 0.1f, 0.26f, 1},
      {1.0f, 0.82f, 0.2f, 1},
-     "3 CUSHION",
-     "3 BANDAS",
-     "Three cushions before the last ball. No pockets, just angles.",
-     "Tres bandas antes de la última bola. Sin troneras, solo ángulos."},
+     {"3 CUSHION", "3 BANDAS"},
+     {"Hit both balls in one shot. No pockets, just angles.",
+      "Toca las dos bolas en un tiro. Sin troneras, solo ángulos."}},
     {"Championship",
      "AdChampionship",
      {0.2f, 0.03f, 0.06f, 1},
      {1.0f, 0.8f, 0.25f, 1},
-     "CHAMPIONSHIP",
-     "CAMPEONATO",
-     "Beat three rivals in a row and lift the cup.",
-     "Vence a tres rivales seguidos y levanta la copa."},
+     {"CHAMPIONSHIP", "CAMPEONATO"},
+     {"Beat three rivals in a row and lift the cup.",
+      "Vence a tres rivales seguidos y levanta la copa."}},
     {"TwoPlayers",
      "AdTwoPlayers",
      {0.1f, 0.12f, 0.16f, 1},
      {0.4f, 0.65f, 1.0f, 1},
-     "PLAY A FRIEND",
-     "JUEGA CON UN AMIGO",
-     "Two players, one device: pass the cue.",
-     "Dos jugadores, un dispositivo: pasa el taco."},
+     {"PLAY A FRIEND", "JUEGA CON UN AMIGO"},
+     {"Two players, one device: pass the cue.", "Dos jugadores, un dispositivo: pasa el taco."}},
     {"EightBall",
      "AdEightBall",
      {0.03f, 0.2f, 0.11f, 1},
      {0.98f, 0.8f, 0.1f, 1},
-     "8 BALL",
-     "BOLA 8",
-     "Stripes or solids: pot your group, then the black.",
-     "Lisas o rayadas: mete tu grupo y después la negra."},
+     {"8 BALL", "BOLA 8"},
+     {"Stripes or solids: pot your group, then the black.",
+      "Lisas o rayadas: mete tu grupo y después la negra."}},
 };
 
 }  // namespace
-
-std::string HouseAdCreative::title() const {
-    return staticValues::isUk ? titleEn : titleEs;
-}
-
-std::string HouseAdCreative::line() const {
-    return staticValues::isUk ? lineEn : lineEs;
-}
 
 std::span<const HouseAdCreative> HouseAdCreative::all() {
     return kCreatives;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RuleText.h"
 #include "platform/platform.h"
 
 struct HouseAdCreative {
@@ -15,14 +16,8 @@ struct HouseAdCreative {
     const char* sprite;
     platform::Color background;
     platform::Color accent;
-    const char* titleEn;
-    const char* titleEs;
-    const char* lineEn;
-    const char* lineEs;
-
-    // In the language of the run (staticValues::isUk), chosen when asked.
-    std::string title() const;
-    std::string line() const;
+    RuleText title;
+    RuleText line;
 
     static std::span<const HouseAdCreative> all();
     static std::vector<std::string> names();

@@ -108,9 +108,9 @@ void HouseAds::buildPage(platform::GameObject& canvas) {
 void HouseAds::paint(const Face& face, const HouseAdCreative& creative) {
     face.background->color = creative.background;
     face.art->sprite = creative.sprite;
-    face.title->text = creative.title();
+    face.title->text = creative.title.shown();
     face.title->color = creative.accent;
-    face.line->text = creative.line();
+    face.line->text = creative.line.shown();
     face.badge->text = staticValues::isUk ? "Ad" : "Anuncio";
     face.badge->color = {1, 1, 1, 0.7f};
 }

@@ -16,16 +16,12 @@ using Snooker = PoolBall::BallSnookerType;
 
 namespace {
 
-constexpr PoolGameScript::Phrase kTurn{": TURN!", ": SU TURNO"};
+constexpr RuleText kTurn{": TURN!", ": SU TURNO"};
 
 }  // namespace
 
-std::string PoolGameScript::Phrase::text() const {
-    return staticValues::isUk ? english : spanish;
-}
-
-void PoolGameScript::showTitleCard(const Phrase& card) {
-    BaseGameManager::showTitleCard(card.text());
+void PoolGameScript::showTitleCard(const RuleText& card) {
+    BaseGameManager::showTitleCard(card.shown());
 }
 
 bool PoolGameScript::judgeCueBallPocketed() {
@@ -214,12 +210,12 @@ void PoolGameScript::snookerGameOverTest() {
     endMatch(seat, seat, kWins);
 }
 
-void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const Phrase& suffix) {
+void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix) {
     if (m_gameover) return;
     m_gameover = true;
     winner = winnerSeat;
     const BasePlayer* named = playerAt(namedSeat);
-    BaseGameManager::gameover((named ? named->playerName : std::string()) + suffix.text());
+    BaseGameManager::gameover((named ? named->playerName : std::string()) + suffix.shown());
 }
 
 void PoolGameScript::respotColours() {
@@ -291,7 +287,7 @@ void PoolGameScript::changeTurnRPC(bool foul, int turn) {
 
     const bool computer = player && player->playerName.find("AI") != std::string::npos;
     if (PoolCue* cue = pb.get()) cue->Reiniciar(computer ? 0 : 1);
-    if (player) BaseGameManager::showTitleCard(player->playerName + kTurn.text());
+    if (player) BaseGameManager::showTitleCard(player->playerName + kTurn.shown());
     BaseGameManager::playersTurn(m_playerTurn);
     if (ButtonFireScript* fire = BtFireScript.get()) fire->ChangeTurno(m_playerTurn);
 }

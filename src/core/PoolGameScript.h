@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RuleText.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
@@ -22,12 +23,6 @@ public:
     enum class State { IDLE = 0, ROLLING = 1, DONE_ROLLING = 2 };
 
     // A text the player reads, in both languages; shown in the one selected when it is shown.
-    struct Phrase {
-        const char* english;
-        const char* spanish;
-        std::string text() const;
-    };
-
     // The cue ball's placement constraint; its turnoInicial is cleared by the first judged
     // shot. Set by the scene (the cue ball's own when left unset).
     platform::Ref<Constraint> ct;
@@ -115,24 +110,24 @@ public:
 
 protected:
     // Texts of more than one game.
-    static constexpr Phrase kWins{": Wins!", ": ¡GANA!"};
-    static constexpr Phrase kLoses{": LOSE!", ": ¡PIERDE!"};
-    static constexpr Phrase kCueBallPocketed{"FOUL - White ball pocketed!",
-                                             "FALTA - Bola blanca metida."};
-    static constexpr Phrase kNothingPocketed{"No ball pocketed.", "Ninguna bola metida."};
+    static constexpr RuleText kWins{": Wins!", ": ¡GANA!"};
+    static constexpr RuleText kLoses{": LOSE!", ": ¡PIERDE!"};
+    static constexpr RuleText kCueBallPocketed{"FOUL - White ball pocketed!",
+                                               "FALTA - Bola blanca metida."};
+    static constexpr RuleText kNothingPocketed{"No ball pocketed.", "Ninguna bola metida."};
 
     void start() override;
     void update() override;
     void onEnable() override;
     void onDisable() override;
 
-    static void showTitleCard(const Phrase& card);
+    static void showTitleCard(const RuleText& card);
     // The pool games' judgement of a cue ball pocketed in the shot: a foul of the first kind
     // with its card, and the cue ball may then be placed by hand. False when it stayed up.
     bool judgeCueBallPocketed();
     // Decides the match, once: seat `winnerSeat` wins, and the message is the name of the player
     // at `namedSeat` followed by `suffix`. Later calls change nothing.
-    void endMatch(int winnerSeat, int namedSeat, const Phrase& suffix);
+    void endMatch(int winnerSeat, int namedSeat, const RuleText& suffix);
     BasePlayer* playerAt(int seat) const;
 
 private:

@@ -72,6 +72,5 @@ void PoolGameScript3Bandas::win() {
     m_gameover = true;
     winner = m_playerTurn;
     const BasePlayer* shooter = m_currentPlayer.get();
-    BaseGameManager::gameover((shooter ? shooter->playerName : std::string()) +
-                              RuleText::wins().shown());
+    BaseGameManager::gameover((shooter ? shooter->playerName : std::string()) + kWins.shown());
 }

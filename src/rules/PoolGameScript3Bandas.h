@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/PoolGameScript.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 
 class PoolGameScript3Bandas : public PoolGameScript {
 public:

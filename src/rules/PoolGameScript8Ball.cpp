@@ -6,7 +6,7 @@
 namespace {
 
 // Any ball may be hit first, so the card is only ever shown when no ball was hit.
-constexpr PoolGameScript::Phrase kNoBallHit{"FOUL - wrong ball.", "FALTA - bola erronea."};
+constexpr RuleText kNoBallHit{"FOUL - wrong ball.", "FALTA - bola erronea."};
 
 }  // namespace
 

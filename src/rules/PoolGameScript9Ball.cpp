@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr PoolGameScript::Phrase kLowestFirst{"FOUL - Failed to hit the lowest ball first!",
-                                              "FALTA - Bola erronea tocada."};
+constexpr RuleText kLowestFirst{"FOUL - Failed to hit the lowest ball first!",
+                                "FALTA - Bola erronea tocada."};
 
 }  // namespace
 
@@ -43,10 +43,10 @@ bool PoolGameScript9Ball::handleFouls() {
     // A shot that touches no ball has not hit the lowest ball first either, whatever the shot
     // before it was judged.
     if (const WhiteBall* white = m_whiteBall.get(); !white || !white->m_hitBall) m_foul = true;
-    if (m_foul) m_foulSTR = kLowestFirst.text();
+    if (m_foul) m_foulSTR = kLowestFirst.shown();
     if (m_whiteEnteredPocket) {
         m_foul = true;
-        m_foulSTR = kCueBallPocketed.text();
+        m_foulSTR = kCueBallPocketed.shown();
     }
     if (m_foul) BaseGameManager::showTitleCard(m_foulSTR);
     m_ballIndex = -1;

@@ -7,8 +7,8 @@ using Type = PoolBall::BallType;
 
 namespace {
 
-constexpr PoolGameScript::Phrase kWrongBall{"FOUL - Bola rival o metida",
-                                            "FALTA - no se ha tocado nada o bola metida erronea."};
+constexpr RuleText kWrongBall{"FOUL - Bola rival o metida",
+                              "FALTA - no se ha tocado nada o bola metida erronea."};
 
 }  // namespace
 

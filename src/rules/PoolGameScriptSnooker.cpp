@@ -2,7 +2,7 @@
 
 #include "core/BaseGameManager.h"
 #include "core/BasePlayer.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 #include "table/WhiteBall.h"
 
 using Colour = PoolBall::BallSnookerType;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 
 class ButtonAimScript;
 class CapaFantasma;

@@ -3,7 +3,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/staticValues.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 #include "ui/MenuElegirModoInGame.h"
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"

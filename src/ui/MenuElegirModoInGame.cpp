@@ -1,7 +1,7 @@
 #include "ui/MenuElegirModoInGame.h"
 
 #include "common/SettingsKeys.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 
 namespace {
 

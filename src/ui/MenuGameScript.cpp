@@ -9,25 +9,24 @@
 #include "core/BaseGameManager.h"
 #include "core/MatchPlayers.h"
 #include "core/PoolGameScript.h"
+#include "core/RuleText.h"
 #include "core/staticValues.h"
 #include "cue/cameraScript.h"
 
 namespace {
 
-using Phrase = PoolGameScript::Phrase;
-
-constexpr Phrase kPlay{"PLAY", "JUGAR"};
-constexpr Phrase kMainMenu{"MAIN MENU", "MENU PRINCIPAL"};
-constexpr Phrase kPointsP1{"POINTS P1: ", "PUNTOS P1: "};
-constexpr Phrase kPointsP2{"POINTS P2: ", "PUNTOS P2: "};
-constexpr Phrase kNormalGame{"NORMAL GAME", "JUEGO NORMAL"};
-constexpr Phrase kChampionship{" CHAMPIONSHIP: ", " CAMPEONATO: "};
-constexpr Phrase kRetry{"RETRY", "REPETIR"};
-constexpr Phrase kNext{"NEXT", "SIGUIENTE"};
-constexpr Phrase kComputerWins{"Winner is Computer", "Ganador es la Maquina"};
-constexpr Phrase kFriendWins{"Winner is Player 2", "Ganador es Player 2"};
-constexpr Phrase kPlayer1Wins{"Winner is Player 1", "Ganador es Player 1"};
-constexpr Phrase kChampion{"WINNER OF CHAMPIONSHIP!", "¡ERES EL GANADOR DEL CAMPEONATO!"};
+constexpr RuleText kPlay{"PLAY", "JUGAR"};
+constexpr RuleText kMainMenu{"MAIN MENU", "MENU PRINCIPAL"};
+constexpr RuleText kPointsP1{"POINTS P1: ", "PUNTOS P1: "};
+constexpr RuleText kPointsP2{"POINTS P2: ", "PUNTOS P2: "};
+constexpr RuleText kNormalGame{"NORMAL GAME", "JUEGO NORMAL"};
+constexpr RuleText kChampionship{" CHAMPIONSHIP: ", " CAMPEONATO: "};
+constexpr RuleText kRetry{"RETRY", "REPETIR"};
+constexpr RuleText kNext{"NEXT", "SIGUIENTE"};
+constexpr RuleText kComputerWins{"Winner is Computer", "Ganador es la Maquina"};
+constexpr RuleText kFriendWins{"Winner is Player 2", "Ganador es Player 2"};
+constexpr RuleText kPlayer1Wins{"Winner is Player 1", "Ganador es Player 1"};
+constexpr RuleText kChampion{"WINNER OF CHAMPIONSHIP!", "¡ERES EL GANADOR DEL CAMPEONATO!"};
 
 // The mode of a championship, and the computer's top level, which the last stage plays at.
 constexpr int kChampionshipMode = 1;
@@ -60,7 +59,7 @@ void MenuGameScript::onDisable() {
 }
 
 std::string MenuGameScript::stageTitle() const {
-    return kChampionship.text() + std::to_string(rankChampionship) + "/8";
+    return kChampionship.shown() + std::to_string(rankChampionship) + "/8";
 }
 
 void MenuGameScript::start() {
@@ -76,10 +75,10 @@ void MenuGameScript::start() {
     rankChampionship = SettingsKeys::RankChamp.read(e);
     modoJuego = SettingsKeys::modoGame.read(e);
 
-    say(playText, kPlay.text());
-    say(salirText, kMainMenu.text());
-    say(txtPuntosP1, kPointsP1.text());
-    say(txtPuntosP2, kPointsP2.text());
+    say(playText, kPlay.shown());
+    say(salirText, kMainMenu.shown());
+    say(txtPuntosP1, kPointsP1.shown());
+    say(txtPuntosP2, kPointsP2.shown());
 
     show(pantalla, true);
     show(playButton, true);
@@ -90,7 +89,7 @@ void MenuGameScript::start() {
     show(pauseButton, false);
 
     if (modoJuego == 0)
-        say(tituloText, kNormalGame.text());
+        say(tituloText, kNormalGame.shown());
     else if (modoJuego == kChampionshipMode)
         say(tituloText, stageTitle());
 
@@ -116,24 +115,24 @@ void MenuGameScript::onGameOver(const std::string&) {
     show(retryButton, true);
     const bool championship = modoJuego == kChampionshipMode;
     if (PoolGameScript::winner != 0) {
-        say(retryText, kRetry.text());
+        say(retryText, kRetry.shown());
         // Player 2 is the computer only when one plays: a friend who wins is named as such.
-        say(ganador, nomAI > 0 ? kComputerWins.text() : kFriendWins.text());
+        say(ganador, nomAI > 0 ? kComputerWins.shown() : kFriendWins.shown());
         nextGame = false;
     } else if (championship && rankChampionship < kFinalStage) {
         // A normal game carries no stage of its own (a direct run stores none): only a
         // championship's final ends with the championship won.
-        say(ganador, kChampion.text());
+        say(ganador, kChampion.shown());
         show(retryButton, false);
     } else {
-        say(ganador, kPlayer1Wins.text());
+        say(ganador, kPlayer1Wins.shown());
         if (championship) {
             say(tituloText, stageTitle());
-            say(retryText, kNext.text());
+            say(retryText, kNext.shown());
             show(tituloText, true);
             nextGame = true;
         } else {
-            say(retryText, kRetry.text());
+            say(retryText, kRetry.shown());
             nextGame = false;
         }
     }

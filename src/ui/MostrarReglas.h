@@ -3,7 +3,7 @@
 // index of its match, 3, 5, 6 or 7) in English or Spanish.
 
 #include "platform/platform.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 
 class MostrarReglas : public platform::Component {
 public:

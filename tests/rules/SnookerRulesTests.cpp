@@ -8,7 +8,7 @@
 #include "GameSceneFixture.h"
 #include "common/SceneIndex.h"
 #include "rules/PoolGameScriptSnooker.h"
-#include "rules/RuleText.h"
+#include "core/RuleText.h"
 
 namespace {
 
