@@ -41,10 +41,6 @@ const HouseAdCreative kCreatives[] = {
 
 }  // namespace
 
-std::span<const HouseAdCreative> HouseAdCreative::all() {
-    return kCreatives;
-}
-
 std::vector<std::string> HouseAdCreative::names() {
     std::vector<std::string> out;
     for (const HouseAdCreative& c : kCreatives) out.emplace_back(c.name);

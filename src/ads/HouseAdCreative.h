@@ -3,7 +3,6 @@
 // way to play, with its picture (HouseAdArt), its colours and its texts in both languages.
 // The stand-in hands them out by name.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,6 @@ struct HouseAdCreative {
     RuleText title;
     RuleText line;
 
-    static std::span<const HouseAdCreative> all();
     static std::vector<std::string> names();
     // nullptr for a name that is not one of them.
     static const HouseAdCreative* find(std::string_view name);

@@ -6,6 +6,7 @@
 #include "ads/HouseAdCreative.h"
 #include "common/ReferenceScreen.h"
 #include "core/staticValues.h"
+#include "ui/MenuCanvasFit.h"
 
 using platform::Rect;
 using platform::Vec2;
@@ -41,9 +42,10 @@ void HouseAds::awake() {
 void HouseAds::build() {
     platform::GameObject& canvas = scene().createObject("HouseAdsCanvas", &gameObject());
     canvas.addComponent<platform::Canvas>().sortingOrder = kSortingOrder;
-    auto& scaler = canvas.addComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = {ReferenceScreen::Width, ReferenceScreen::Height};
-    scaler_ = &scaler;
+    canvas.addComponent<platform::CanvasScaler>().referenceResolution = {ReferenceScreen::Width,
+                                                                         ReferenceScreen::Height};
+    // Laid out like the menus and the match's HUD, so the 1280×720 layout always fits.
+    canvas.addComponent<MenuCanvasFit>();
     buildBanner(canvas);
     buildPage(canvas);
 }
@@ -116,12 +118,7 @@ void HouseAds::paint(const Face& face, const HouseAdCreative& creative) {
 }
 
 void HouseAds::lateUpdate() {
-    if (!scaler_) return;
-    // Laid out like the match's HUD: by the screen's height when it is wider than the 16:9
-    // reference, by its width otherwise, so the 1280×720 layout always fits.
-    const platform::Screen& screen = engine().screen();
-    if (screen.width > 0 && screen.height > 0)
-        scaler_->matchWidthOrHeight = screen.aspect() > ReferenceScreen::Aspect ? 1.0f : 0.0f;
+    if (!banner_) return;
     followBanner(engine().ads().visibleBanner());
     followInterstitial(engine().ads().shownInterstitial());
 }
@@ -133,13 +130,22 @@ void HouseAds::followBanner(const platform::BannerView* view) {
         bannerShown_.clear();
         return;
     }
-    auto& rect = *banner_->getComponent<platform::RectTransform>();
+    // Laid out and painted again only when another ad, another place or another language
+    // comes.
     const bool top = view->position() == platform::AdPosition::Top;
+    const Vec2 size(float(view->size().width), float(view->size().height));
+    if (bannerShown_ == creative->name && bannerEnglish_ == staticValues::isUk &&
+        bannerTop_ == top && bannerSize_ == size)
+        return;
+    bannerShown_ = creative->name;
+    bannerEnglish_ = staticValues::isUk;
+    bannerTop_ = top;
+    bannerSize_ = size;
+    auto& rect = *banner_->getComponent<platform::RectTransform>();
     const Vec2 anchor(0.5f, top ? 1.0f : 0.0f);
     rect.setAnchors(anchor, anchor);
     rect.setPivot(anchor);
     rect.setAnchoredPosition(Vec2(0, top ? -kBannerMargin : kBannerMargin));
-    const Vec2 size(float(view->size().width), float(view->size().height));
     rect.setSizeDelta(size);
     // The picture is square, as tall as the strip inside its inset; the texts start beside it.
     const float side = size.y - 2 * kBannerInset;
@@ -150,9 +156,6 @@ void HouseAds::followBanner(const platform::BannerView* view) {
         r.setSizeDelta(Vec2(-(left + kBannerInset), r.sizeDelta().y));
         r.setAnchoredPosition(Vec2(left, r.anchoredPosition().y));
     }
-    if (bannerShown_ == creative->name && bannerEnglish_ == staticValues::isUk) return;
-    bannerShown_ = creative->name;
-    bannerEnglish_ = staticValues::isUk;
     paint(bannerFace_, *creative);
 }
 

@@ -21,9 +21,8 @@ public:
     static constexpr float kBannerMargin = 7;
     static constexpr int kSortingOrder = 1000;
 
-    // The strip, the interstitial's page and its close button, once built (nullptr before).
+    // The strip and the interstitial's close button, once built (nullptr before).
     platform::GameObject* banner() const { return banner_.get(); }
-    platform::GameObject* page() const { return page_.get(); }
     platform::GameObject* closeButton() const { return close_.get(); }
 
 protected:
@@ -44,13 +43,13 @@ private:
     // Puts a creative's picture, colours and texts on the parts of one ad.
     static void paint(const Face& face, const HouseAdCreative& creative);
 
-    platform::Ref<platform::CanvasScaler> scaler_;
     platform::Ref<platform::GameObject> banner_, page_, close_;
     platform::Ref<platform::Label> countdown_, callToAction_;
     platform::Ref<platform::Image> callBackground_;
     Face bannerFace_, pageFace_;
     // What is on screen and in which language it was written.
     std::string bannerShown_, pageShown_;
-    bool bannerEnglish_ = false;
+    bool bannerEnglish_ = false, bannerTop_ = false;
+    platform::Vec2 bannerSize_{0};
     double pageShownAt_ = 0;
 };

@@ -6,7 +6,6 @@ ListPicker::ListPicker(int count, std::uint64_t seed) : m_random(seed) {
 
 void ListPicker::init(int count) {
     m_count = count > 0 ? count : 0;
-    m_inUse.assign(std::size_t(m_count), false);
     m_last = -1;
     reset();
 }

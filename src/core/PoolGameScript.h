@@ -22,7 +22,6 @@ class PoolGameScript : public platform::Component {
 public:
     enum class State { IDLE = 0, ROLLING = 1, DONE_ROLLING = 2 };
 
-    // A text the player reads, in both languages; shown in the one selected when it is shown.
     // The cue ball's placement constraint; its turnoInicial is cleared by the first judged
     // shot. Set by the scene (the cue ball's own when left unset).
     platform::Ref<Constraint> ct;

@@ -10,6 +10,7 @@
 
 class PoolGameScript3Bandas : public PoolGameScript {
 public:
+    const char* rulesName() const override { return "PoolGameScript3Bandas"; }
     // Points that win the match.
     int TotalCarambolas = 3;
     // Every shot counts as a carom: for trying the scoring out.

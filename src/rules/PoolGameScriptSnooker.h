@@ -10,6 +10,7 @@
 
 class PoolGameScriptSnooker : public PoolGameScript {
 public:
+    const char* rulesName() const override { return "PoolGameScriptSnooker"; }
     // The first ball the cue ball touched in the shot was a red.
     bool bolaRojaTocada = false;
     // Reds were still on the table when the cue ball touched its first ball: a red that

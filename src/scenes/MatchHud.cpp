@@ -122,12 +122,16 @@ platform::GameObject& MatchHud::button(platform::Scene& scene, platform::GameObj
     return o;
 }
 
-platform::GameObject& MatchHud::build(platform::Scene& scene) {
+platform::GameObject& MatchHud::canvas(platform::Scene& scene) {
     platform::GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
-    auto& scaler = canvas.addComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = kReference;
+    canvas.addComponent<platform::CanvasScaler>().referenceResolution = kReference;
     canvas.addComponent<ControlResolution>();
+    return canvas;
+}
+
+platform::GameObject& MatchHud::build(platform::Scene& scene) {
+    platform::GameObject& canvas = MatchHud::canvas(scene);
 
     platform::Slider& drag = slider(scene, canvas, "PowerSlider", kPowerSlider, true);
     platform::Slider& bar = slider(scene, canvas, "PowerBar", kPowerBar, false);

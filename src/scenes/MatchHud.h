@@ -28,6 +28,8 @@ public:
     static constexpr platform::Vec2 kCentre{0.5f, 0.5f};
 
     // The pieces, for other scenes' HUDs made in the same look.
+    // The screen-space canvas laid out from the reference screen and fitted to its shape.
+    static platform::GameObject& canvas(platform::Scene& scene);
     // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
     // its place to, as a fraction of the parent.
     static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,

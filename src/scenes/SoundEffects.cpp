@@ -1,6 +1,7 @@
 #include "scenes/SoundEffects.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "scenes/SoundSynth.h"
 
@@ -34,13 +35,13 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::cueStrike() {
     s.partial(0, kHeld, 2650, 0.3f, 0.012f);
     s.partial(0, kHeld, 4100, 0.2f, 0.007f);
     s.sweep(0, 260, 170, 0.02f, 0.35f, 0.035f);
-    return s.clip("CueStrike", 0.8f);
+    return std::move(s).clip("CueStrike", 0.8f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::ballClick() {
     SoundSynth s(0.1f);
     clack(s, 0, 1, 1);
-    return s.clip("BallClick", 0.85f);
+    return std::move(s).clip("BallClick", 0.85f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::cushionThud() {
@@ -50,7 +51,7 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::cushionThud() {
     s.partial(0, kHeld, 420, 0.15f, 0.03f);
     s.partial(0, kHeld, 760, 0.08f, 0.02f);
     s.noise(0, kHeld, 0.2f, 0.001f, 2000, 8000);
-    return s.clip("CushionThud", 0.8f);
+    return std::move(s).clip("CushionThud", 0.8f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::pocketDrop() {
@@ -72,7 +73,7 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::pocketDrop() {
         amplitude *= 0.72f;
     }
     s.noise(0.09f, 0.35f, 0.12f, 0.2f, 60, 400, 0.05f);
-    return s.clip("PocketDrop", 0.8f);
+    return std::move(s).clip("PocketDrop", 0.8f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::foulBuzz() {
@@ -82,7 +83,7 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::foulBuzz() {
     s.tone(SoundSynth::Wave::Square, 0, 0.45f, 98, 0.5f, held, warm);
     s.tone(SoundSynth::Wave::Saw, 0, 0.45f, 103.5f, 0.4f, held, warm);
     s.tone(SoundSynth::Wave::Square, 0, 0.45f, 196.5f, 0.2f, held, warm);
-    return s.clip("FoulBuzz", 0.7f);
+    return std::move(s).clip("FoulBuzz", 0.7f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::buttonClick() {
@@ -90,7 +91,7 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::buttonClick() {
     s.sweep(0, 2200, 1200, 0.008f, 0.6f, 0.012f);
     s.noise(0, kHeld, 0.3f, 0.001f, 3000, 12000);
     s.partial(0, kHeld, 3400, 0.15f, 0.005f);
-    return s.clip("ButtonClick", 0.6f);
+    return std::move(s).clip("ButtonClick", 0.6f);
 }
 
 std::shared_ptr<const platform::AudioClip> SoundEffects::rackClatter() {
@@ -105,5 +106,5 @@ std::shared_ptr<const platform::AudioClip> SoundEffects::rackClatter() {
     s.partial(0.85f, kHeld, 350, 0.5f, 0.04f);
     s.partial(0.85f, kHeld, 700, 0.25f, 0.03f);
     s.noise(0.85f, kHeld, 0.3f, 0.01f, 200, 3000);
-    return s.clip("RackClatter", 0.6f);
+    return std::move(s).clip("RackClatter", 0.6f);
 }

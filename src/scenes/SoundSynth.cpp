@@ -290,10 +290,6 @@ void SoundSynth::reverb(float wet) {
     }
 }
 
-std::shared_ptr<const platform::AudioClip> SoundSynth::clip(std::string name, float peak) const& {
-    return SoundSynth(*this).clip(std::move(name), peak);
-}
-
 std::shared_ptr<const platform::AudioClip> SoundSynth::clip(std::string name, float peak) && {
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));

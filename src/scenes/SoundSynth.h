@@ -43,9 +43,6 @@ public:
 
     explicit SoundSynth(float seconds);
 
-    float seconds() const { return float(samples_.size()) / kRate; }
-    const std::vector<float>& samples() const { return samples_; }
-
     // A sine from `start` s for `length` s (then released over 30 ms), rising over `attack` s
     // and falling by e every `decay` s. Frequencies at or above half the rate are left out.
     void partial(float start, float length, float frequency, float amplitude, float decay,
@@ -71,9 +68,8 @@ public:
     // A small room: four damped combs and two all-passes, mixed in at `wet`.
     void reverb(float wet);
 
-    // The sound as a clip at `peak` (0..1) at its loudest, its last milliseconds faded out; the
-    // second hands its samples over instead of copying them.
-    std::shared_ptr<const platform::AudioClip> clip(std::string name, float peak) const&;
+    // The sound as a clip at `peak` (0..1) at its loudest, its last milliseconds faded out; it
+    // hands its samples over instead of copying them.
     std::shared_ptr<const platform::AudioClip> clip(std::string name, float peak) &&;
 
     // The frequency of a MIDI note (69 is A4 at 440 Hz).

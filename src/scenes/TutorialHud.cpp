@@ -1,10 +1,8 @@
 #include "scenes/TutorialHud.h"
 
-#include "common/ReferenceScreen.h"
 #include "cue/ButtonAimScript.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
-#include "display/ControlResolution.h"
 #include "look/HudArt.h"
 #include "scenes/MatchHud.h"
 #include "tutorial/ButtonFireScriptTutorial.h"
@@ -20,7 +18,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 // Pixel rectangles on the reference canvas, from the bottom-left, off the table's cloth and
 // frame (x 136..1144, y 65..655) but for the menu panel: the controls where the match has them,
 // the menu button where the match's pause button sits, the skip button and the message in the
@@ -109,11 +106,7 @@ GameObject& anchorOver(platform::Scene& scene, GameObject& canvas, const char* n
 }  // namespace
 
 std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const Table& table) {
-    GameObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<platform::Canvas>();
-    auto& scaler = canvas.addComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = kReference;
-    canvas.addComponent<ControlResolution>();
+    GameObject& canvas = MatchHud::canvas(scene);
     auto& tutorial = canvas.addComponent<CanvasTutorial>();
 
     // The match's controls.

@@ -1,7 +1,7 @@
 #pragma once
-// A finger anchor over the table: a UI point kept where the main camera shows a point of the
-// table (or an object on it), so that the finger finds the cue ball and the cloth at every
-// screen shape and after every change of the camera's fit.
+// A finger anchor over the table: a UI point put where the main camera shows a point of the
+// table (or an object on it) whenever the finger reads it, so that the finger finds the cue
+// ball and the cloth at every screen shape and after every change of the camera's fit.
 
 #include "platform/platform.h"
 
@@ -13,9 +13,4 @@ public:
 
     // Moves the anchor's UI object onto the point's screen pixel now.
     void place();
-
-protected:
-    void start() override { place(); }
-    // After the game has moved things and the display settings have fitted the camera.
-    void lateUpdate() override { place(); }
 };

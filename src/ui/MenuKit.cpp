@@ -116,13 +116,6 @@ platform::Label& MenuKit::title(platform::Scene& scene, platform::GameObject& pa
     return label;
 }
 
-platform::Label& MenuKit::text(platform::Scene& scene, platform::GameObject& parent,
-                               const char* name, const Box& box, std::string text, float fontSize,
-                               platform::TextAlignment alignment) {
-    return caption(element(scene, parent, name, box), std::move(text), fontSize, S::cream,
-                   alignment);
-}
-
 MenuKit::Control MenuKit::pressable(platform::Scene& scene, platform::GameObject& parent,
                                     const char* name, const Box& box, std::string text,
                                     Emphasis emphasis, float rightMark) {

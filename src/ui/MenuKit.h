@@ -57,11 +57,6 @@ public:
     // A screen title: large, bold, cream, centred.
     static platform::Label& title(platform::Scene& scene, platform::GameObject& parent,
                                   const char* name, const Box& box, std::string text = {});
-    // Body text in cream, wrapped in its box.
-    static platform::Label& text(
-        platform::Scene& scene, platform::GameObject& parent, const char* name, const Box& box,
-        std::string text, float fontSize = 19,
-        platform::TextAlignment alignment = platform::TextAlignment::UpperLeft);
 
     // A big button with a centred caption.
     static Control button(platform::Scene& scene, platform::GameObject& parent, const char* name,

@@ -11,6 +11,9 @@ void StackLayout::start() {
 }
 
 void StackLayout::lateUpdate() {
+    // A stack inside a stack is laid out by the outer one, before it places it.
+    const platform::Transform* parent = transform().parent();
+    if (parent && parent->gameObject().getComponent<StackLayout>()) return;
     layout();
 }
 

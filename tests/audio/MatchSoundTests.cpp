@@ -29,8 +29,8 @@ TEST(MatchSound, EveryMatchSceneCarriesItsSoundAndMusicStartsWithTheRack) {
     SoundMatch m;
     platform::Engine& engine = m.engine;
     for (int scene : kMatchScenes) {
-        if (!engine.sceneTable().find(scene)) continue;
         SCOPED_TRACE(scene);
+        ASSERT_TRUE(engine.sceneTable().find(scene));
         engine.audio().clear();
         m.open(scene);
         for (platform::AudioSource* s : m.sources())

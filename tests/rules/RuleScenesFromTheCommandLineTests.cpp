@@ -15,6 +15,8 @@ struct SceneCase {
     const char* label;
     const char* scene;
     const char* named;
+    // The referee the report names.
+    const char* rules;
     // The card of the judgement of a soft shot straight up the table from the break.
     const char* card;
     friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.label; }
@@ -40,15 +42,18 @@ TEST_P(RuleSceneFromTheCommandLine, OpensHeadlessAndJudgesAShotByItsRules) {
     EXPECT_NE(out.str().find(std::string("showTitleCard ") + c.card + "\n"), std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("rest: every ball at rest"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::string("rules: ") + c.rules + "\n"), std::string::npos)
+        << out.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, RuleSceneFromTheCommandLine,
     ::testing::Values(
         // Up the table from the head string the cue ball meets only the cushion.
-        SceneCase{"ThreeCushion", "6", "3Cushion", "FAULT"},
+        SceneCase{"ThreeCushion", "6", "3Cushion", "PoolGameScript3Bandas", "FAULT"},
         // The green stands on the cue ball's way before any red.
-        SceneCase{"Snooker", "7", "Snooker", "FOUL - Wrong ball touched. -1 point"}),
+        SceneCase{"Snooker", "7", "Snooker", "PoolGameScriptSnooker",
+                  "FOUL - Wrong ball touched. -1 point"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,9 +122,12 @@ protected:
         for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
     }
 
+    // The scene's referee as `Rules`; a scene with another one ends the test as a failure.
     template <class Rules = PoolGameScript>
     Rules& referee() {
-        return *dynamic_cast<Rules*>(engine.findObjectOfType<PoolGameScript>());
+        auto* rules = dynamic_cast<Rules*>(engine.findObjectOfType<PoolGameScript>());
+        if (!rules) throw std::runtime_error("the scene has no referee of the rule set asked for");
+        return *rules;
     }
     WhiteBall& cue() { return *engine.findObjectOfType<WhiteBall>(); }
     PoolBall* ball(const std::string& name) {

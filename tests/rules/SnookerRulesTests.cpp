@@ -7,8 +7,8 @@
 
 #include "GameSceneFixture.h"
 #include "common/SceneIndex.h"
-#include "rules/PoolGameScriptSnooker.h"
 #include "core/RuleText.h"
+#include "rules/PoolGameScriptSnooker.h"
 
 namespace {
 

@@ -260,8 +260,10 @@ TEST_F(MainMenuTest, EscapeGoesBackAPanelAndNeverEndsTheGame) {
 
 TEST_F(MainMenuTest, ExitWaitsScaledTime) {
     open();
+    // At twice the speed the delay passes in half the real time.
+    engine.time().timeScale = 2;
     click("ExitButton");
-    runSeconds(MainMenuBonito::kExitDelay - 0.1f);
+    runSeconds(MainMenuBonito::kExitDelay / 2 - 0.1f);
     EXPECT_FALSE(engine.application().quitRequested());
     runSeconds(0.15f);
     EXPECT_TRUE(engine.application().quitRequested());

@@ -151,6 +151,8 @@ struct Mixer::Device {
         Mix_Music* music = nullptr;
         // The music stream reads its wave from here for as long as it lives.
         std::vector<Uint8> musicBytes;
+        // SDL_mixer refused it as music or as an effect: it is not tried, or reported, again.
+        bool musicFailed = false, chunkFailed = false;
     };
     struct Pending {
         Voice voice;
@@ -198,6 +200,8 @@ Mixer::Device::Sound* Mixer::Device::soundFor(const std::shared_ptr<const AudioC
                                               bool music) {
     Sound& sound = sounds[clip.get()];
     sound.clip = clip;
+    bool& failed = music ? sound.musicFailed : sound.chunkFailed;
+    if (failed) return nullptr;
     if (music && !sound.music) {
         sound.musicBytes = waveBytes(*clip);
         sound.music = Mix_LoadMUS_RW(
@@ -207,6 +211,7 @@ Mixer::Device::Sound* Mixer::Device::soundFor(const std::shared_ptr<const AudioC
         sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     }
     if ((music && sound.music) || (!music && sound.chunk)) return &sound;
+    failed = true;
     log.warning("audio: clip '" + clip->name() + "' cannot be played: " + Mix_GetError());
     return nullptr;
 }
