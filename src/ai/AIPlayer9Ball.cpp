@@ -2,7 +2,7 @@
 
 #include "table/PoolBall.h"
 
-PoolBall* AIPlayer9Ball::lowestBall() const {
+void AIPlayer9Ball::findBallAndPocket() {
     int best = 10;
     PoolBall* lowest = nullptr;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
@@ -17,17 +17,12 @@ PoolBall* AIPlayer9Ball::lowestBall() const {
             best = number;
         }
     }
-    return lowest;
-}
-
-bool AIPlayer9Ball::canUseBall(PoolBall* ball) {
-    return ball && ball == lowestBall();
-}
-
-void AIPlayer9Ball::findBallAndPocket() {
-    PoolBall* lowest = lowestBall();
     if (!lowest) return;
     m_targetBall = lowest;
     float nearest = 100000;
     m_targetPos = findClosestPocketToBall(lowest, nearest);
+}
+
+bool AIPlayer9Ball::canUseBall(PoolBall* ball) {
+    return ball && ball->ballIndex == PoolBall::lowestIndexOnTable(engine());
 }

@@ -8,8 +8,4 @@ class AIPlayer9Ball : public AIPlayer {
 public:
     void findBallAndPocket() override;
     bool canUseBall(PoolBall* ball) override;
-
-private:
-    // The lowest-numbered object ball still on the table; null when none is left.
-    PoolBall* lowestBall() const;
 };

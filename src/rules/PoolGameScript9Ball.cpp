@@ -1,7 +1,5 @@
 #include "rules/PoolGameScript9Ball.h"
 
-#include <algorithm>
-
 #include "core/BaseGameManager.h"
 #include "table/WhiteBall.h"
 
@@ -13,11 +11,7 @@ constexpr RuleText kLowestFirst{"FOUL - Failed to hit the lowest ball first!",
 }  // namespace
 
 int PoolGameScript9Ball::getLowestPoolBall() const {
-    int lowest = 1000;
-    for (const PoolBall* ball : engine().findObjectsOfType<PoolBall>())
-        if (ball != m_whiteBall.get() && !ball->pocketed)
-            lowest = std::min(lowest, ball->ballIndex);
-    return lowest;
+    return PoolBall::lowestIndexOnTable(engine());
 }
 
 void PoolGameScript9Ball::handleFirstBallHitByWhiteBall(PoolBall* ball) {

@@ -1,5 +1,6 @@
 #include "table/PoolBall.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/SceneIndex.h"
@@ -24,6 +25,13 @@ int numberFromName(const std::string& name) {
 }
 
 }  // namespace
+
+int PoolBall::lowestIndexOnTable(platform::Engine& engine) {
+    int lowest = 1000;
+    for (const PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (b->ballType != BallType::WHITE && !b->pocketed) lowest = std::min(lowest, b->ballIndex);
+    return lowest;
+}
 
 platform::Quat PoolBall::restOrientation() {
     return platform::quatFromEuler({0, 90, 0});

@@ -57,6 +57,11 @@ public:
     void onFireBall();
     bool isCueBall() const;
 
+    // The lowest ballIndex of the object balls still on the table (not the cue ball, not
+    // pocketed); 1000 when none is left. Nine-ball's ball on, for the cue, the referee and the
+    // computer alike.
+    static int lowestIndexOnTable(platform::Engine& engine);
+
 protected:
     void awake() override;
     void onEnable() override;
