@@ -285,7 +285,7 @@ std::optional<std::string> CommandLine::runnerContradiction(
         return "--matches plays " + std::to_string(MatchPlayers::kSeats) +
                " computers against each other: --computers must be " +
                std::to_string(MatchPlayers::kSeats);
-    if (!MatchRunner::isMatchScene(scene))
+    if (!SceneIndex::isMatch(scene))
         return "--matches needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
                std::to_string(scene);
     for (const char* f : {"--input", "--aim", "--speed", "--power", "--strike-frame", "--place",

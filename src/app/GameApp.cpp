@@ -66,11 +66,10 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 }
 
 // The match request, as the menus would store it: both counts together, never more players than
-// a table seats. A count given alone keeps the stored other as far as there are seats for it.
-// The counts are stored as a pair, so that one given alone never joins an earlier run's other:
-// computers default to none and the humans take the seats the computers leave. A window opened
-// straight on a table plays for two people on one device; one that starts anywhere else (the
-// menus) leaves the request to the game.
+// a table seats. The counts are stored as a pair, so that one given alone never joins an earlier
+// run's other: computers default to none and the humans take the seats the computers leave. A
+// window opened straight on a table plays for two people on one device; one that starts anywhere
+// else (the menus) leaves the request to the game.
 void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
     if (!options.humans && !options.computers &&
         (options.headless || !SceneIndex::isMatch(options.scene)))

@@ -117,17 +117,13 @@ std::string decimal(double v, int places) {
 
 }  // namespace
 
-bool MatchRunner::isMatchScene(int scene) {
-    return std::find(kScenes.begin(), kScenes.end(), scene) != kScenes.end();
-}
-
 std::string MatchRunner::sceneList() {
     std::string list;
-    for (std::size_t i = 0; i < kScenes.size(); ++i)
-        list += (i == 0                    ? ""
-                 : i + 1 == kScenes.size() ? " or "
-                                           : ", ") +
-                std::to_string(kScenes[i]);
+    for (std::size_t i = 0; i < SceneIndex::Matches.size(); ++i)
+        list += (i == 0                                ? ""
+                 : i + 1 == SceneIndex::Matches.size() ? " or "
+                                                       : ", ") +
+                std::to_string(SceneIndex::Matches[i]);
     return list;
 }
 

@@ -19,11 +19,6 @@ class Engine;
 
 class MatchRunner {
 public:
-    // The tables a match can be played on.
-    static constexpr std::array<int, 5> kScenes{
-        SceneIndex::EightBallRace, SceneIndex::EightBallClassic, SceneIndex::ThreeCushion,
-        SceneIndex::Snooker, SceneIndex::NineBall};
-    static bool isMatchScene(int scene);
     // "3, 5, 6, 7 or 20", for messages.
     static std::string sceneList();
 

@@ -1,6 +1,9 @@
 #pragma once
 // The build's scene list by index; the game opens scenes only by these numbers.
 
+#include <algorithm>
+#include <array>
+
 struct SceneIndex {
     static constexpr int Start = 0;
     static constexpr int Splash = 1;
@@ -16,8 +19,9 @@ struct SceneIndex {
     static constexpr int NineBall = 20;
 
     // The scenes of a match at a table, each behind its start and result screen.
+    static constexpr std::array<int, 5> Matches{EightBallRace, EightBallClassic, ThreeCushion,
+                                                Snooker, NineBall};
     static constexpr bool isMatch(int index) {
-        return index == EightBallRace || index == EightBallClassic || index == ThreeCushion ||
-               index == Snooker || index == NineBall;
+        return std::find(Matches.begin(), Matches.end(), index) != Matches.end();
     }
 };

@@ -110,9 +110,6 @@ void TableLook::gather() {
 }
 
 void TableLook::paintMarks(const ClothMarks::Drawing& drawing) {
-    if (marksPainted_ && drawing == marks_) return;
-    marks_ = drawing;
-    marksPainted_ = true;
     material_->setTexture("uMarks", markTexture(drawing));
     // An empty area tells the shader there is nothing to sample.
     material_->set("uMarksArea",

@@ -31,8 +31,6 @@ public:
     const std::vector<TableLayout::Box>& boxes() const { return boxes_; }
     const platform::Mesh& mesh() const { return *mesh_; }
     const std::shared_ptr<platform::Material>& material() const { return material_; }
-    // What the cloth shows baked into its texture: empty where the scene marks nothing.
-    const ClothMarks::Drawing& marks() const { return marks_; }
     // The balls' renderers, in the scene's order.
     const std::vector<platform::Ref<platform::MeshRenderer>>& balls() const { return balls_; }
     // How many shadows fall on the cloth this frame.
@@ -61,8 +59,6 @@ private:
     std::shared_ptr<platform::Mesh> mesh_ = std::make_shared<platform::Mesh>();
     std::shared_ptr<platform::Material> material_;
     TableLayout layout_;
-    ClothMarks::Drawing marks_;
-    bool marksPainted_ = false;
     std::uint64_t tableVersion_ = 0;
     int shadowsShown_ = 0;
 };

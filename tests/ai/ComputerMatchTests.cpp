@@ -26,7 +26,7 @@ MatchRunner::Result playMatch(int scene, std::array<int, 2> levels, std::uint64_
 }  // namespace
 
 TEST(ComputerMatches, EveryGameAtTheEasyLevelEndsWithAWinner) {
-    for (int scene : MatchRunner::kScenes) {
+    for (int scene : SceneIndex::Matches) {
         SCOPED_TRACE(scene);
         const MatchRunner::Result r = playMatch(scene, {0, 0}, 7);
         EXPECT_EQ(r.stalled, "");

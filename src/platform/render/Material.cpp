@@ -11,12 +11,15 @@ void Material::set(std::string_view name, const ShaderProperties::Value& value) 
 }
 
 void Material::setTexture(std::string_view sampler, std::shared_ptr<const Texture> texture) {
-    texturesVersion_ = nextRenderVersion();
     for (auto& [name, t] : textures_)
         if (name == sampler) {
+            // The same texture again changes nothing the renderer has to redo.
+            if (t == texture) return;
+            texturesVersion_ = nextRenderVersion();
             t = std::move(texture);
             return;
         }
+    texturesVersion_ = nextRenderVersion();
     textures_.emplace_back(std::string(sampler), std::move(texture));
 }
 
