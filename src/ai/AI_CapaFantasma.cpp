@@ -44,7 +44,7 @@ void AI_CapaFantasma::start() {
         setEnabled(false);
         return;
     }
-    localizar_ = startSequence(LocalizarAI(), "LocalizarAI");
+    startSequence(LocalizarAI(), "LocalizarAI");
     allPockets.clear();
     if (GameObject* group = pocketsGroup.get())
         for (platform::Transform* child : group->transform().children())

@@ -211,7 +211,6 @@ private:
                   platform::RaycastHit& hit);
 
     FrameWork frameWork_;
-    platform::SequenceHandle localizar_;
     // The search set the time scale and has not given it back.
     bool escalaPropia_ = false;
     // Simulated search: where the struck ghost was at the first physics step after both

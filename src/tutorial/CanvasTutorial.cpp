@@ -172,8 +172,12 @@ void CanvasTutorial::tutorialShot() {
 
 // ---------------------------------------------------------------- the lessons
 
+void CanvasTutorial::glide(void (TutorialControl::*move)()) {
+    if (TutorialControl* player = scriptDedo.get()) (player->*move)();
+}
+
 platform::Sequence CanvasTutorial::tutorial_Cue() {
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoAlButton();
+    glide(&TutorialControl::MoverDedoAlButton);
     co_await WaitSeconds{2};
     co_await WaitSeconds{0.4f};
     // Four presses of the aim button: a full circle.
@@ -184,28 +188,28 @@ platform::Sequence CanvasTutorial::tutorial_Cue() {
         pressAimButton();
         co_await WaitSeconds{i < 3 ? 0.4f : 0.8f};
     }
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoAlCentro();
+    glide(&TutorialControl::MoverDedoAlCentro);
     co_await WaitSeconds{2};
     co_await WaitSeconds{0.4f};
     // From here the finger stays down: a drag, first to the left, then to the right.
     press();
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoIzkCentro();
+    glide(&TutorialControl::MoverDedoIzkCentro);
     co_await WaitSeconds{2.2f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoIzkArriba();
+    glide(&TutorialControl::MoverDedoIzkArriba);
     co_await WaitSeconds{1.2f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoIzkAbajo();
+    glide(&TutorialControl::MoverDedoIzkAbajo);
     co_await WaitSeconds{2};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoDerCentro();
+    glide(&TutorialControl::MoverDedoDerCentro);
     co_await WaitSeconds{3};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoDerArriba();
+    glide(&TutorialControl::MoverDedoDerArriba);
     co_await WaitSeconds{1.2f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoDerAbajo();
+    glide(&TutorialControl::MoverDedoDerAbajo);
     co_await WaitSeconds{0.8f};
     ButtonSkip();
 }
 
 platform::Sequence CanvasTutorial::tutorialBall() {
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoDerCentroBall();
+    glide(&TutorialControl::MoverDedoDerCentroBall);
     co_await WaitSeconds{1.5f};
     press();
     if (TutorialControl* p = scriptDedo.get()) {
@@ -222,7 +226,7 @@ platform::Sequence CanvasTutorial::tutorialBall() {
 }
 
 platform::Sequence CanvasTutorial::tutorialPower() {
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoPowerArriba();
+    glide(&TutorialControl::MoverDedoPowerArriba);
     co_await WaitSeconds{2};
     press();
     co_await WaitSeconds{0.4f};
@@ -232,7 +236,7 @@ platform::Sequence CanvasTutorial::tutorialPower() {
     showPowerLine();
     showPowerText(kFullPowerText);
     co_await WaitSeconds{1.1f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoPowerAbajo();
+    glide(&TutorialControl::MoverDedoPowerAbajo);
     co_await WaitSeconds{2.3f};
     showPowerText(kLessPowerText);
     press();
@@ -240,14 +244,14 @@ platform::Sequence CanvasTutorial::tutorialPower() {
     release();
     setPower(kNoPower);
     co_await WaitSeconds{0.5f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoPowerCentro();
+    glide(&TutorialControl::MoverDedoPowerCentro);
     co_await WaitSeconds{1.9f};
     press();
     co_await WaitSeconds{0.4f};
     release();
     setPower(kLessonPower);
     co_await WaitSeconds{0.5f};
-    if (TutorialControl* p = scriptDedo.get()) p->MoverDedoPowerButton();
+    glide(&TutorialControl::MoverDedoPowerButton);
     co_await WaitSeconds{1.4f};
     press();
     co_await WaitSeconds{0.4f};

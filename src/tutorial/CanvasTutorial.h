@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
 #include "core/RuleText.h"
+#include "platform/platform.h"
 
 class ButtonAimScript;
 class CapaFantasma;
@@ -86,6 +86,8 @@ protected:
     void awake() override;
 
 private:
+    // Starts one of the tutorial player's glides, when there is a player.
+    void glide(void (TutorialControl::*move)());
     platform::Sequence tutorial_Cue();
     platform::Sequence tutorialBall();
     platform::Sequence tutorialPower();
