@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
@@ -42,7 +42,7 @@ struct AimTable {
         platform::GameObject* target = engine.find("Ball3");
         target->transform().setPosition(Vec3(-10, kBallY, 0));
         white->transform().setPosition(Vec3(-11, kBallY, 0));
-        BaseGameManager::ActiveGhostLayer();
+        hubOf(engine.activeScene()).ActiveGhostLayer();
         for (int i = 0; i < 60; ++i) engine.frame(kFrame);
     }
     void face(float yawDegrees) {

@@ -14,7 +14,6 @@
 #include <random>
 #include <vector>
 
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "scenes/TableBuilder.h"
 #include "table/WhiteBall.h"
@@ -28,7 +27,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kTableScene = 3;
 
 std::unique_ptr<platform::Engine> openTable(const TableDef& def) {
-    staticValues::isPause = false;
     auto engine = std::make_unique<platform::Engine>();
     engine->sceneTable().add(kTableScene, "Table",
                              [def](platform::Scene& s) { TableBuilder::build(s, def); });

@@ -1,8 +1,8 @@
 #include "ads/Gdpr_Panel.h"
 
 #include "ads/ManagerAds.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void Gdpr_Panel::highlight(int gdpr) {
 }
 
 void Gdpr_Panel::Idioma() {
-    const bool en = staticValues::isUk;
+    const bool en = RunState::of(engine()).isUk;
     if (platform::Label* t = txtPersonal.get())
         t->text = en ? "Personal Ads" : "Anuncios Personales";
     if (platform::Label* t = txtNoPersonal.get())

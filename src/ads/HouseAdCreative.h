@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/RuleText.h"
+#include "common/RuleText.h"
 #include "platform/platform.h"
 
 struct HouseAdCreative {

@@ -5,7 +5,7 @@
 #include "ads/AdsUi.h"
 #include "ads/HouseAdCreative.h"
 #include "common/ReferenceScreen.h"
-#include "core/staticValues.h"
+#include "common/RunState.h"
 #include "ui/MenuCanvasFit.h"
 
 using platform::Rect;
@@ -107,13 +107,14 @@ void HouseAds::buildPage(platform::GameObject& canvas) {
     page.setActive(false);
 }
 
-void HouseAds::paint(const Face& face, const HouseAdCreative& creative) {
+void HouseAds::paint(const Face& face, const HouseAdCreative& creative) const {
+    const bool isUk = RunState::of(engine()).isUk;
     face.background->color = creative.background;
     face.art->sprite = creative.sprite;
-    face.title->text = creative.title.shown();
+    face.title->text = creative.title.shown(isUk);
     face.title->color = creative.accent;
-    face.line->text = creative.line.shown();
-    face.badge->text = staticValues::isUk ? "Ad" : "Anuncio";
+    face.line->text = creative.line.shown(isUk);
+    face.badge->text = isUk ? "Ad" : "Anuncio";
     face.badge->color = {1, 1, 1, 0.7f};
 }
 
@@ -134,11 +135,11 @@ void HouseAds::followBanner(const platform::BannerView* view) {
     // comes.
     const bool top = view->position() == platform::AdPosition::Top;
     const Vec2 size(float(view->size().width), float(view->size().height));
-    if (bannerShown_ == creative->name && bannerEnglish_ == staticValues::isUk &&
+    if (bannerShown_ == creative->name && bannerEnglish_ == RunState::of(engine()).isUk &&
         bannerTop_ == top && bannerSize_ == size)
         return;
     bannerShown_ = creative->name;
-    bannerEnglish_ = staticValues::isUk;
+    bannerEnglish_ = RunState::of(engine()).isUk;
     bannerTop_ = top;
     bannerSize_ = size;
     auto& rect = *banner_->getComponent<platform::RectTransform>();
@@ -171,8 +172,8 @@ void HouseAds::followInterstitial(platform::InterstitialAd* ad) {
         pageShown_ = creative->name;
         pageShownAt_ = now;
         paint(pageFace_, *creative);
-        callToAction_->text =
-            staticValues::isUk ? "FIND IT IN THE MAIN MENU" : "BÚSCALO EN EL MENÚ PRINCIPAL";
+        callToAction_->text = RunState::of(engine()).isUk ? "FIND IT IN THE MAIN MENU"
+                                                          : "BÚSCALO EN EL MENÚ PRINCIPAL";
         callToAction_->color = creative->background;
         callBackground_->color = creative->accent;
     }

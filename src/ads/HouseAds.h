@@ -41,7 +41,7 @@ private:
     void followBanner(const platform::BannerView* view);
     void followInterstitial(platform::InterstitialAd* ad);
     // Puts a creative's picture, colours and texts on the parts of one ad.
-    static void paint(const Face& face, const HouseAdCreative& creative);
+    void paint(const Face& face, const HouseAdCreative& creative) const;
 
     platform::Ref<platform::GameObject> banner_, page_, close_;
     platform::Ref<platform::Label> countdown_, callToAction_;

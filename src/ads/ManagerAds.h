@@ -10,7 +10,7 @@
 //     every later match start;
 //   - the result screen's RETRY and NEXT, before their reload (MenuGameScript):
 //         if (ManagerAds* ads = ManagerAds::instance(engine()); ads && ads->ShowInterstitial())
-//             cameraScript::anuncio = 0;
+//             RunState::of(engine()).anuncio = 0;
 //   - the alternative main menu's ad button: ads->ShowInterstitial(), answer ignored;
 //   - the splash, which holds the menu back until ads->GetIsManagerLoad();
 //   - the consent panel: the manager's gdpr, and CambiarGDPR() for a choice.
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunState.h"
 #include "platform/platform.h"
 
 class ManagerAds : public platform::Component {

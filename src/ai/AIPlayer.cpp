@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ai/AI_CapaFantasma.h"
-#include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
 #include "cue/PoolCue.h"
@@ -39,7 +38,7 @@ bool AIPlayer::onTable(const PoolBall* ball) {
 void AIPlayer::awake() {
     BasePlayer::awake();
     // The snooker table may keep its balls under one parent, in the order the computer reads.
-    if (levelGame == SceneIndex::Snooker)
+    if (game.computer == GameTraits::Computer::Snooker)
         if (platform::GameObject* group = engine().find("BallSnooker")) {
             std::size_t next = 0;
             for (platform::Transform* child : group->transform().children()) {
@@ -103,8 +102,8 @@ platform::Sequence AIPlayer::fireBallIE() {
     shotHanded_ = false;
     ++turns_;
     co_await platform::WaitSeconds{0.1f};
-    // The carom table is three-cushion's, where a pocket game's routine finds no pocket.
-    const bool carom = levelGame == SceneIndex::Tutorial || levelGame == SceneIndex::ThreeCushion;
+    // On a carom table a pocket game's routine finds no pocket.
+    const bool carom = game.computer == GameTraits::Computer::Carom;
     if (!carom && AIlevel == 0) {
         startSequence(findTarget(), "findTarget");
         co_return;
@@ -365,8 +364,7 @@ void AIPlayer::DispararBola(int i, int p) {
 
 void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
     if (shotHanded_) return;
-    if (levelGame == SceneIndex::EightBallRace || levelGame == SceneIndex::EightBallClassic)
-        p /= kPointShotDivisor;
+    if (game.computer == GameTraits::Computer::EightBall) p /= kPointShotDivisor;
     lookAt(vec);
     m_power = p;
     m_targetBall = m_whiteBall.get();

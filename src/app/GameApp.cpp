@@ -15,10 +15,10 @@
 #include "app/Printable.h"
 #include "app/StopSignals.h"
 #include "app/WindowRunner.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
-#include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/MenuGameScript.h"
@@ -85,11 +85,11 @@ void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
     platform::Settings& settings = engine.settings();
     if (!options.language.empty())
         settings.setInt(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
-    staticValues::isUk = settings.hasKey(SettingsKeys::isUK)
-                             ? SettingsKeys::isUK.read(engine) != 0
-                             : engine.application().systemLanguage != "Spanish";
+    RunState::of(engine).isUk = settings.hasKey(SettingsKeys::isUK)
+                                    ? SettingsKeys::isUK.read(engine) != 0
+                                    : engine.application().systemLanguage != "Spanish";
     if (settings.hasKey(SettingsKeys::ControlGame))
-        staticValues::isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
+        RunState::of(engine).isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
 }
 
 }  // namespace
@@ -161,12 +161,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     loadRunFlags(engine, options);
     if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
     // A match opened by flag plays at once unless asked; the game's own flow shows the start
-    // screens. The choice is this run's alone.
-    struct StartScreens {
-        bool saved = MenuGameScript::showStartScreen;
-        ~StartScreens() { MenuGameScript::showStartScreen = saved; }
-    } restored;
-    MenuGameScript::showStartScreen = options.startScreen || !SceneIndex::isMatch(options.scene);
+    // screens.
+    RunState::of(engine).showStartScreen =
+        options.startScreen || !SceneIndex::isMatch(options.scene);
     const StopSignals stopSignals;
     const int code = options.headless
                          ? HeadlessRunner(engine, options, out, err, script.get()).run()

@@ -15,7 +15,8 @@
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
 #include "app/ScreenReader.h"
-#include "core/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
 
 using platform::Vec2;
 
@@ -55,13 +56,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-InputScript::InputScript() {
-    BaseGameManager::onPlayerTurn.subscribe(this, &InputScript::onPlayerTurn);
-}
+InputScript::InputScript() = default;
 
-InputScript::~InputScript() {
-    BaseGameManager::onPlayerTurn.unsubscribe(this, &InputScript::onPlayerTurn);
-}
+InputScript::~InputScript() = default;
 
 void InputScript::onPlayerTurn(int) {
     ++turnsSeen_;
@@ -211,6 +208,13 @@ bool InputScript::due(const Step& step, long frame) const {
 }
 
 void InputScript::feed(platform::Engine& engine, long frame, platform::Input& input) {
+    // The script is read before the engine exists; it hears the turns from its first frame on,
+    // before the first turn is given.
+    if (!listening_)
+        listening_ = HubListeners::of(engine).add([this](BaseGameManager& hub) {
+            return subscriptions(
+                hub.onPlayerTurn.subscribeScoped(this, &InputScript::onPlayerTurn));
+        });
     currentFrame_ = frame;
     if (releaseDue_ && frame >= releaseFrame_) {
         releaseDue_ = false;

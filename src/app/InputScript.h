@@ -19,11 +19,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "common/HubSubscription.h"
 #include "platform/platform.h"
 
 class InputScript {
@@ -97,6 +99,7 @@ private:
     long previousFrame_ = 0;
     long lastTurnFrame_ = -1;
     long turnsSeen_ = 0;
+    std::optional<HubSubscription> listening_;
     long turnsAtPrevious_ = 0;
     // A tap lets go on the frame after it pressed.
     bool releaseDue_ = false;

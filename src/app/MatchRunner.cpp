@@ -5,42 +5,29 @@
 #include <cstdio>
 
 #include "ai/AIPlayer.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
-#include "core/PoolGameScript.h"
-#include "core/staticValues.h"
-#include "cue/HumanPlayer.h"
+#include "common/ShotVerdict.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "table/PoolBall.h"
 
 namespace {
 
-// What the hub tells of one match: its shots, each judged when the referee has judged it (at the
-// stop of the balls), by the referee's own classification.
+// What the hub tells of one match: its shots, and how the referee's verdict on each counts it.
 class MatchWatch {
 public:
-    explicit MatchWatch(int scene)
-        : carom_(scene == SceneIndex::ThreeCushion),
-          classified_(scene != SceneIndex::NineBall && scene != SceneIndex::ThreeCushion) {
-        BaseGameManager::onFireBall.subscribe(this, &MatchWatch::onFireBall);
-        BaseGameManager::onBallEnterPocket.subscribe(this, &MatchWatch::onBallEnterPocket);
-        BaseGameManager::onFoul.subscribe(this, &MatchWatch::onFoul);
-        BaseGameManager::onBallStop.subscribe(this, &MatchWatch::onBallStop);
-        BaseGameManager::onGameOver.subscribe(this, &MatchWatch::onGameOver);
-    }
-    ~MatchWatch() {
-        BaseGameManager::onFireBall.unsubscribe(this, &MatchWatch::onFireBall);
-        BaseGameManager::onBallEnterPocket.unsubscribe(this, &MatchWatch::onBallEnterPocket);
-        BaseGameManager::onFoul.unsubscribe(this, &MatchWatch::onFoul);
-        BaseGameManager::onBallStop.unsubscribe(this, &MatchWatch::onBallStop);
-        BaseGameManager::onGameOver.unsubscribe(this, &MatchWatch::onGameOver);
+    explicit MatchWatch(platform::Engine& engine) {
+        listening_ = HubListeners::of(engine).add([this](BaseGameManager& hub) {
+            return subscriptions(hub.onFireBall.subscribeScoped(this, &MatchWatch::onFireBall),
+                                 hub.onShotJudged.subscribeScoped(this, &MatchWatch::onShotJudged));
+        });
     }
     MatchWatch(const MatchWatch&) = delete;
     MatchWatch& operator=(const MatchWatch&) = delete;
 
-    // The match's referee, whose classification of each shot is read.
-    platform::Ref<PoolGameScript> referee;
     int shots = 0;
     int judged = 0;
     int legalPots = 0;
@@ -48,66 +35,20 @@ public:
     bool over = false;
     int winner = -1;
 
-    // The shot that decided the match is not judged by the referee: it counts as a pot when it
-    // pocketed a ball without a foul.
-    void finish() {
-        if (!pending_) return;
-        pending_ = false;
-        if (!foulRaised_ && (pots_ > 0 || carom_)) ++legalPots;
-    }
-
 private:
-    void onFireBall() {
-        ++shots;
-        pending_ = true;
-        pots_ = 0;
-        foulRaised_ = false;
-    }
-    void onBallEnterPocket(const std::string&, PoolBall* ball) {
-        if (pending_ && ball && !ball->isCueBall()) ++pots_;
-    }
-    // Raised for every shot that ends the visit, a plain miss included.
-    void onFoul(const std::string&) { foulRaised_ = true; }
-    void onBallStop() {
-        if (!pending_) return;
-        pending_ = false;
-        ++judged;
-        // Eight-ball and snooker classify the shot: -1 a legal pot, 1 and 2 fouls. Nine-ball
-        // raises the foul of every foul it finds, and the carom game raises one for a shot that
-        // missed the carom: there a shot without one scored.
-        if (classified_) {
-            const int kind = referee ? referee->tipoFalta : 0;
-            if (kind >= 1) ++fouls;
-            if (kind == -1) ++legalPots;
-        } else if (carom_) {
-            if (!foulRaised_) ++legalPots;
-        } else if (foulRaised_) {
-            ++fouls;
-        } else if (pots_ > 0) {
-            ++legalPots;
+    void onFireBall() { ++shots; }
+    void onShotJudged(const ShotVerdict& v) {
+        if (v.judged) ++judged;
+        if (v.countedFoul) ++fouls;
+        if (v.scored) ++legalPots;
+        if (v.decided && !over) {
+            over = true;
+            winner = v.winner;
         }
     }
-    void onGameOver(const std::string&) {
-        if (over) return;
-        over = true;
-        winner = PoolGameScript::winner;
-    }
 
-    bool carom_;
-    bool classified_;
-    bool pending_ = false;
-    int pots_ = 0;
-    bool foulRaised_ = false;
+    HubSubscription listening_;
 };
-
-// The run-wide state a match starts from, as at launch, so that a match does not depend on the
-// one played before it.
-void resetRunFlags() {
-    staticValues::isPause = false;
-    staticValues::isUk = true;
-    PoolGameScript::sacarBolaBlanca = true;
-    HumanPlayer::sacarBolaBlanca = true;
-}
 
 std::string decimal(double v, int places) {
     char text[64];
@@ -153,8 +94,9 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     settings.setInt(SettingsKeys::nomHumans, 0);
     settings.setInt(SettingsKeys::nomAI, 2);
     settings.setInt(SettingsKeys::AIlevel, levels[0]);
-    resetRunFlags();
-    MatchWatch watch(options_.scene);
+    // The runner's matches are judged and reported in English.
+    RunState::of(engine).isUk = true;
+    MatchWatch watch(engine);
     if (!engine.openScene(options_.scene)) {
         result.stalled = "the scene did not open";
         return result;
@@ -162,7 +104,6 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     const float frameTime = options_.frameTime;
     // The players and the balls exist after the first frame, and no shot is chosen in it.
     engine.frame(frameTime);
-    watch.referee = engine.findObjectOfType<PoolGameScript>();
     applyLevels(engine, levels);
     platform::Random& random = engine.random();
     for (PoolBall* ball : engine.findObjectsOfType<PoolBall>()) {
@@ -191,7 +132,6 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
             break;
         }
     }
-    watch.finish();
     result.winner = watch.over ? watch.winner : -1;
     result.shots = watch.shots;
     result.legalPots = watch.legalPots;

@@ -2,35 +2,28 @@
 
 #include <cstdio>
 
-#include "core/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
+#include "common/ShotVerdict.h"
 #include "core/PoolGameScript.h"
 #include "table/PoolBall.h"
 
 ShotReporter::ShotReporter(platform::Engine& engine, std::ostream& out)
     : engine_(engine), out_(out) {
-    BaseGameManager::onFireBall.subscribe(this, &ShotReporter::onFireBall);
-    BaseGameManager::onWhiteBallHitBall.subscribe(this, &ShotReporter::onWhiteBallHitBall);
-    BaseGameManager::onBallHitBall.subscribe(this, &ShotReporter::onBallHitBall);
-    BaseGameManager::onBallHitWall.subscribe(this, &ShotReporter::onBallHitWall);
-    BaseGameManager::onBallEnterPocket.subscribe(this, &ShotReporter::onBallEnterPocket);
-    BaseGameManager::onFoul.subscribe(this, &ShotReporter::onFoul);
-    BaseGameManager::onPlayerTurn.subscribe(this, &ShotReporter::onPlayerTurn);
-    BaseGameManager::onShowTitleCard.subscribe(this, &ShotReporter::onShowTitleCard);
-    BaseGameManager::onGameOver.subscribe(this, &ShotReporter::onGameOver);
-    BaseGameManager::onBallStop.subscribe(this, &ShotReporter::onBallStop);
-}
-
-ShotReporter::~ShotReporter() {
-    BaseGameManager::onFireBall.unsubscribe(this, &ShotReporter::onFireBall);
-    BaseGameManager::onWhiteBallHitBall.unsubscribe(this, &ShotReporter::onWhiteBallHitBall);
-    BaseGameManager::onBallHitBall.unsubscribe(this, &ShotReporter::onBallHitBall);
-    BaseGameManager::onBallHitWall.unsubscribe(this, &ShotReporter::onBallHitWall);
-    BaseGameManager::onBallEnterPocket.unsubscribe(this, &ShotReporter::onBallEnterPocket);
-    BaseGameManager::onFoul.unsubscribe(this, &ShotReporter::onFoul);
-    BaseGameManager::onPlayerTurn.unsubscribe(this, &ShotReporter::onPlayerTurn);
-    BaseGameManager::onShowTitleCard.unsubscribe(this, &ShotReporter::onShowTitleCard);
-    BaseGameManager::onGameOver.unsubscribe(this, &ShotReporter::onGameOver);
-    BaseGameManager::onBallStop.unsubscribe(this, &ShotReporter::onBallStop);
+    listening_ = HubListeners::of(engine).add([this](BaseGameManager& hub) {
+        return subscriptions(
+            hub.onFireBall.subscribeScoped(this, &ShotReporter::onFireBall),
+            hub.onWhiteBallHitBall.subscribeScoped(this, &ShotReporter::onWhiteBallHitBall),
+            hub.onBallHitBall.subscribeScoped(this, &ShotReporter::onBallHitBall),
+            hub.onBallHitWall.subscribeScoped(this, &ShotReporter::onBallHitWall),
+            hub.onBallEnterPocket.subscribeScoped(this, &ShotReporter::onBallEnterPocket),
+            hub.onFoul.subscribeScoped(this, &ShotReporter::onFoul),
+            hub.onPlayerTurn.subscribeScoped(this, &ShotReporter::onPlayerTurn),
+            hub.onShowTitleCard.subscribeScoped(this, &ShotReporter::onShowTitleCard),
+            hub.onGameOver.subscribeScoped(this, &ShotReporter::onGameOver),
+            hub.onBallStop.subscribeScoped(this, &ShotReporter::onBallStop),
+            hub.onShotJudged.subscribeScoped(this, &ShotReporter::onShotJudged));
+    });
 }
 
 void ShotReporter::line(const std::string& text) {
@@ -92,13 +85,13 @@ void ShotReporter::judgement(const std::string& verdict, bool judged) {
     line("shot " + std::to_string(shots_) + ": first ball " +
          (shotFirstBall_.empty() ? std::string("none") : shotFirstBall_) + ", pocketed" +
          (pocketed.empty() ? std::string(" none") : pocketed) + ", " + verdict);
-    const PoolGameScript* referee = engine_.findObjectOfType<PoolGameScript>();
+    const MatchContext& match = MatchContext::of(engine_.activeScene());
     std::string cards;
     for (const std::string& c : shotCards_) cards += (cards.empty() ? "\"" : ", \"") + c + "\"";
     line("judgement: " + ruleSet() + ", tipoFalta " +
-         (referee && judged ? std::to_string(referee->tipoFalta) : std::string("-")) + ", " +
-         verdict + ", cards " + (cards.empty() ? std::string("none") : cards) + ", score " +
-         std::to_string(PoolGameScript::puntosP1) + "-" + std::to_string(PoolGameScript::puntosP2));
+         (judged ? std::to_string(verdict_.tipoFalta) : std::string("-")) + ", " + verdict +
+         ", cards " + (cards.empty() ? std::string("none") : cards) + ", score " +
+         std::to_string(match.puntosP1) + "-" + std::to_string(match.puntosP2));
 }
 
 std::string ShotReporter::ruleSet() const {
@@ -113,8 +106,12 @@ void ShotReporter::onShowTitleCard(const std::string& title) {
 
 void ShotReporter::onGameOver(const std::string& results) {
     line("gameover " + results);
-    if (result_.empty()) decidedInShot_ = judging_;
     result_ = results;
+}
+
+void ShotReporter::onShotJudged(const ShotVerdict& verdict) {
+    verdict_ = verdict;
+    if (verdict.decidedInShot) decidedInShot_ = true;
 }
 
 void ShotReporter::finish() {
@@ -138,5 +135,6 @@ void ShotReporter::newMatch() {
 
 std::string ShotReporter::winnerLine() const {
     if (result_.empty()) return "";
-    return "winner: " + std::to_string(PoolGameScript::winner) + " " + result_;
+    return "winner: " + std::to_string(MatchContext::of(engine_.activeScene()).winner) + " " +
+           result_;
 }

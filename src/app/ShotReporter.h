@@ -2,13 +2,15 @@
 // Listens to the hub during a headless run and prints what happened, one line an event, with
 // the frame and the game time; the many contact clicks are only counted. At each hand-over it
 // sums up the shot before it (first ball touched, balls pocketed, foul) and the referee's
-// judgement of it (its classification, foul or not, the title cards it raised, the scores),
+// verdict on it (its classification, foul or not, the title cards it raised, the scores),
 // then who plays next. It remembers how the match ended for the end of the run.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/HubSubscription.h"
+#include "common/ShotVerdict.h"
 #include "platform/platform.h"
 
 class PoolBall;
@@ -16,7 +18,6 @@ class PoolBall;
 class ShotReporter {
 public:
     ShotReporter(platform::Engine& engine, std::ostream& out);
-    ~ShotReporter();
     ShotReporter(const ShotReporter&) = delete;
     ShotReporter& operator=(const ShotReporter&) = delete;
 
@@ -48,11 +49,13 @@ private:
     void onShowTitleCard(const std::string& title);
     void onGameOver(const std::string& results);
     void onBallStop();
+    void onShotJudged(const ShotVerdict& verdict);
     // The shot just played and the referee's judgement of it (`judged` false: the match was
     // decided before the balls stopped), with the scores as they stand.
     void judgement(const std::string& verdict, bool judged);
 
     platform::Engine& engine_;
+    HubSubscription listening_;
     std::ostream& out_;
     std::vector<std::string> pocketed_;
     int ballContacts_ = 0;
@@ -67,5 +70,9 @@ private:
     bool judging_ = false;
     int handOvers_ = 0;
     std::string result_;
+    // The referee's last verdict, whose classification the judgement prints.
+    ShotVerdict verdict_;
+    // The match was decided during a shot (its roll or its judgement): that shot has no
+    // hand-over, and is summed up at the end.
     bool decidedInShot_ = false;
 };

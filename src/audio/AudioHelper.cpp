@@ -1,21 +1,21 @@
 #include "audio/AudioHelper.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 
 void AudioHelper::onEnable() {
-    BaseGameManager::onBallEnterPocket.subscribe(this, &AudioHelper::onBallEnterPocket);
-    BaseGameManager::onFireBall.subscribe(this, &AudioHelper::onFireBall);
-    BaseGameManager::onBallHitBall.subscribe(this, &AudioHelper::onBallHitBall);
-    BaseGameManager::onBallHitWall.subscribe(this, &AudioHelper::onBallHitWall);
-    BaseGameManager::onFoul.subscribe(this, &AudioHelper::onFoul);
+    hubOf(*this).onBallEnterPocket.subscribe(this, &AudioHelper::onBallEnterPocket);
+    hubOf(*this).onFireBall.subscribe(this, &AudioHelper::onFireBall);
+    hubOf(*this).onBallHitBall.subscribe(this, &AudioHelper::onBallHitBall);
+    hubOf(*this).onBallHitWall.subscribe(this, &AudioHelper::onBallHitWall);
+    hubOf(*this).onFoul.subscribe(this, &AudioHelper::onFoul);
 }
 
 void AudioHelper::onDisable() {
-    BaseGameManager::onBallEnterPocket.unsubscribe(this, &AudioHelper::onBallEnterPocket);
-    BaseGameManager::onFireBall.unsubscribe(this, &AudioHelper::onFireBall);
-    BaseGameManager::onBallHitBall.unsubscribe(this, &AudioHelper::onBallHitBall);
-    BaseGameManager::onBallHitWall.unsubscribe(this, &AudioHelper::onBallHitWall);
-    BaseGameManager::onFoul.unsubscribe(this, &AudioHelper::onFoul);
+    hubOf(*this).onBallEnterPocket.unsubscribe(this, &AudioHelper::onBallEnterPocket);
+    hubOf(*this).onFireBall.unsubscribe(this, &AudioHelper::onFireBall);
+    hubOf(*this).onBallHitBall.unsubscribe(this, &AudioHelper::onBallHitBall);
+    hubOf(*this).onBallHitWall.unsubscribe(this, &AudioHelper::onBallHitWall);
+    hubOf(*this).onFoul.unsubscribe(this, &AudioHelper::onFoul);
 }
 
 void AudioHelper::play(const std::shared_ptr<const platform::AudioClip>& clip, float volumeScale) {

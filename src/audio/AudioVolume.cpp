@@ -1,7 +1,7 @@
 #include "audio/AudioVolume.h"
 
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 
 void AudioVolume::awake() {
     source_ = getComponent<platform::AudioSource>();
@@ -14,11 +14,11 @@ void AudioVolume::awake() {
 }
 
 void AudioVolume::onEnable() {
-    BaseGameManager::onToggleAudio.subscribe(this, &AudioVolume::onSetAudioVolume);
+    hubOf(*this).onToggleAudio.subscribe(this, &AudioVolume::onSetAudioVolume);
 }
 
 void AudioVolume::onDisable() {
-    BaseGameManager::onToggleAudio.unsubscribe(this, &AudioVolume::onSetAudioVolume);
+    hubOf(*this).onToggleAudio.unsubscribe(this, &AudioVolume::onSetAudioVolume);
 }
 
 void AudioVolume::onSetAudioVolume() {

@@ -1,13 +1,12 @@
 #include "core/BasePlayer.h"
 
-#include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "cue/PoolCue.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
 
 void BasePlayer::awake() {
-    levelGame = engine().activeScene().index();
+    game = MatchContext::of(*this).game;
     // The cue may be hidden between turns; it is still the one cue of the table.
     const std::vector<PoolCue*> cues = engine().findObjectsOfType<PoolCue>(true);
     m_cue = cues.empty() ? nullptr : cues.front();
@@ -26,24 +25,24 @@ void BasePlayer::start() {
 }
 
 void BasePlayer::onEnable() {
-    BaseGameManager::onGameOver.subscribe(this, &BasePlayer::onGameOver);
+    hubOf(*this).onGameOver.subscribe(this, &BasePlayer::onGameOver);
     // Through the member pointer of a virtual: a raise reaches the most derived override.
-    BaseGameManager::onPlayerTurn.subscribe(this, &BasePlayer::onPlayerTurn);
-    BaseGameManager::onResetPlayer.subscribe(this, &BasePlayer::onResetPlayer);
-    BaseGameManager::onSetStripesOrSolids.subscribe(this, &BasePlayer::onSetStripesOrSolids);
-    BaseGameManager::onGameStart.subscribe(this, &BasePlayer::onGameStart);
+    hubOf(*this).onPlayerTurn.subscribe(this, &BasePlayer::onPlayerTurn);
+    hubOf(*this).onResetPlayer.subscribe(this, &BasePlayer::onResetPlayer);
+    hubOf(*this).onSetStripesOrSolids.subscribe(this, &BasePlayer::onSetStripesOrSolids);
+    hubOf(*this).onGameStart.subscribe(this, &BasePlayer::onGameStart);
 }
 
 void BasePlayer::onDisable() {
-    BaseGameManager::onGameOver.unsubscribe(this, &BasePlayer::onGameOver);
-    BaseGameManager::onPlayerTurn.unsubscribe(this, &BasePlayer::onPlayerTurn);
-    BaseGameManager::onResetPlayer.unsubscribe(this, &BasePlayer::onResetPlayer);
-    BaseGameManager::onSetStripesOrSolids.unsubscribe(this, &BasePlayer::onSetStripesOrSolids);
-    BaseGameManager::onGameStart.unsubscribe(this, &BasePlayer::onGameStart);
+    hubOf(*this).onGameOver.unsubscribe(this, &BasePlayer::onGameOver);
+    hubOf(*this).onPlayerTurn.unsubscribe(this, &BasePlayer::onPlayerTurn);
+    hubOf(*this).onResetPlayer.unsubscribe(this, &BasePlayer::onResetPlayer);
+    hubOf(*this).onSetStripesOrSolids.unsubscribe(this, &BasePlayer::onSetStripesOrSolids);
+    hubOf(*this).onGameStart.unsubscribe(this, &BasePlayer::onGameStart);
 }
 
 bool BasePlayer::areAllBallsDown() {
-    if (levelGame != SceneIndex::EightBallClassic && levelGame != SceneIndex::NineBall) return true;
+    if (game.groups == GameTraits::Groups::None) return true;
     if (m_greaterThen8 == 0) return false;
     const PoolBall::BallType own =
         m_greaterThen8 == 1 ? PoolBall::BallType::STRIPE : PoolBall::BallType::SOLID;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameTraits.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
@@ -37,8 +38,8 @@ public:
     std::string playerName = "Player 1";
     // The foul flag of the last hand-over.
     bool foul = true;
-    // Active scene index at creation.
-    int levelGame = 0;
+    // The game of the scene, read at creation.
+    GameTraits game;
     // Shots left in the current visit.
     int numDisparos = 1;
     // Snooker: a red went down, a colour may follow.

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/MatchPlayers.h"
 
 void LevelLoader::onEnable() {
-    BaseGameManager::onConnect.subscribe(this, &LevelLoader::connect);
+    hubOf(*this).onConnect.subscribe(this, &LevelLoader::connect);
 }
 
 void LevelLoader::onDisable() {
-    BaseGameManager::onConnect.unsubscribe(this, &LevelLoader::connect);
+    hubOf(*this).onConnect.unsubscribe(this, &LevelLoader::connect);
 }
 
 void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI, int modoGame,

@@ -1,7 +1,7 @@
 #include "core/PlayerSpawner.h"
 
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
 #include "core/MatchPlayers.h"
 
 void PlayerSpawner::start() {
@@ -10,7 +10,7 @@ void PlayerSpawner::start() {
     if (engine().activeScene().index() == SceneIndex::Start) players = {0, MatchPlayers::kSeats};
     for (int i = 1; i <= players.humans; ++i) spawn("HumanPlayer" + std::to_string(i));
     for (int j = 0; j < players.computers; ++j) spawn(aiToSpawn + "AIPlayer" + std::to_string(j));
-    BaseGameManager::startGame();
+    hubOf(*this).startGame();
 }
 
 void PlayerSpawner::spawn(const std::string& templateName) {

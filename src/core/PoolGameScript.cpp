@@ -2,17 +2,14 @@
 
 #include <cstdlib>
 
-#include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "core/BasePlayer.h"
-#include "core/staticValues.h"
 #include "cue/ButtonFireScript.h"
 #include "cue/PoolCue.h"
 #include "table/Constraint.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
-
-using Snooker = PoolBall::BallSnookerType;
 
 namespace {
 
@@ -21,70 +18,55 @@ constexpr RuleText kTurn{": TURN!", ": SU TURNO"};
 }  // namespace
 
 void PoolGameScript::showTitleCard(const RuleText& card) {
-    BaseGameManager::showTitleCard(card.shown());
+    hubOf(*this).showTitleCard(shown(card));
+}
+
+MatchContext& PoolGameScript::match() const {
+    return MatchContext::of(*this);
+}
+
+std::string PoolGameScript::shown(const RuleText& text) const {
+    return text.shown(RunState::of(engine()).isUk);
 }
 
 bool PoolGameScript::judgeCueBallPocketed() {
     if (!m_whiteEnteredPocket) return false;
     showTitleCard(kCueBallPocketed);
-    sacarBolaBlanca = true;
+    RunState::of(engine()).sacarBolaBlanca = true;
     tipoFalta = 1;
     return true;
 }
 
 void PoolGameScript::onEnable() {
-    BaseGameManager::onFireBall.subscribe(this, &PoolGameScript::onFireBall);
-    BaseGameManager::onBallEnterPocket.subscribe(this, &PoolGameScript::onBallEnterPocket);
-    BaseGameManager::onWhiteBallHitBall.subscribe(this, &PoolGameScript::onWhiteBallHitWall);
-    BaseGameManager::onGameStart.subscribe(this, &PoolGameScript::onGameStart);
-    BaseGameManager::onIsMyTurn.subscribe(this, &PoolGameScript::onIsMyTurn);
+    hubOf(*this).onFireBall.subscribe(this, &PoolGameScript::onFireBall);
+    hubOf(*this).onBallEnterPocket.subscribe(this, &PoolGameScript::onBallEnterPocket);
+    hubOf(*this).onWhiteBallHitBall.subscribe(this, &PoolGameScript::onWhiteBallHitWall);
+    hubOf(*this).onGameStart.subscribe(this, &PoolGameScript::onGameStart);
+    hubOf(*this).onIsMyTurn.subscribe(this, &PoolGameScript::onIsMyTurn);
+    hubOf(*this).onShowTitleCard.subscribe(this, &PoolGameScript::onShowTitleCard);
 }
 
 void PoolGameScript::onDisable() {
-    BaseGameManager::onFireBall.unsubscribe(this, &PoolGameScript::onFireBall);
-    BaseGameManager::onBallEnterPocket.unsubscribe(this, &PoolGameScript::onBallEnterPocket);
-    BaseGameManager::onWhiteBallHitBall.unsubscribe(this, &PoolGameScript::onWhiteBallHitWall);
-    BaseGameManager::onGameStart.unsubscribe(this, &PoolGameScript::onGameStart);
-    BaseGameManager::onIsMyTurn.unsubscribe(this, &PoolGameScript::onIsMyTurn);
+    hubOf(*this).onFireBall.unsubscribe(this, &PoolGameScript::onFireBall);
+    hubOf(*this).onBallEnterPocket.unsubscribe(this, &PoolGameScript::onBallEnterPocket);
+    hubOf(*this).onWhiteBallHitBall.unsubscribe(this, &PoolGameScript::onWhiteBallHitWall);
+    hubOf(*this).onGameStart.unsubscribe(this, &PoolGameScript::onGameStart);
+    hubOf(*this).onIsMyTurn.unsubscribe(this, &PoolGameScript::onIsMyTurn);
+    hubOf(*this).onShowTitleCard.unsubscribe(this, &PoolGameScript::onShowTitleCard);
     stopSequence(m_turnChange);
     m_turnChange = {};
 }
 
 void PoolGameScript::start() {
-    winner = -1;
+    MatchContext& match = MatchContext::of(*this);
+    match.winner = -1;
     m_playerTurn = 0;
-    puntosP1 = 0;
-    puntosP2 = 0;
+    match.puntosP1 = 0;
+    match.puntosP2 = 0;
     m_balls.clear();
     for (PoolBall* ball : engine().findObjectsOfType<PoolBall>()) m_balls.emplace_back(ball);
     m_whiteBall = engine().findObjectOfType<WhiteBall>();
-    for (int i = 0; i < int(m_balls.size()); ++i) {
-        PoolBall& ball = *m_balls[std::size_t(i)];
-        ball.minSpeed = minBallSpeed;
-        switch (ball.ballSnookerType) {
-            case Snooker::YELLOW:
-                yellowIndex = i;
-                break;
-            case Snooker::GREEN:
-                greenIndex = i;
-                break;
-            case Snooker::BROWN:
-                brownIndex = i;
-                break;
-            case Snooker::BLUE:
-                blueIndex = i;
-                break;
-            case Snooker::PURPLE:
-                purpleIndex = i;
-                break;
-            case Snooker::BLACK:
-                blackIndex = i;
-                break;
-            case Snooker::RED:
-                break;
-        }
-    }
-    levelGame = engine().activeScene().index();
+    for (const platform::Ref<PoolBall>& ball : m_balls) ball->minSpeed = minBallSpeed;
     // A scene that wires nothing gets the table's one cue ball constraint and one cue.
     if (!ct && m_whiteBall) ct = m_whiteBall->getComponent<Constraint>();
     if (!pb) {
@@ -109,7 +91,7 @@ void PoolGameScript::update() {
             m_whiteEnteredPocket = false;
             if (WhiteBall* white = m_whiteBall.get()) white->reset();
         }
-        if (levelGame == SceneIndex::Snooker) respotColours();
+        respotBalls();
     }
     if (m_state == State::ROLLING) endOfShotCheck();
 }
@@ -125,51 +107,57 @@ bool PoolGameScript::allBallsStopped() const {
 }
 
 void PoolGameScript::endOfShotCheck() {
-    switch (levelGame) {
-        case SceneIndex::EightBallRace:
-        case SceneIndex::Tutorial:
-        case SceneIndex::EightBallClassic:
-        case SceneIndex::ThreeCushion:
-        case SceneIndex::Snooker:
-        case SceneIndex::NineBall:
-            break;
-        default:
-            return;
-    }
-    if (allBallsStopped()) {
-        const bool foulResult = handleFouls();
+    const bool stopped = allBallsStopped();
+    bool foulResult = false;
+    if (stopped) {
+        atStop_ = true;
+        foulResult = handleFouls();
         const float wait = foulResult ? 2.0f : 0.0f;
-        if (foulResult) BaseGameManager::foul("");
-        BaseGameManager::ballStopped();
+        if (foulResult) hubOf(*this).foul("");
+        hubOf(*this).ballStopped();
         m_state = State::DONE_ROLLING;
-
-        switch (levelGame) {
-            case SceneIndex::ThreeCushion:
-                if (m_foul) flipTurn();
-                break;
-            case SceneIndex::NineBall:
-                if (m_ballsPocketed == 0 || m_whiteEnteredPocket || m_foul) flipTurn();
-                break;
-            case SceneIndex::Snooker:
-                snookerScoring(foulResult);
-                break;
-            default:
-                twoVisitRule();
-                break;
-        }
-
+        passTurn(foulResult);
+        atStop_ = false;
         // One hand-over at a time: a newer judgement replaces a pending one.
         stopSequence(m_turnChange);
         m_turnChange = startSequence(turnChange(wait), "turnChange");
-        if (levelGame == SceneIndex::Snooker) {
-            activarBonus = false;
-            quitarBonus = false;
-        }
         m_ballsPocketed = 0;
         if (m_turnCounter++ == 0)
             if (Constraint* constraint = ct.get()) constraint->turnoInicial = false;
     }
-    if (levelGame == SceneIndex::Snooker) snookerGameOverTest();
+    whileRolling();
+    // After the rule set's last word on the shot: a match it decides at the stop is in it.
+    if (stopped) announceVerdict(true, foulResult);
+}
+
+void PoolGameScript::passTurn(bool) {
+    twoVisitRule();
+}
+
+bool PoolGameScript::scoredShot(bool, int) const {
+    return tipoFalta == -1;
+}
+
+bool PoolGameScript::countedFoul(bool) const {
+    return tipoFalta >= 1;
+}
+
+void PoolGameScript::announceVerdict(bool judged, bool foulResult) {
+    ShotVerdict& v = shot_;
+    v.rules = rulesName();
+    v.judged = judged;
+    v.foul = foulResult;
+    v.tipoFalta = judged ? tipoFalta : 0;
+    v.kind = judged ? ShotVerdict::Kind(tipoFalta) : ShotVerdict::Kind::Nothing;
+    v.scoreP1 = match().puntosP1;
+    v.scoreP2 = match().puntosP2;
+    v.scored = judged ? scoredShot(foulResult, shotPots_) : decidingShotScored(shotPots_);
+    v.countedFoul = judged && countedFoul(foulResult);
+    v.nextTurn = m_playerTurn;
+    v.decided = m_gameover;
+    v.winner = match().winner;
+    v.decidedInShot = decidedInShot_;
+    hubOf(*this).shotJudged(v);
 }
 
 void PoolGameScript::twoVisitRule() {
@@ -181,7 +169,8 @@ void PoolGameScript::twoVisitRule() {
     else if (tipoFalta == -1)
         shooter->numDisparos = 1;
     // Asked before the turn moves: it is the shooter whose group may be cleared.
-    const bool groupDown = levelGame == SceneIndex::EightBallClassic && shooter->areAllBallsDown();
+    const bool groupDown =
+        match().game.groups == GameTraits::Groups::StripesAndSolids && shooter->areAllBallsDown();
     if (shooter->numDisparos <= 0) {
         flipTurn();
         if (BasePlayer* next = m_currentPlayer.get())
@@ -189,50 +178,17 @@ void PoolGameScript::twoVisitRule() {
     }
 }
 
-void PoolGameScript::snookerScoring(bool foulResult) {
-    BasePlayer* shooter = m_currentPlayer.get();
-    if (!foulResult && tipoFalta == -1) {
-        if (shooter) shooter->bonusBall = activarBonus && !quitarBonus;
-        (m_playerTurn == 0 ? puntosP1 : puntosP2) += m_ballsPocketed;
-    }
-    if (foulResult) {
-        if (shooter) shooter->bonusBall = false;
-        flipTurn();
-    }
-    const int penalty = tipoFalta == 2 ? 2 : tipoFalta == 1 ? 1 : 0;
-    (m_playerTurn == 0 ? puntosP1 : puntosP2) += penalty;
-}
-
-void PoolGameScript::snookerGameOverTest() {
-    if (!libertad) return;
-    if (TotalPuntosPosibles() >= std::abs(puntosP1 - puntosP2)) return;
-    const int seat = puntosP1 > puntosP2 ? 0 : 1;
-    endMatch(seat, seat, kWins);
-}
-
 void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix) {
     if (m_gameover) return;
     m_gameover = true;
-    winner = winnerSeat;
+    MatchContext::of(*this).winner = winnerSeat;
+    // Still rolling, or judging the stop before the balls were announced at rest.
+    decidedInShot_ = m_state == State::ROLLING;
     const BasePlayer* named = playerAt(namedSeat);
-    BaseGameManager::gameover((named ? named->playerName : std::string()) + suffix.shown());
-}
-
-void PoolGameScript::respotColours() {
-    if (libertad) return;
-    struct Colour {
-        bool& pocketed;
-        int index;
-    };
-    const Colour colours[] = {{yellowBallPocket, yellowIndex}, {greenBallPocket, greenIndex},
-                              {brownBallPocket, brownIndex},   {blueBallPocket, blueIndex},
-                              {purpleBallPocket, purpleIndex}, {blackBallPocket, blackIndex}};
-    for (const Colour& c : colours) {
-        if (!c.pocketed) continue;
-        c.pocketed = false;
-        if (c.index >= 0 && c.index < int(m_balls.size()))
-            if (PoolBall* ball = m_balls[std::size_t(c.index)].get()) ball->resetBall();
-    }
+    hubOf(*this).gameover((named ? named->playerName : std::string()) + shown(suffix));
+    // Decided while the balls still roll: the shot will never be judged, so its verdict is
+    // given now.
+    if (m_state == State::ROLLING && !atStop_) announceVerdict(false, false);
 }
 
 void PoolGameScript::flipTurn() {
@@ -287,8 +243,8 @@ void PoolGameScript::changeTurnRPC(bool foul, int turn) {
 
     const bool computer = player && player->playerName.find("AI") != std::string::npos;
     if (PoolCue* cue = pb.get()) cue->Reiniciar(computer ? 0 : 1);
-    if (player) BaseGameManager::showTitleCard(player->playerName + kTurn.shown());
-    BaseGameManager::playersTurn(m_playerTurn);
+    if (player) hubOf(*this).showTitleCard(player->playerName + shown(kTurn));
+    hubOf(*this).playersTurn(m_playerTurn);
     if (ButtonFireScript* fire = BtFireScript.get()) fire->ChangeTurno(m_playerTurn);
 }
 
@@ -316,7 +272,7 @@ void PoolGameScript::onGameStart() {
     }
     m_currentPlayer = playerAt(0);
     if (m_players.empty()) engine().log().info("PoolGameScript: the game starts with no player");
-    BaseGameManager::playersTurn(0);
+    hubOf(*this).playersTurn(0);
 }
 
 bool PoolGameScript::onIsMyTurn(int playerID) {
@@ -326,15 +282,26 @@ bool PoolGameScript::onIsMyTurn(int playerID) {
 
 void PoolGameScript::onFireBall() {
     m_state = State::ROLLING;
+    shot_ = ShotVerdict{};
+    shotPots_ = 0;
+}
+
+void PoolGameScript::onShowTitleCard(const std::string& title) {
+    if (m_state == State::ROLLING) shot_.cards.push_back(title);
 }
 
 void PoolGameScript::onBallEnterPocket(const std::string&, PoolBall* ball) {
     // Whatever the rules make of it, a pocketed cue ball goes back on its spot after the shot.
     if (ball && ball == m_whiteBall.get()) m_whiteEnteredPocket = true;
+    if (ball) {
+        shot_.pocketed.push_back(ball->gameObject().name());
+        if (!ball->isCueBall()) ++shotPots_;
+    }
     enterPocket(ball);
 }
 
 void PoolGameScript::onWhiteBallHitWall(bool hitBall, PoolBall* ball) {
+    if (shot_.firstBall.empty() && ball) shot_.firstBall = ball->gameObject().name();
     if (!hitBall) handleFirstBallHitByWhiteBall(ball);
 }
 
@@ -346,17 +313,6 @@ void PoolGameScript::enterPocket(PoolBall*) {}
 
 bool PoolGameScript::handleFouls() {
     return true;
-}
-
-int PoolGameScript::TotalPuntosPosibles() const {
-    int points = 0;
-    if (!yellowBallPocket) points += 2;
-    if (!greenBallPocket) points += 3;
-    if (!brownBallPocket) points += 4;
-    if (!blueBallPocket) points += 5;
-    if (!purpleBallPocket) points += 6;
-    if (!blackBallPocket) points += 7;
-    return points;
 }
 
 void PoolGameScript::clearWallHit() {

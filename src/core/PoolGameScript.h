@@ -1,17 +1,22 @@
 #pragma once
 // The referee of one match: it follows the shot from the fire event until every ball has
-// stopped, asks the rule set (a subclass) to judge it, scores, chooses the next player by the
-// scene's turn policy and hands the cue ball and the cue over after a pause.
+// stopped, asks the rule set (a subclass) to judge it and to choose the next player, and hands
+// the cue ball and the cue over after a pause. The rule set is the one place that knows the
+// game: its judgement and turn policy are its overrides, and what the rest of the game asks of
+// it (the balls, the groups, the computer) is its kGame, which the scene puts in its context.
 
 #include <string>
 #include <vector>
 
-#include "core/RuleText.h"
+#include "common/GameTraits.h"
+#include "common/RuleText.h"
+#include "common/ShotVerdict.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
 
 class BasePlayer;
+class MatchContext;
 class ButtonFireScript;
 class Constraint;
 class PoolBall;
@@ -32,11 +37,6 @@ public:
     State m_state = State::IDLE;
     // Seat (0 or 1) of the player whose turn it is.
     int m_playerTurn = 0;
-    // Scores of seat 0 and seat 1; kept after the match for the result screen.
-    static inline int puntosP1 = 0;
-    static inline int puntosP2 = 0;
-    // -1 undecided, else the winning seat.
-    static inline int winner = -1;
     bool m_whiteEnteredPocket = false;
     // Foul message of the nine-ball rules.
     std::string m_foulSTR;
@@ -53,34 +53,16 @@ public:
     std::vector<platform::Ref<BasePlayer>> m_players;
     // Foul flag of the current shot, set by the rule set.
     bool m_foul = false;
-    // Selects the turn policy: the active scene's index.
-    int levelGame = 0;
-    // The cue ball may be placed by hand: true for the first break of the run and after a
-    // pocketed cue ball. Written by the rule sets' judgements; never reset by a new match.
-    static inline bool sacarBolaBlanca = true;
-    // Positions in m_balls of the snooker colours.
-    int yellowIndex = -1, greenIndex = -1, brownIndex = -1, blueIndex = -1, purpleIndex = -1,
-        blackIndex = -1;
-    int totalRedBall = 15;
-    // Snooker: a red went down this shot, so a colour may follow.
-    bool activarBonus = false;
-    // Snooker: the last red is gone; colours stay down from now on.
-    bool libertad = false;
     // The fire button's object; set by the scene (the scene's fire button when left unset).
     platform::Ref<platform::GameObject> ButtonFire;
     platform::Ref<ButtonFireScript> BtFireScript;
     // The running turn-change sequence.
     platform::SequenceHandle m_turnChange;
-    // Snooker: the colour was potted and waits to be re-spotted.
-    bool yellowBallPocket = false, greenBallPocket = false, brownBallPocket = false,
-         blueBallPocket = false, purpleBallPocket = false, blackBallPocket = false;
     // The cue, reset at every hand-over. Set by the scene (the scene's cue when left unset).
     platform::Ref<PoolCue> pb;
     // The rule set's classification of the shot: -1 legal pot, 0 nothing and no foul,
     // 1 and 2 fouls of the first and second kind.
     int tipoFalta = 0;
-    // Snooker: withdraw the bonus at the end of the shot.
-    bool quitarBonus = false;
 
     // Judges the first ball the cue ball touched.
     virtual void handleFirstBallHitByWhiteBall(PoolBall* ball);
@@ -93,12 +75,11 @@ public:
 
     // The rule set's class name, for reports.
     virtual const char* rulesName() const { return "PoolGameScript"; }
+    // The game of a referee with no rule set of its own: the eight-ball games' description.
+    static constexpr GameTraits kGame{};
 
-    static bool getSaque() { return sacarBolaBlanca; }
     bool onIsMyTurn(int playerID);
     int getNomBallsPocketed() const { return m_ballsPocketed; }
-    // Snooker points still on the table in colours (reds not counted).
-    int TotalPuntosPosibles() const;
     void clearWallHit();
 
     // Hub handlers.
@@ -106,6 +87,7 @@ public:
     void onBallEnterPocket(const std::string& id, PoolBall* ball);
     void onWhiteBallHitWall(bool hitBall, PoolBall* ball);
     void onGameStart();
+    void onShowTitleCard(const std::string& title);
 
 protected:
     // Texts of more than one game.
@@ -120,7 +102,11 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-    static void showTitleCard(const RuleText& card);
+    // The match this referee judges (its hub, scores and winner).
+    MatchContext& match() const;
+    void showTitleCard(const RuleText& card);
+    // The card's text in the run's language.
+    std::string shown(const RuleText& text) const;
     // The pool games' judgement of a cue ball pocketed in the shot: a foul of the first kind
     // with its card, and the cue ball may then be placed by hand. False when it stayed up.
     bool judgeCueBallPocketed();
@@ -128,15 +114,36 @@ protected:
     // at `namedSeat` followed by `suffix`. Later calls change nothing.
     void endMatch(int winnerSeat, int namedSeat, const RuleText& suffix);
     BasePlayer* playerAt(int seat) const;
+    // Passes the turn to the other seat when there is one.
+    void flipTurn();
+
+    // Chooses who plays next once the shot is judged (`foulResult`, the judgement's answer):
+    // by default the eight-ball games' two-visit rule.
+    virtual void passTurn(bool foulResult);
+    // Each frame while the balls roll, after the check for their stop: a rule set that may
+    // decide the match in the middle of a shot does it here.
+    virtual void whileRolling() {}
+    // Each frame once the shot is over: puts back on the table what the rules bring back.
+    virtual void respotBalls() {}
+    // How the match's figures count a judged shot (`foulResult`, the judgement's answer;
+    // `pots`, the object balls it pocketed): by default as the rule set classified it.
+    virtual bool scoredShot(bool foulResult, int pots) const;
+    virtual bool countedFoul(bool foulResult) const;
+    // Whether the shot that decided the match, never judged, counts as a scoring shot.
+    virtual bool decidingShotScored(int pots) const { return pots > 0; }
 
 private:
     bool allBallsStopped() const;
     void endOfShotCheck();
     void twoVisitRule();
-    void snookerScoring(bool foulResult);
-    void snookerGameOverTest();
-    void respotColours();
-    // Passes the turn to the other seat when there is one.
-    void flipTurn();
+    // Raises the verdict on the shot under way.
+    void announceVerdict(bool judged, bool foulResult);
+
+    // What the shot under way did, for its verdict: filled from the strike on.
+    ShotVerdict shot_;
+    int shotPots_ = 0;
+    // The balls' stop is being judged: a match decided now is decided by a judged shot.
+    bool atStop_ = false;
+    bool decidedInShot_ = false;
     platform::Sequence turnChange(float waitSeconds);
 };

@@ -1,5 +1,6 @@
 #include "cue/ButtonAimScript.h"
 
+#include "common/RunState.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
 #include "table/WhiteBall.h"
@@ -24,7 +25,7 @@ void ButtonAimScript::start() {
 void ButtonAimScript::ButtonMover90GradosCue() {
     if (WhiteBall* ball = m_ball.get()) {
         ball->transform().rotate(Vec3(0, 1, 0), 90);
-        if (PoolGameScript::sacarBolaBlanca) restrictBreak(ball->transform());
+        if (RunState::of(engine()).sacarBolaBlanca) restrictBreak(ball->transform());
     }
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }

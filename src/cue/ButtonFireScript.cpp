@@ -1,6 +1,6 @@
 #include "cue/ButtonFireScript.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "core/MatchPlayers.h"
 #include "cue/HumanPlayer.h"
 #include "cue/PoolCue.h"
@@ -17,11 +17,11 @@ void ButtonFireScript::awake() {
 }
 
 void ButtonFireScript::onEnable() {
-    BaseGameManager::onGameStart.subscribe(this, &ButtonFireScript::onGameStart);
+    hubOf(*this).onGameStart.subscribe(this, &ButtonFireScript::onGameStart);
 }
 
 void ButtonFireScript::onDisable() {
-    BaseGameManager::onGameStart.unsubscribe(this, &ButtonFireScript::onGameStart);
+    hubOf(*this).onGameStart.unsubscribe(this, &ButtonFireScript::onGameStart);
 }
 
 void ButtonFireScript::onGameStart() {

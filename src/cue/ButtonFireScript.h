@@ -11,8 +11,8 @@ class PoolCue;
 
 class ButtonFireScript : public platform::Component {
 public:
-    // Seat of the player whose turn it is, shared by every instance; 0 when one is created.
-    static inline int TurnoPlayer = 0;
+    // Seat of the player whose turn it is; 0 when the button is made.
+    int TurnoPlayer = 0;
     // The human players, found at game start by their tags "1_Player" and "2_Player".
     platform::Ref<HumanPlayer> player1, player2;
     bool hayPlayer2 = false;

@@ -1,8 +1,7 @@
 #include "cue/HumanPlayer.h"
 
-#include "common/SceneIndex.h"
+#include "common/RunState.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/PoolCue.h"
 #include "table/WhiteBall.h"
 
@@ -24,14 +23,14 @@ void setYaw(platform::Transform& t, float degrees) {
 void HumanPlayer::start() {
     BasePlayer::start();
     moverCue = false;
-    sacarBolaBlanca = PoolGameScript::sacarBolaBlanca;
+    sacarBolaBlanca = RunState::of(engine()).sacarBolaBlanca;
     engine().log().debug("PLAYER CREADO= " + gameObject().name());
 }
 
 void HumanPlayer::onMyTurn() {
     BasePlayer::onMyTurn();
     engine().log().debug("ENABLE HUMANOOOO");
-    sacarBolaBlanca = PoolGameScript::sacarBolaBlanca;
+    sacarBolaBlanca = RunState::of(engine()).sacarBolaBlanca;
     // The aim line is drawn at once, before the first touch.
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }
@@ -70,20 +69,20 @@ bool HumanPlayer::isPhone() const {
 
 void HumanPlayer::update() {
     if (!m_myTurn || m_gameOver) return;
-    if (!staticValues::isPause) {
+    if (!RunState::of(engine()).isPause) {
         // Only the press frame is tested: a drag that began on a control never turns the cue
         // ball, wherever it goes afterwards.
         if (pressedThisFrame() && !engine().input().isPointerOverUI()) moverCue = true;
         if (moverCue) {
             if (!pointerHeld())
                 moverCue = false;
-            else if (staticValues::isNuevoControl)
+            else if (RunState::of(engine()).isNuevoControl)
                 RotarNuevo();
             else
                 rotateBall();
         }
     }
-    if (hubActivado) InterfazVisible = !staticValues::isPause;
+    if (hubActivado) InterfazVisible = !RunState::of(engine()).isPause;
 }
 
 // ---------------------------------------------------------------- the two schemes
@@ -117,7 +116,7 @@ void HumanPlayer::rotateBall() {
 
     if (WhiteBall* ball = m_ball.get()) {
         ball->transform().rotate(Vec3(0, 1, 0), a * rotationSpeed * engine().time().deltaTime());
-        if (levelGame != SceneIndex::Tutorial && sacarBolaBlanca) restrictBreak(ball->transform());
+        if (!game.lesson && sacarBolaBlanca) restrictBreak(ball->transform());
     }
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }

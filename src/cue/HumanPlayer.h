@@ -17,8 +17,8 @@ public:
     std::string fireTexture;
     // Old scheme: layers that block turning when the pointer ray meets them.
     std::uint32_t layermask = 0;
-    // The player's copy of the referee's break flag, shared by every human player.
-    static inline bool sacarBolaBlanca = true;
+    // The player's copy of the run's break flag, taken at its start and at each of its turns.
+    bool sacarBolaBlanca = true;
     // New scheme: the aim point on the table.
     platform::Vec3 mousePos{0};
     // A press began outside the user interface and is still held: turning is active.

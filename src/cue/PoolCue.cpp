@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "common/SceneIndex.h"
+#include "common/MatchContext.h"
 #include "common/TableLayers.h"
-#include "core/BaseGameManager.h"
 #include "cue/CapaFantasma.h"
 #include "table/Constraint.h"
 #include "table/PoolBall.h"
@@ -57,22 +56,22 @@ void PoolCue::awake() {
 }
 
 void PoolCue::onEnable() {
-    BaseGameManager::onBallStop.subscribe(this, &PoolCue::onBallStop);
-    BaseGameManager::onGameStart.subscribe(this, &PoolCue::onStartGame);
-    BaseGameManager::onGameOver.subscribe(this, &PoolCue::onGameOver);
-    BaseGameManager::onActiveGhostLayer.subscribe(this, &PoolCue::onGhosLayer);
+    hubOf(*this).onBallStop.subscribe(this, &PoolCue::onBallStop);
+    hubOf(*this).onGameStart.subscribe(this, &PoolCue::onStartGame);
+    hubOf(*this).onGameOver.subscribe(this, &PoolCue::onGameOver);
+    hubOf(*this).onActiveGhostLayer.subscribe(this, &PoolCue::onGhosLayer);
 }
 
 void PoolCue::onDisable() {
-    BaseGameManager::onBallStop.unsubscribe(this, &PoolCue::onBallStop);
-    BaseGameManager::onGameStart.unsubscribe(this, &PoolCue::onStartGame);
-    BaseGameManager::onGameOver.unsubscribe(this, &PoolCue::onGameOver);
-    BaseGameManager::onActiveGhostLayer.unsubscribe(this, &PoolCue::onGhosLayer);
+    hubOf(*this).onBallStop.unsubscribe(this, &PoolCue::onBallStop);
+    hubOf(*this).onGameStart.unsubscribe(this, &PoolCue::onStartGame);
+    hubOf(*this).onGameOver.unsubscribe(this, &PoolCue::onGameOver);
+    hubOf(*this).onActiveGhostLayer.unsubscribe(this, &PoolCue::onGhosLayer);
 }
 
 void PoolCue::start() {
-    levelGame = engine().activeScene().index();
-    if (levelGame != SceneIndex::Tutorial && cf) cf->Iniciar();
+    game = MatchContext::of(*this).game;
+    if (!game.lesson && cf) cf->Iniciar();
     if (platform::LineRenderer* line = lineRenderer.get()) {
         line->setStartWidth(kAimStartWidth);
         line->setEndWidth(kAimEndWidth);
@@ -89,7 +88,7 @@ void PoolCue::update() {
     } else if (white && white->m_constraint && white->m_constraint->enabled()) {
         // The player is placing the cue ball: no aim, and the ghosts are parked off the table.
         setAimLineActive(false);
-        if (levelGame != SceneIndex::Tutorial && cf) {
+        if (!game.lesson && cf) {
             cf->Limpiar(false);
             cf->InitiateCapaFantasma(Vec3(0), Vec3(100), Vec3(100));
         }
@@ -118,7 +117,7 @@ void PoolCue::requestFireRPC() {
 // ---------------------------------------------------------------- aim
 
 bool PoolCue::previewAllowed() const {
-    return activarCapaFantasma && levelGame != SceneIndex::Tutorial && cf;
+    return activarCapaFantasma && !game.lesson && cf;
 }
 
 void PoolCue::clearPreview() {
@@ -216,7 +215,7 @@ void PoolCue::fireBallRPC() {
     // from where the cue ball was. The next turn's aim draws them again.
     if (poolCueGO) poolCueGO->setActive(false);
     setAimLineActive(false);
-    if (levelGame != SceneIndex::Tutorial && cf) {
+    if (!game.lesson && cf) {
         cf->Limpiar(false);
         cf->forgetLastStart();
     }
@@ -266,7 +265,7 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
 
 void PoolCue::Reiniciar(int i) {
     if (lineRenderer) lineRenderer->setEnabled(i != 0);
-    if (levelGame != SceneIndex::Tutorial) clearPreview();
+    if (!game.lesson) clearPreview();
 }
 
 void PoolCue::DisparTutorial(float v) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/GameTraits.h"
 #include "platform/platform.h"
 
 class CapaFantasma;
@@ -34,8 +35,8 @@ public:
     platform::Ref<platform::LineRenderer> m_lr2;
     // Degrees the reflected direction is turned about the world's vertical axis.
     float angleReflect = 180;
-    // Active scene index, read before the first frame (4: tutorial, 3: eight-ball match).
-    int levelGame = 0;
+    // The game of the scene, read before the first frame.
+    GameTraits game;
     State m_state = State::ROTATE;
     // Impulse factor of a real shot.
     float power = 10;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/MatchContext.h"
 #include "common/TableLayers.h"
-#include "core/BaseGameManager.h"
 
 using platform::Vec3;
 
@@ -20,13 +20,13 @@ void PoolGhostBall::awake() {
 }
 
 void PoolGhostBall::onEnable() {
-    BaseGameManager::onBallStop.subscribe(this, &PoolGhostBall::onBallStop);
-    BaseGameManager::onFireBall.subscribe(this, &PoolGhostBall::onFireBall);
+    hubOf(*this).onBallStop.subscribe(this, &PoolGhostBall::onBallStop);
+    hubOf(*this).onFireBall.subscribe(this, &PoolGhostBall::onFireBall);
 }
 
 void PoolGhostBall::onDisable() {
-    BaseGameManager::onBallStop.unsubscribe(this, &PoolGhostBall::onBallStop);
-    BaseGameManager::onFireBall.unsubscribe(this, &PoolGhostBall::onFireBall);
+    hubOf(*this).onBallStop.unsubscribe(this, &PoolGhostBall::onBallStop);
+    hubOf(*this).onFireBall.unsubscribe(this, &PoolGhostBall::onFireBall);
 }
 
 void PoolGhostBall::SimularDisparo(Vec3 vec) {
@@ -72,7 +72,7 @@ void PoolGhostBall::onCollisionEnter(const platform::Collision& collision) {
     SabeDir = true;
     const platform::GameObject& other = *collision.gameObject;
     const Vec3 velocity = m_rigidbody ? m_rigidbody->velocity() : Vec3(0);
-    if (contains(other.name(), "Wall")) BaseGameManager::ballHitWall(velocity);
-    if (contains(other.name(), "Ball")) BaseGameManager::ballHitBall(velocity);
+    if (contains(other.name(), "Wall")) hubOf(*this).ballHitWall(velocity);
+    if (contains(other.name(), "Ball")) hubOf(*this).ballHitBall(velocity);
     if (TableLayers::isGhost(other.layer())) bolaGolpeada = true;
 }

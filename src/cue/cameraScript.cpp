@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/ManagerAds.h"
-#include "core/staticValues.h"
+#include "common/RunState.h"
 
 void cameraScript::start() {
     platform::Log& log = engine().log();
@@ -23,11 +23,12 @@ void cameraScript::start() {
 
     // A table scene without the run's ads manager (a test's) asks nobody, and counts the same.
     ManagerAds* ads = ManagerAds::instance(engine());
-    if (!staticValues::isLoad) {
-        staticValues::isLoad = true;
+    RunState& run = RunState::of(engine());
+    if (!run.isLoad) {
+        run.isLoad = true;
         if (ads) ads->ShowBanner();
     }
-    log.debug("anuncios = " + std::to_string(anuncio));
-    if (anuncio >= 1 && ads && ads->ShowInterstitial()) anuncio = 0;
-    ++anuncio;
+    log.debug("anuncios = " + std::to_string(run.anuncio));
+    if (run.anuncio >= 1 && ads && ads->ShowInterstitial()) run.anuncio = 0;
+    ++run.anuncio;
 }

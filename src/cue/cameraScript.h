@@ -13,7 +13,6 @@ public:
     platform::Ref<platform::Camera> cueC;
     bool hayDosCams = true;
     // Table starts since the last interstitial was shown; kept for the whole run, 0 at launch.
-    static inline int anuncio = 0;
 
 protected:
     void start() override;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "common/SceneIndex.h"
+#include "common/MatchContext.h"
 #include "table/PoolBall.h"
 
 using platform::Color;
@@ -57,9 +57,10 @@ std::optional<BallLook> BallLook::of(const platform::GameObject& object) {
     const PoolBall* ball = object.getComponent<PoolBall>();
     if (!ball) return std::nullopt;
     if (ball->ballType == PoolBall::BallType::WHITE) return cueBall();
-    if (object.scene().index() == SceneIndex::Snooker) return snooker(int(ball->ballSnookerType));
+    const GameTraits::Balls set = MatchContext::of(object.scene()).game.balls;
+    if (set == GameTraits::Balls::Snooker) return snooker(int(ball->ballSnookerType));
     std::optional<BallLook> look = fromName(object);
     // Carom balls are plain: the colour of their pool number, without the number.
-    if (look && object.scene().index() == SceneIndex::ThreeCushion) look->number = 0;
+    if (look && set == GameTraits::Balls::Carom) look->number = 0;
     return look;
 }

@@ -1,6 +1,7 @@
 #include "rules/PoolGameScript3Bandas.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "core/BasePlayer.h"
 #include "table/PoolBall.h"
 
@@ -32,16 +33,12 @@ void PoolGameScript3Bandas::enterPocketRPC(const std::string& name, int playerTu
         m_ballsPocketed += 1;
         if (shooter) shooter->bolasMetidas += 1;
     }
-    if (shooter && shooter->bolasMetidas >= kPocketedToWin) win();
-}
-
-void PoolGameScript3Bandas::changeTurnRPC(bool foul, int turn) {
-    // The carom game hands the table over like every game.
-    PoolGameScript::changeTurnRPC(foul, turn);
+    if (shooter && shooter->bolasMetidas >= kPocketedToWin)
+        endMatch(m_playerTurn, m_playerTurn, kWins);
 }
 
 bool PoolGameScript3Bandas::handleFouls() {
-    sacarBolaBlanca = false;
+    RunState::of(engine()).sacarBolaBlanca = false;
     // Object balls that a ball hit during the shot; the cue ball's own flag is never set by a
     // contact, so with two object balls two means a carom.
     int hit = 0;
@@ -51,11 +48,11 @@ bool PoolGameScript3Bandas::handleFouls() {
     if (hit >= 2 || debug) {
         int& score = scoreOf(m_playerTurn);
         score += 1;
-        if (score >= TotalCarambolas) win();
+        if (score >= TotalCarambolas) endMatch(m_playerTurn, m_playerTurn, kWins);
         // The game-over message is the last word on the winning shot.
-        if (!m_gameover) BaseGameManager::showTitleCard(kGreatShot.shown());
+        if (!m_gameover) hubOf(*this).showTitleCard(shown(kGreatShot));
     } else if (!m_gameover) {
-        BaseGameManager::showTitleCard(kFault.shown());
+        hubOf(*this).showTitleCard(shown(kFault));
         result = true;
     }
     m_foul = result;
@@ -64,13 +61,13 @@ bool PoolGameScript3Bandas::handleFouls() {
 }
 
 int& PoolGameScript3Bandas::scoreOf(int seat) {
-    return seat == 0 ? puntosP1 : puntosP2;
+    return seat == 0 ? match().puntosP1 : match().puntosP2;
 }
 
-void PoolGameScript3Bandas::win() {
-    if (m_gameover) return;
-    m_gameover = true;
-    winner = m_playerTurn;
-    const BasePlayer* shooter = m_currentPlayer.get();
-    BaseGameManager::gameover((shooter ? shooter->playerName : std::string()) + kWins.shown());
+void PoolGameScript3Bandas::passTurn(bool) {
+    if (m_foul) flipTurn();
+}
+
+bool PoolGameScript3Bandas::scoredShot(bool foulResult, int) const {
+    return !foulResult;
 }

@@ -1,16 +1,19 @@
 #pragma once
 // The carom referee (scene 6): the cue ball and two object balls, a point for every shot in
 // which both object balls are hit, and the match to the first who reaches TotalCarambolas. A
-// shot without a carom is a fault that passes the turn (the scene's policy flips it on m_foul).
+// shot without a carom is a fault that passes the turn.
 
 #include <string>
 
+#include "common/RuleText.h"
 #include "core/PoolGameScript.h"
-#include "core/RuleText.h"
 
 class PoolGameScript3Bandas : public PoolGameScript {
 public:
     const char* rulesName() const override { return "PoolGameScript3Bandas"; }
+    static constexpr GameTraits kGame{.balls = GameTraits::Balls::Carom,
+                                      .computer = GameTraits::Computer::Carom,
+                                      .ballInHand = false};
     // Points that win the match.
     int TotalCarambolas = 3;
     // Every shot counts as a carom: for trying the scoring out.
@@ -18,7 +21,6 @@ public:
 
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
     void enterPocket(PoolBall* ball) override;
-    void changeTurnRPC(bool foul, int turn) override;
     bool handleFouls() override;
 
     // Accounts for the ball named `name` pocketed with seat `playerTurn` at the table (a table
@@ -42,8 +44,13 @@ public:
             "SIGUE EL RIVAL."};
     }
 
+protected:
+    // The turn passes on a fault, a shot without a carom.
+    void passTurn(bool foulResult) override;
+    // A shot scores when it makes the carom; a fault is no foul of the figures.
+    bool scoredShot(bool foulResult, int pots) const override;
+    bool countedFoul(bool) const override { return false; }
+
 private:
     int& scoreOf(int seat);
-    // Decides the match for the shooter, once.
-    void win();
 };

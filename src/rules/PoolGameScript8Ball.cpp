@@ -1,5 +1,7 @@
 #include "rules/PoolGameScript8Ball.h"
 
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "core/BasePlayer.h"
 #include "table/WhiteBall.h"
 
@@ -26,7 +28,7 @@ void PoolGameScript8Ball::enterPocketRPC(const std::string& name, int playerTurn
     if (ball && ball->ballType != PoolBall::BallType::WHITE && !ball->pocketed) {
         m_ballsPocketed += 1;
         if (shooter) shooter->bolasMetidas += 1;
-        (m_playerTurn == 0 ? puntosP1 : puntosP2) += 1;
+        (m_playerTurn == 0 ? match().puntosP1 : match().puntosP2) += 1;
     }
     if (shooter && shooter->bolasMetidas >= totalGanarBolas)
         endMatch(m_playerTurn, m_playerTurn, kWins);
@@ -34,7 +36,7 @@ void PoolGameScript8Ball::enterPocketRPC(const std::string& name, int playerTurn
 
 bool PoolGameScript8Ball::handleFouls() {
     tipoFalta = 0;
-    sacarBolaBlanca = false;
+    RunState::of(engine()).sacarBolaBlanca = false;
     WhiteBall* white = m_whiteBall.get();
     bool foul = judgeCueBallPocketed();
     if (!foul && (m_foul || !white || !white->m_hitBall)) {
@@ -51,6 +53,6 @@ bool PoolGameScript8Ball::handleFouls() {
     // Kept for the hand-over: a cue ball that touched nothing may then be placed by hand.
     m_foul = foul;
     clearWallHit();
-    if (white) white->sacar = sacarBolaBlanca;
+    if (white) white->sacar = RunState::of(engine()).sacarBolaBlanca;
     return foul;
 }

@@ -1,6 +1,6 @@
 #include "rules/PoolGameScript9Ball.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "table/WhiteBall.h"
 
 namespace {
@@ -37,12 +37,24 @@ bool PoolGameScript9Ball::handleFouls() {
     // A shot that touches no ball has not hit the lowest ball first either, whatever the shot
     // before it was judged.
     if (const WhiteBall* white = m_whiteBall.get(); !white || !white->m_hitBall) m_foul = true;
-    if (m_foul) m_foulSTR = kLowestFirst.shown();
+    if (m_foul) m_foulSTR = shown(kLowestFirst);
     if (m_whiteEnteredPocket) {
         m_foul = true;
-        m_foulSTR = kCueBallPocketed.shown();
+        m_foulSTR = shown(kCueBallPocketed);
     }
-    if (m_foul) BaseGameManager::showTitleCard(m_foulSTR);
+    if (m_foul) hubOf(*this).showTitleCard(m_foulSTR);
     m_ballIndex = -1;
     return m_foul;
+}
+
+void PoolGameScript9Ball::passTurn(bool) {
+    if (m_ballsPocketed == 0 || m_whiteEnteredPocket || m_foul) flipTurn();
+}
+
+bool PoolGameScript9Ball::scoredShot(bool foulResult, int pots) const {
+    return !foulResult && pots > 0;
+}
+
+bool PoolGameScript9Ball::countedFoul(bool foulResult) const {
+    return foulResult;
 }

@@ -1,5 +1,6 @@
 #include "rules/PoolGameScriptNormal.h"
 
+#include "common/RunState.h"
 #include "core/BasePlayer.h"
 #include "table/WhiteBall.h"
 
@@ -52,7 +53,7 @@ void PoolGameScriptNormal::enterPocketRPC(const std::string& name, int playerTur
 
 bool PoolGameScriptNormal::handleFouls() {
     tipoFalta = 0;
-    sacarBolaBlanca = false;
+    RunState::of(engine()).sacarBolaBlanca = false;
     WhiteBall* white = m_whiteBall.get();
     if (m_ballsPocketed != 0)
         tipoFalta = -1;
@@ -70,6 +71,6 @@ bool PoolGameScriptNormal::handleFouls() {
     errorBall = false;
     // The cue ball goes back to its spot after a foul here, never into the player's hand.
     m_foul = false;
-    if (white) white->sacar = sacarBolaBlanca;
+    if (white) white->sacar = RunState::of(engine()).sacarBolaBlanca;
     return foul;
 }

@@ -14,6 +14,7 @@ public:
     bool errorBall = false;
 
     const char* rulesName() const override { return "PoolGameScriptNormal"; }
+    static constexpr GameTraits kGame{.groups = GameTraits::Groups::StripesAndSolids};
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
     void enterPocket(PoolBall* ball) override;
     bool handleFouls() override;

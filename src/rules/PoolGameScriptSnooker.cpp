@@ -1,8 +1,11 @@
 #include "rules/PoolGameScriptSnooker.h"
 
-#include "core/BaseGameManager.h"
+#include <cstdlib>
+
+#include "common/MatchContext.h"
+#include "common/RuleText.h"
+#include "common/RunState.h"
 #include "core/BasePlayer.h"
-#include "core/RuleText.h"
 #include "table/WhiteBall.h"
 
 using Colour = PoolBall::BallSnookerType;
@@ -24,10 +27,6 @@ constexpr RuleText kTurnDone{"Turn Done.", "Fin del turno!"};
 
 constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
                                Colour::BLUE,   Colour::PURPLE, Colour::BLACK};
-
-void card(const RuleText& text) {
-    BaseGameManager::showTitleCard(text.shown());
-}
 
 }  // namespace
 
@@ -79,22 +78,17 @@ void PoolGameScriptSnooker::enterPocketRPC(const std::string& name, int playerTu
     m_ballsPocketed += value(colour);
 }
 
-void PoolGameScriptSnooker::changeTurnRPC(bool foul, int turn) {
-    // Snooker hands the table over like every game.
-    PoolGameScript::changeTurnRPC(foul, turn);
-}
-
 bool PoolGameScriptSnooker::handleFouls() {
     for (Colour c : kColours)
         if (coloursThisShot & bit(c)) *slot(c).potted = true;
     coloursThisShot = 0;
-    sacarBolaBlanca = false;
+    RunState::of(engine()).sacarBolaBlanca = false;
     tipoFalta = 0;
     bool result = false;
     if (m_ballsPocketed >= 1) tipoFalta = -1;
     if (m_whiteEnteredPocket) {
-        card(kCueBallPotted);
-        sacarBolaBlanca = true;
+        showTitleCard(kCueBallPotted);
+        RunState::of(engine()).sacarBolaBlanca = true;
         tipoFalta = 1;
         result = true;
     }
@@ -104,29 +98,101 @@ bool PoolGameScriptSnooker::handleFouls() {
     if (white && white->m_hitBall) {
         if (!bolaRojaTocada && redsLeftAtFirstContact && !bonus) {
             tipoFalta = 1;
-            card(kWrongBallTouched);
+            showTitleCard(kWrongBallTouched);
             result = true;
         }
     } else if (totalRedBall >= 1) {
         tipoFalta = 1;
-        card(kNoBallTouched);
+        showTitleCard(kNoBallTouched);
         result = true;
     }
     if (faltaGrave) {
         faltaGrave = false;
         tipoFalta = 2;
-        card(kWrongBallPotted);
+        showTitleCard(kWrongBallPotted);
         result = true;
     } else if (tipoFalta == 0) {
         // Nothing potted and no foul: the visit ends without points.
-        card(kTurnDone);
+        showTitleCard(kTurnDone);
         result = true;
     }
     // Praise only a pot that scores: a foul on the same shot takes its points away.
-    if (!result && tipoFalta == -1) card(kGreat);
+    if (!result && tipoFalta == -1) showTitleCard(kGreat);
     m_foul = result;
-    if (white) white->sacar = sacarBolaBlanca;
+    if (white) white->sacar = RunState::of(engine()).sacarBolaBlanca;
     return result;
+}
+
+void PoolGameScriptSnooker::start() {
+    PoolGameScript::start();
+    for (int i = 0; i < int(m_balls.size()); ++i) {
+        switch (m_balls[std::size_t(i)]->ballSnookerType) {
+            case Colour::YELLOW:
+                yellowIndex = i;
+                break;
+            case Colour::GREEN:
+                greenIndex = i;
+                break;
+            case Colour::BROWN:
+                brownIndex = i;
+                break;
+            case Colour::BLUE:
+                blueIndex = i;
+                break;
+            case Colour::PURPLE:
+                purpleIndex = i;
+                break;
+            case Colour::BLACK:
+                blackIndex = i;
+                break;
+            case Colour::RED:
+                break;
+        }
+    }
+}
+
+void PoolGameScriptSnooker::passTurn(bool foulResult) {
+    BasePlayer* shooter = m_currentPlayer.get();
+    if (!foulResult && tipoFalta == -1) {
+        if (shooter) shooter->bonusBall = activarBonus && !quitarBonus;
+        (m_playerTurn == 0 ? match().puntosP1 : match().puntosP2) += m_ballsPocketed;
+    }
+    if (foulResult) {
+        if (shooter) shooter->bonusBall = false;
+        flipTurn();
+    }
+    const int penalty = tipoFalta == 2 ? 2 : tipoFalta == 1 ? 1 : 0;
+    (m_playerTurn == 0 ? match().puntosP1 : match().puntosP2) += penalty;
+    activarBonus = false;
+    quitarBonus = false;
+}
+
+void PoolGameScriptSnooker::whileRolling() {
+    if (!libertad) return;
+    if (TotalPuntosPosibles() >= std::abs(match().puntosP1 - match().puntosP2)) return;
+    const int seat = match().puntosP1 > match().puntosP2 ? 0 : 1;
+    endMatch(seat, seat, kWins);
+}
+
+void PoolGameScriptSnooker::respotBalls() {
+    if (libertad) return;
+    for (Colour c : kColours) {
+        const ColourSlot s = slot(c);
+        if (!*s.potted) continue;
+        *s.potted = false;
+        if (s.ball) s.ball->resetBall();
+    }
+}
+
+int PoolGameScriptSnooker::TotalPuntosPosibles() const {
+    int points = 0;
+    if (!yellowBallPocket) points += 2;
+    if (!greenBallPocket) points += 3;
+    if (!brownBallPocket) points += 4;
+    if (!blueBallPocket) points += 5;
+    if (!purpleBallPocket) points += 6;
+    if (!blackBallPocket) points += 7;
+    return points;
 }
 
 void PoolGameScriptSnooker::update() {
@@ -148,7 +214,7 @@ void PoolGameScriptSnooker::takePottedColoursOff() {
 // Level scores with every colour down would leave nothing to play for and no way to end the
 // frame: as in snooker, the black comes back on its spot and the next score decides.
 void PoolGameScriptSnooker::respotBlackOnATie() {
-    if (TotalPuntosPosibles() != 0 || puntosP1 != puntosP2) return;
+    if (TotalPuntosPosibles() != 0 || match().puntosP1 != match().puntosP2) return;
     PoolBall* black = slot(Colour::BLACK).ball;
     if (!black) return;
     blackBallPocket = false;

@@ -1,5 +1,6 @@
 #include "scenes/MatchSceneBuilder.h"
 
+#include "common/MatchContext.h"
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
@@ -11,6 +12,10 @@
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
+
+void MatchSceneBuilder::describeGame(platform::Scene& scene, const GameTraits& game) {
+    MatchContext::of(scene).game = game;
+}
 
 MatchSceneBuilder::Pieces MatchSceneBuilder::buildTable(platform::Scene& scene,
                                                         const MatchDef& def) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/GameTraits.h"
 #include "platform/platform.h"
 #include "scenes/CueBuilder.h"
 #include "scenes/TableDef.h"
@@ -26,6 +27,8 @@ public:
     // to set what its game needs.
     template <class Rules>
     static Rules& build(platform::Scene& scene, const MatchDef& def) {
+        // First: the table's pieces ask what game they are part of as they are made.
+        describeGame(scene, Rules::kGame);
         const Pieces pieces = buildTable(scene, def);
         Rules& referee = pieces.manager->addComponent<Rules>();
         finish(scene, def, pieces, referee);
@@ -41,6 +44,7 @@ private:
         platform::GameObject* manager = nullptr;
     };
 
+    static void describeGame(platform::Scene& scene, const GameTraits& game);
     // Everything before the referee.
     static Pieces buildTable(platform::Scene& scene, const MatchDef& def);
     // Wires the referee and adds the player spawner and the start and result screen.

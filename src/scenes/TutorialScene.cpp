@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/ButtonClickSound.h"
+#include "common/MatchContext.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
 #include "cue/cameraScript.h"
@@ -72,6 +73,7 @@ Vec3 TutorialScene::targetDeparture(const TableDef& def) {
 }
 
 void TutorialScene::build(platform::Scene& scene) {
+    MatchContext::of(scene).game = GameTraits::tutorial();
     // First, so that the pointer is served before the game's updates.
     scene.createObject("EventSystem").addComponent<platform::EventSystem>();
     const TableDef def = table();

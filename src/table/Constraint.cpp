@@ -1,14 +1,14 @@
 #include "table/Constraint.h"
 
-#include "common/SceneIndex.h"
+#include "common/MatchContext.h"
 
 void Constraint::awake() {
-    levelGame = engine().activeScene().index();
+    game = MatchContext::of(*this).game;
 }
 
 void Constraint::lateUpdate() {
     platform::Vec3 p = transform().position();
-    if (levelGame == SceneIndex::Menu) {
+    if (game.cueBallAlongTable) {
         p.x = turnoInicial ? platform::clamp(p.x, IlimitXmin, IlimitXmax)
                            : platform::clamp(p.x, limitXmin, limitXmax);
         if (constraintY) p.y = platform::clamp(p.y, yAxis.x, yAxis.y);

@@ -2,6 +2,7 @@
 // Keeps the cue ball inside the area where a player may place it by hand. Enabled by the cue
 // ball only while it is dragged; clamps its object's position after every frame.
 
+#include "common/GameTraits.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
@@ -19,7 +20,8 @@ public:
     float IlimitXmin = -13, IlimitXmax = -10.5f;
     // The match's first shot has not been judged yet; the referee clears it.
     bool turnoInicial = true;
-    int levelGame = 0;
+    // The game of the scene, read as the constraint wakes.
+    GameTraits game;
 
 protected:
     // The scene index is read in awake: the cue ball disables this component before its

@@ -1,6 +1,6 @@
 #include "table/PocketTrigger.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "table/PoolBall.h"
 
 void PocketTrigger::awake() {
@@ -20,6 +20,6 @@ void PocketTrigger::onTriggerEnter(platform::Collider& other) {
     PoolBall* ball = other.gameObject().getComponent<PoolBall>();
     if (!ball) return;
     // The hub hears of the ball while it is still on the table and not yet marked pocketed.
-    BaseGameManager::ballEnterPocket(triggerID, ball);
+    hubOf(*this).ballEnterPocket(triggerID, ball);
     ball->enterPocket();
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 
 using platform::Vec3;
 
@@ -46,19 +45,19 @@ void PoolBall::awake() {
 }
 
 void PoolBall::onEnable() {
-    BaseGameManager::onBallStop.subscribe(this, &PoolBall::onBallStop);
-    BaseGameManager::onFireBall.subscribe(this, &PoolBall::onFireBall);
+    hubOf(*this).onBallStop.subscribe(this, &PoolBall::onBallStop);
+    hubOf(*this).onFireBall.subscribe(this, &PoolBall::onFireBall);
 }
 
 void PoolBall::onDisable() {
-    BaseGameManager::onBallStop.unsubscribe(this, &PoolBall::onBallStop);
-    BaseGameManager::onFireBall.unsubscribe(this, &PoolBall::onFireBall);
+    hubOf(*this).onBallStop.unsubscribe(this, &PoolBall::onBallStop);
+    hubOf(*this).onFireBall.unsubscribe(this, &PoolBall::onFireBall);
 }
 
 void PoolBall::start() {
     m_initalPos = transform().position();
     m_initalRot = transform().rotation();
-    levelGame = engine().activeScene().index();
+    game = MatchContext::of(*this).game;
     const std::string& name = gameObject().name();
     if (name.size() > 4 && ballType != BallType::WHITE) {
         ballIndex = numberFromName(name);
@@ -93,15 +92,15 @@ void PoolBall::update() {
 void PoolBall::onCollisionEnter(const platform::Collision& collision) {
     const std::string& partner = collision.gameObject->name();
     if (contains(partner, "Wall")) {
-        BaseGameManager::ballHitWall(currentVelocity());
+        hubOf(*this).ballHitWall(currentVelocity());
         hitWall = true;
         numWalls += 1;
     }
     if (contains(partner, "Ball")) m_state = State::ROLL;
     // In the tutorial only the cue ball's touch counts as a hit.
-    if (contains(partner, levelGame == SceneIndex::Tutorial ? "White" : "Ball")) {
+    if (contains(partner, game.lesson ? "White" : "Ball")) {
         ballHit = true;
-        BaseGameManager::ballHitBall(currentVelocity());
+        hubOf(*this).ballHitBall(currentVelocity());
     }
 }
 
@@ -116,7 +115,7 @@ void PoolBall::enterPocket() {
     // woken inside the trigger by a hand-over. It is off the table until it is put back.
     setOnTable(false);
     const bool snookerColour =
-        levelGame == SceneIndex::Snooker && ballSnookerType != BallSnookerType::RED;
+        game.balls == GameTraits::Balls::Snooker && ballSnookerType != BallSnookerType::RED;
     if (ballType != BallType::WHITE && !snookerColour) engine().destroy(gameObject());
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/GameTraits.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/runtime.h"
@@ -29,7 +30,8 @@ public:
     platform::Vec3 ballTorque{0};
     platform::Rigidbody* m_rigidbody = nullptr;
     platform::Vec3 m_initalPos{0};
-    int levelGame = 0;
+    // The game of the ball's scene, read as the ball starts.
+    GameTraits game;
     // Cushion contacts since the referee last cleared them.
     int numWalls = 0;
     platform::Quat m_initalRot{1, 0, 0, 0};

@@ -1,9 +1,8 @@
 #include "table/WhiteBall.h"
 
-#include "common/SceneIndex.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/TableLayers.h"
-#include "core/BaseGameManager.h"
-#include "core/staticValues.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "table/Constraint.h"
@@ -41,7 +40,7 @@ void WhiteBall::fireBall(Vec3 vec) {
     m_slowTime = 0;
     strike(vec);
     m_state = State::ROLL;
-    BaseGameManager::fireBall();
+    hubOf(*this).fireBall();
 }
 
 void WhiteBall::DispararTuto(Vec3 vec) {
@@ -102,16 +101,16 @@ void WhiteBall::onCollisionEnter(const platform::Collision& collision) {
     if (contains(partner, "Ball"))
         if (PoolBall* ball = collision.gameObject->getComponent<PoolBall>()) {
             if (!m_hitBall) {
-                BaseGameManager::whiteBallHitBall(false, ball);
+                hubOf(*this).whiteBallHitBall(false, ball);
                 m_hitBall = true;
             }
             if (m_targetBall.get() == ball) {
-                BaseGameManager::ballHitBall(currentVelocity());
+                hubOf(*this).ballHitBall(currentVelocity());
                 m_targetBall.reset();
             }
         }
-    if (levelGame == SceneIndex::Tutorial && contains(partner, "cushion") && m_hitBall) {
-        BaseGameManager::ballHitWall(currentVelocity());
+    if (game.lesson && contains(partner, "cushion") && m_hitBall) {
+        hubOf(*this).ballHitWall(currentVelocity());
         hitWall = true;
         numWalls += 1;
     }
@@ -125,9 +124,8 @@ void WhiteBall::update() {
 // ---------------------------------------------------------------- ball in hand
 
 bool WhiteBall::mayStartDrag() const {
-    return !staticValues::isPause && foul && sacar && m_state != State::ROLL &&
-           levelGame != SceneIndex::Tutorial && levelGame != SceneIndex::ThreeCushion &&
-           levelGame != SceneIndex::Snooker;
+    return !RunState::of(engine()).isPause && foul && sacar && m_state != State::ROLL &&
+           game.ballInHand;
 }
 
 void WhiteBall::ballInHand() {

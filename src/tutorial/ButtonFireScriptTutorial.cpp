@@ -1,7 +1,7 @@
 #include "tutorial/ButtonFireScriptTutorial.h"
 
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "cue/HumanPlayer.h"
 #include "cue/PoolCue8Ball.h"
 
@@ -17,11 +17,11 @@ void ButtonFireScriptTutorial::awake() {
 }
 
 void ButtonFireScriptTutorial::onEnable() {
-    BaseGameManager::onGameStart.subscribe(this, &ButtonFireScriptTutorial::onGameStart);
+    hubOf(*this).onGameStart.subscribe(this, &ButtonFireScriptTutorial::onGameStart);
 }
 
 void ButtonFireScriptTutorial::onDisable() {
-    BaseGameManager::onGameStart.unsubscribe(this, &ButtonFireScriptTutorial::onGameStart);
+    hubOf(*this).onGameStart.unsubscribe(this, &ButtonFireScriptTutorial::onGameStart);
 }
 
 void ButtonFireScriptTutorial::onGameStart() {

@@ -14,8 +14,8 @@ class PoolCue8Ball;
 
 class ButtonFireScriptTutorial : public platform::Component {
 public:
-    // Seat of the player whose turn it is, shared by every instance; 0 when one is created.
-    static inline int TurnoPlayer = 0;
+    // Seat of the player whose turn it is; 0 when the button is made.
+    int TurnoPlayer = 0;
     platform::Ref<BasePlayer> player1, player2;
     bool hayPlayer2 = false;
     // Game start has set the button up; firing is ignored before.

@@ -1,8 +1,8 @@
 #include "tutorial/CanvasTutorial.h"
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/ButtonAimScript.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
@@ -17,8 +17,8 @@ namespace {
 // The power line runs this many times as far as the preview's one-unit line.
 constexpr float kLineReach = 3;
 
-void setText(platform::Label* label, const RuleText& text) {
-    if (label) label->text = text.shown();
+void setText(platform::Label* label, const RuleText& text, bool isUk) {
+    if (label) label->text = text.shown(isUk);
 }
 
 void setActive(const platform::Ref<platform::GameObject>& o, bool active) {
@@ -28,11 +28,13 @@ void setActive(const platform::Ref<platform::GameObject>& o, bool active) {
 }  // namespace
 
 void CanvasTutorial::awake() {
-    setText(txtMenuCue.get(), kCueCaption);
-    setText(txtMenuBall.get(), kBallCaption);
-    setText(txtMenupower.get(), kPowerCaption);
-    setText(txtSkip.get(), kSkipCaption);
-    setText(txtTitulo.get(), kTitle);
+    RunState& run = RunState::of(engine());
+    const bool isUk = run.isUk;
+    setText(txtMenuCue.get(), kCueCaption, isUk);
+    setText(txtMenuBall.get(), kBallCaption, isUk);
+    setText(txtMenupower.get(), kPowerCaption, isUk);
+    setText(txtSkip.get(), kSkipCaption, isUk);
+    setText(txtTitulo.get(), kTitle, isUk);
 
     scriptDedo = DedoTutorial ? DedoTutorial->getComponent<TutorialControl>() : nullptr;
     scriptControlDedo = dedo ? dedo->getComponent<DedoControl>() : nullptr;
@@ -40,8 +42,8 @@ void CanvasTutorial::awake() {
     // Out of the break's restriction, the aim button turns the cue ball all the way round. The
     // flag is the run's, and the first match after the tutorial still breaks with it: it is
     // given back on the way out.
-    if (!breakFlagBefore_) breakFlagBefore_ = PoolGameScript::sacarBolaBlanca;
-    PoolGameScript::sacarBolaBlanca = false;
+    if (!run.tutorialBreakFlag) run.tutorialBreakFlag = run.sacarBolaBlanca;
+    run.sacarBolaBlanca = false;
     showMenu();
 }
 
@@ -50,7 +52,7 @@ void CanvasTutorial::showMenu() {
     setActive(txtPowerCard, false);
     ReiniciarMesa();
     engine().time().timeScale = 0;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     setActive(aimButton, false);
     setActive(skipButton, false);
     setActive(dedo, false);
@@ -70,7 +72,7 @@ void CanvasTutorial::startLesson(platform::Sequence script, const char* name) {
     setActive(skipButton, true);
     setActive(dedo, true);
     engine().time().timeScale = 1;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     setActive(aimButton, true);
     runScript(std::move(script), name);
 }
@@ -115,8 +117,9 @@ void CanvasTutorial::ButtonMenu() {
     // A scene missing from the build is reported by the engine; the lesson then goes on.
     if (!engine().loadScene(SceneIndex::Menu)) return;
     stopLesson();
-    if (breakFlagBefore_) PoolGameScript::sacarBolaBlanca = *breakFlagBefore_;
-    breakFlagBefore_.reset();
+    RunState& run = RunState::of(engine());
+    if (run.tutorialBreakFlag) run.sacarBolaBlanca = *run.tutorialBreakFlag;
+    run.tutorialBreakFlag.reset();
 }
 
 // ---------------------------------------------------------------- steps
@@ -138,7 +141,7 @@ void CanvasTutorial::setPower(float value) {
 }
 
 void CanvasTutorial::showPowerText(const RuleText& text) {
-    setText(txtPower.get(), text);
+    setText(txtPower.get(), text, RunState::of(engine()).isUk);
     if (platform::Label* label = txtPower.get()) label->setEnabled(true);
     setActive(txtPowerCard, true);
 }

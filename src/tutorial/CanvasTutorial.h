@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/RuleText.h"
+#include "common/RuleText.h"
 #include "platform/platform.h"
 
 class ButtonAimScript;
@@ -111,5 +111,4 @@ private:
     platform::SequenceHandle script_;
     // The referee's break flag as it was when the tutorial was entered; the lessons' reloads
     // keep it.
-    static inline std::optional<bool> breakFlagBefore_;
 };

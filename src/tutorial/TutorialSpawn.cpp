@@ -1,8 +1,8 @@
 #include "tutorial/TutorialSpawn.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 
 void TutorialSpawn::start() {
-    BaseGameManager::startGame();
-    BaseGameManager::ActiveGhostLayer();
+    hubOf(*this).startGame();
+    hubOf(*this).ActiveGhostLayer();
 }

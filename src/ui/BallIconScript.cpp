@@ -1,6 +1,6 @@
 #include "ui/BallIconScript.h"
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "table/PoolBall.h"
 
 void BallIconScript::awake() {
@@ -9,13 +9,13 @@ void BallIconScript::awake() {
 }
 
 void BallIconScript::onEnable() {
-    BaseGameManager::onBallEnterPocket.subscribe(this, &BallIconScript::onEnterPocket);
-    BaseGameManager::onPlayerTurn.subscribe(this, &BallIconScript::onPlayerTurn);
+    hubOf(*this).onBallEnterPocket.subscribe(this, &BallIconScript::onEnterPocket);
+    hubOf(*this).onPlayerTurn.subscribe(this, &BallIconScript::onPlayerTurn);
 }
 
 void BallIconScript::onDisable() {
-    BaseGameManager::onBallEnterPocket.unsubscribe(this, &BallIconScript::onEnterPocket);
-    BaseGameManager::onPlayerTurn.unsubscribe(this, &BallIconScript::onPlayerTurn);
+    hubOf(*this).onBallEnterPocket.unsubscribe(this, &BallIconScript::onEnterPocket);
+    hubOf(*this).onPlayerTurn.unsubscribe(this, &BallIconScript::onPlayerTurn);
 }
 
 void BallIconScript::update() {
@@ -41,8 +41,8 @@ void BallIconScript::onEnterPocket(const std::string& /*pocketIndex*/, PoolBall*
     if (icon) icon->color = platform::Color{0.35f, 0.35f, 0.35f, 0.7f};
     if (colorAsignado) return;
     colorAsignado = true;
-    BaseGameManager::setStripesOrSolids(m_playerTurn, n > 8);
-    BaseGameManager::setStripesOrSolids(m_playerTurn ^ 1, n < 9);
+    hubOf(*this).setStripesOrSolids(m_playerTurn, n > 8);
+    hubOf(*this).setStripesOrSolids(m_playerTurn ^ 1, n < 9);
     placeLabels(n);
 }
 

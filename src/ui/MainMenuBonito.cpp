@@ -1,9 +1,9 @@
 #include "ui/MainMenuBonito.h"
 
+#include "common/RuleText.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
-#include "core/RuleText.h"
 #include "ui/MenuElegirModoInGame.h"
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
@@ -41,22 +41,22 @@ constexpr RuleText kTitles[] = {
 constexpr int kFirstTitle = -1;
 constexpr int kTitleOptions = 0, kTitleGames = 1, kTitleTutorials = 2, kTitleRules = 4;
 
-void set(platform::Label* label, const RuleText& text) {
-    if (label) label->text = text.shown();
-}
-
 void show(platform::GameObject* panel, bool shown) {
     if (panel) panel->setActive(shown);
 }
 
 }  // namespace
 
+void MainMenuBonito::set(platform::Label* label, const RuleText& text) const {
+    if (label) label->text = text.shown(RunState::of(engine()).isUk);
+}
+
 void MainMenuBonito::start() {
     Idioma();
     TituloGame(kFirstTitle);
     // A match may have been left paused.
     engine().time().timeScale = 1.0f;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     // Until the build has the tutorial scene, HOW TO PLAY would lead nowhere.
     if (buttonMechanics)
         buttonMechanics->setInteractable(engine().sceneTable().find(SceneIndex::Tutorial) !=
@@ -94,7 +94,7 @@ void MainMenuBonito::showSound(bool on) {
 }
 
 void MainMenuBonito::showControl() {
-    set(txtControlOption, staticValues::isNuevoControl ? kControlNew : kControlOld);
+    set(txtControlOption, RunState::of(engine()).isNuevoControl ? kControlNew : kControlOld);
 }
 
 void MainMenuBonito::Button_MODO_JUEGOS() {
@@ -130,7 +130,7 @@ void MainMenuBonito::BUTTON_VER_REGLAS(int modo) {
     TituloGame(modo);
     show(menuModoReglas, false);
     show(menuVerReglas, true);
-    if (scriptVerReglas) scriptVerReglas->ActualiarRuleTxt(modo, staticValues::isUk);
+    if (scriptVerReglas) scriptVerReglas->ActualiarRuleTxt(modo, RunState::of(engine()).isUk);
 }
 
 void MainMenuBonito::BUTTON_BACK_LEER_REGLAS() {
@@ -164,15 +164,16 @@ void MainMenuBonito::Button_SONIDO() {
 }
 
 void MainMenuBonito::Button_Cambiar_IDIOMA() {
-    staticValues::isUk = !staticValues::isUk;
-    engine().settings().setInt(SettingsKeys::isUK, staticValues::isUk ? 1 : 0);
+    RunState::of(engine()).isUk = !RunState::of(engine()).isUk;
+    engine().settings().setInt(SettingsKeys::isUK, RunState::of(engine()).isUk ? 1 : 0);
     Idioma();
     TituloGame(kTitleOptions);
 }
 
 void MainMenuBonito::BUTTON_CONTROL() {
-    staticValues::isNuevoControl = !staticValues::isNuevoControl;
-    engine().settings().setInt(SettingsKeys::ControlGame, staticValues::isNuevoControl ? 1 : 0);
+    RunState::of(engine()).isNuevoControl = !RunState::of(engine()).isNuevoControl;
+    engine().settings().setInt(SettingsKeys::ControlGame,
+                               RunState::of(engine()).isNuevoControl ? 1 : 0);
     engine().settings().flush();
     showControl();
 }

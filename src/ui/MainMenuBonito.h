@@ -4,6 +4,7 @@
 // pre-game panel), keeps every text in the current language, switches and stores the sound,
 // the language and the control scheme, and ends the game.
 
+#include "common/RuleText.h"
 #include "platform/platform.h"
 
 class MenuElegirModoInGame;
@@ -74,6 +75,8 @@ protected:
     void start() override;
 
 private:
+    // The label shows the text in the run's language.
+    void set(platform::Label* label, const RuleText& text) const;
     void showSound(bool on);
     void showControl();
 };

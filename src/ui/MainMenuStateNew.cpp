@@ -1,9 +1,9 @@
 #include "ui/MainMenuStateNew.h"
 
 #include "ads/ManagerAds.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "ui/MenuToggle.h"
 #include "ui/PreGameMenuScript.h"
 #include "ui/SoundSwitch.h"
@@ -33,7 +33,7 @@ void MainMenuStateNew::start() {
 
 void MainMenuStateNew::showLanguage() {
     if (idiomaText)
-        idiomaText->text = staticValues::isUk ? "Language: English" : "Idioma: Castellano";
+        idiomaText->text = RunState::of(engine()).isUk ? "Language: English" : "Idioma: Castellano";
 }
 
 void MainMenuStateNew::PlayButton() {
@@ -159,7 +159,7 @@ void MainMenuStateNew::AudioButton() {
 }
 
 void MainMenuStateNew::IdiomaButton() {
-    staticValues::isUk = !staticValues::isUk;
+    RunState::of(engine()).isUk = !RunState::of(engine()).isUk;
     showLanguage();
 }
 

@@ -1,7 +1,8 @@
 #include "ui/MenuElegirModoInGame.h"
 
+#include "common/RuleText.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/RuleText.h"
 
 namespace {
 
@@ -23,29 +24,29 @@ void MenuElegirModoInGame::UpdateData(int modo) {
     engine().settings().setInt(SettingsKeys::GameType, modo);
     juegoType = SettingsKeys::GameType.read(engine());
     rebuild();
-    if (txtEmpezar) txtEmpezar->text = kStart.shown();
+    if (txtEmpezar) txtEmpezar->text = kStart.shown(RunState::of(engine()).isUk);
 }
 
 std::string MenuElegirModoInGame::text(Text which) const {
     switch (which) {
         case Text::ModeNormal:
-            return kModeNormal.shown();
+            return kModeNormal.shown(RunState::of(engine()).isUk);
         case Text::ModeChampionship:
-            return kModeChampionship.shown();
+            return kModeChampionship.shown(RunState::of(engine()).isUk);
         case Text::Computer:
-            return kComputer.shown();
+            return kComputer.shown(RunState::of(engine()).isUk);
         case Text::Friend:
-            return kFriend.shown();
+            return kFriend.shown(RunState::of(engine()).isUk);
         case Text::Nobody:
-            return kNobody.shown();
+            return kNobody.shown(RunState::of(engine()).isUk);
         case Text::Random:
-            return kRandom.shown();
+            return kRandom.shown(RunState::of(engine()).isUk);
     }
     return {};
 }
 
 std::string MenuElegirModoInGame::levelName(int level) const {
-    return kLevels[level].shown();
+    return kLevels[level].shown(RunState::of(engine()).isUk);
 }
 
 void MenuElegirModoInGame::blockLevel(bool blocked) {

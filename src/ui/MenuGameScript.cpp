@@ -4,13 +4,13 @@
 #include <type_traits>
 
 #include "ads/ManagerAds.h"
+#include "common/MatchContext.h"
+#include "common/RuleText.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/MatchPlayers.h"
 #include "core/PoolGameScript.h"
-#include "core/RuleText.h"
-#include "core/staticValues.h"
 #include "cue/cameraScript.h"
 
 namespace {
@@ -51,22 +51,23 @@ void show(const platform::Ref<T>& part, bool shown) {
 }  // namespace
 
 void MenuGameScript::onEnable() {
-    BaseGameManager::onGameOver.subscribe(this, &MenuGameScript::onGameOver);
+    hubOf(*this).onGameOver.subscribe(this, &MenuGameScript::onGameOver);
 }
 
 void MenuGameScript::onDisable() {
-    BaseGameManager::onGameOver.unsubscribe(this, &MenuGameScript::onGameOver);
+    hubOf(*this).onGameOver.unsubscribe(this, &MenuGameScript::onGameOver);
 }
 
 std::string MenuGameScript::stageTitle() const {
-    return kChampionship.shown() + std::to_string(rankChampionship) + "/8";
+    return kChampionship.shown(RunState::of(engine()).isUk) + std::to_string(rankChampionship) +
+           "/8";
 }
 
 void MenuGameScript::start() {
     platform::Engine& e = engine();
     show(ganador, false);
     e.time().timeScale = 0.0f;
-    staticValues::isPause = true;
+    RunState::of(engine()).isPause = true;
 
     const MatchPlayers players = MatchPlayers::read(e);
     nomHumans = players.humans;
@@ -75,10 +76,10 @@ void MenuGameScript::start() {
     rankChampionship = SettingsKeys::RankChamp.read(e);
     modoJuego = SettingsKeys::modoGame.read(e);
 
-    say(playText, kPlay.shown());
-    say(salirText, kMainMenu.shown());
-    say(txtPuntosP1, kPointsP1.shown());
-    say(txtPuntosP2, kPointsP2.shown());
+    say(playText, kPlay.shown(RunState::of(engine()).isUk));
+    say(salirText, kMainMenu.shown(RunState::of(engine()).isUk));
+    say(txtPuntosP1, kPointsP1.shown(RunState::of(engine()).isUk));
+    say(txtPuntosP2, kPointsP2.shown(RunState::of(engine()).isUk));
 
     show(pantalla, true);
     show(playButton, true);
@@ -89,11 +90,11 @@ void MenuGameScript::start() {
     show(pauseButton, false);
 
     if (modoJuego == 0)
-        say(tituloText, kNormalGame.shown());
+        say(tituloText, kNormalGame.shown(RunState::of(engine()).isUk));
     else if (modoJuego == kChampionshipMode)
         say(tituloText, stageTitle());
 
-    if (!showStartScreen) onButtonPlay();
+    if (!RunState::of(engine()).showStartScreen) onButtonPlay();
 }
 
 void MenuGameScript::onButtonPlay() {
@@ -103,8 +104,8 @@ void MenuGameScript::onButtonPlay() {
     show(tituloText, false);
     show(pantalla, false);
     engine().time().timeScale = 1.0f;
-    staticValues::isPause = false;
-    BaseGameManager::ActiveGhostLayer();
+    RunState::of(engine()).isPause = false;
+    hubOf(*this).ActiveGhostLayer();
     show(pauseButton, true);
     log.debug("FIN BUTTON PLAY");
 }
@@ -114,25 +115,26 @@ void MenuGameScript::onGameOver(const std::string&) {
     show(ganador, true);
     show(retryButton, true);
     const bool championship = modoJuego == kChampionshipMode;
-    if (PoolGameScript::winner != 0) {
-        say(retryText, kRetry.shown());
+    if (MatchContext::of(*this).winner != 0) {
+        say(retryText, kRetry.shown(RunState::of(engine()).isUk));
         // Player 2 is the computer only when one plays: a friend who wins is named as such.
-        say(ganador, nomAI > 0 ? kComputerWins.shown() : kFriendWins.shown());
+        say(ganador, nomAI > 0 ? kComputerWins.shown(RunState::of(engine()).isUk)
+                               : kFriendWins.shown(RunState::of(engine()).isUk));
         nextGame = false;
     } else if (championship && rankChampionship < kFinalStage) {
         // A normal game carries no stage of its own (a direct run stores none): only a
         // championship's final ends with the championship won.
-        say(ganador, kChampion.shown());
+        say(ganador, kChampion.shown(RunState::of(engine()).isUk));
         show(retryButton, false);
     } else {
-        say(ganador, kPlayer1Wins.shown());
+        say(ganador, kPlayer1Wins.shown(RunState::of(engine()).isUk));
         if (championship) {
             say(tituloText, stageTitle());
-            say(retryText, kNext.shown());
+            say(retryText, kNext.shown(RunState::of(engine()).isUk));
             show(tituloText, true);
             nextGame = true;
         } else {
-            say(retryText, kRetry.shown());
+            say(retryText, kRetry.shown(RunState::of(engine()).isUk));
             nextGame = false;
         }
     }
@@ -141,7 +143,7 @@ void MenuGameScript::onGameOver(const std::string&) {
 
 void MenuGameScript::InterstitialControl() {
     if (ManagerAds* ads = ManagerAds::instance(engine()); ads && ads->ShowInterstitial())
-        cameraScript::anuncio = 0;
+        RunState::of(engine()).anuncio = 0;
 }
 
 void MenuGameScript::onButtonNextRetry() {
@@ -162,13 +164,13 @@ void MenuGameScript::onButtonNextRetry() {
     settings.setInt(SettingsKeys::modoGame, kChampionshipMode);
     settings.setInt(SettingsKeys::AIlevel, AIlevel);
     settings.setInt(SettingsKeys::RankChamp, rankChampionship);
-    BaseGameManager::connect(true, scene, nomHumans, nomAI, kChampionshipMode, AIlevel,
-                             rankChampionship);
+    hubOf(*this).connect(true, scene, nomHumans, nomAI, kChampionshipMode, AIlevel,
+                         rankChampionship);
 }
 
 void MenuGameScript::onButtonSalir() {
     // As the pause panel's way back: the menu never opens frozen.
     engine().time().timeScale = 1.0f;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     engine().loadScene(SceneIndex::Menu);
 }

@@ -37,7 +37,6 @@ public:
     // through the game's own flow turns it on at launch; a run opened straight on a match (the
     // command line, a test, a match runner) leaves it off, and its matches, RETRY and NEXT
     // included, begin as if PLAY had been pressed at once.
-    static inline bool showStartScreen = false;
 
     void onButtonPlay();
     void onButtonNextRetry();

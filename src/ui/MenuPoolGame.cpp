@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ constexpr std::string_view kNineBall = "9Ball";
 }  // namespace
 
 void MenuPoolGame::onEnable() {
-    BaseGameManager::onGameOver.subscribe(this, &MenuPoolGame::onGameOver);
-    BaseGameManager::onButtonPress.subscribe(this, &MenuPoolGame::onButtonPress);
+    hubOf(*this).onGameOver.subscribe(this, &MenuPoolGame::onGameOver);
+    hubOf(*this).onButtonPress.subscribe(this, &MenuPoolGame::onButtonPress);
 }
 
 void MenuPoolGame::onDisable() {
-    BaseGameManager::onGameOver.unsubscribe(this, &MenuPoolGame::onGameOver);
-    BaseGameManager::onButtonPress.unsubscribe(this, &MenuPoolGame::onButtonPress);
+    hubOf(*this).onGameOver.unsubscribe(this, &MenuPoolGame::onGameOver);
+    hubOf(*this).onButtonPress.unsubscribe(this, &MenuPoolGame::onButtonPress);
 }
 
 void MenuPoolGame::start() {

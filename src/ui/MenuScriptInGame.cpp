@@ -1,7 +1,7 @@
 #include "ui/MenuScriptInGame.h"
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
-#include "core/staticValues.h"
 #include "ui/SoundSwitch.h"
 
 void MenuScriptInGame::start() {
@@ -17,18 +17,18 @@ void MenuScriptInGame::ButtonPause() {
     float& scale = engine().time().timeScale;
     if (scale == 0.0f) {
         scale = 1.0f;
-        staticValues::isPause = false;
+        RunState::of(engine()).isPause = false;
         gameObject().setActive(false);
     } else if (scale == 1.0f) {
         scale = 0.0f;
-        staticValues::isPause = true;
+        RunState::of(engine()).isPause = true;
         gameObject().setActive(true);
     }
 }
 
 void MenuScriptInGame::ButtonRestart() {
     engine().time().timeScale = 1.0f;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     engine().loadScene(engine().activeScene().index());
 }
 
@@ -38,6 +38,6 @@ void MenuScriptInGame::ButtonAudio() {
 
 void MenuScriptInGame::ButtonBackMenu() {
     engine().time().timeScale = 1.0f;
-    staticValues::isPause = false;
+    RunState::of(engine()).isPause = false;
     engine().loadScene(SceneIndex::Menu);
 }

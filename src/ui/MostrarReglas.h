@@ -2,8 +2,8 @@
 // The rules reader of the main menu: shows the rules of one of the four games (by the scene
 // index of its match, 3, 5, 6 or 7) in English or Spanish.
 
+#include "common/RuleText.h"
 #include "platform/platform.h"
-#include "core/RuleText.h"
 
 class MostrarReglas : public platform::Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/PreGameSelection.h"
 
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ int PreGameSelection::getLevelToLoad() {
 void PreGameSelection::StartButton() {
     const int enemy = SettingsKeys::Enemy.read(engine());
     if (modo == 1) AIlevel = 0;
-    BaseGameManager::connect(true, getLevelToLoad(), enemy == kFriend ? 2 : 1,
-                             enemy == kComputer ? 1 : 0, modo, AIlevel, posChampionship);
+    hubOf(*this).connect(true, getLevelToLoad(), enemy == kFriend ? 2 : 1,
+                         enemy == kComputer ? 1 : 0, modo, AIlevel, posChampionship);
 }
 
 void PreGameSelection::rebuild() {

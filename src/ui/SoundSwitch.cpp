@@ -1,7 +1,7 @@
 #include "ui/SoundSwitch.h"
 
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "platform/platform.h"
 
 bool SoundSwitch::isOn(platform::Engine& engine) {
@@ -11,6 +11,6 @@ bool SoundSwitch::isOn(platform::Engine& engine) {
 bool SoundSwitch::toggle(platform::Engine& engine) {
     const bool on = !isOn(engine);
     engine.settings().setFloat(SettingsKeys::AudioVolume, on ? 1.0f : 0.0f);
-    BaseGameManager::toggleAudio();
+    hubOf(engine.activeScene()).toggleAudio();
     return on;
 }

@@ -11,7 +11,7 @@ class Engine;
 class SoundSwitch {
 public:
     static bool isOn(platform::Engine& engine);
-    // Stores the other state and has every sound source apply it (the hub's toggleAudio).
-    // Returns the new state.
+    // Stores the other state and has every sound source apply it (the active scene's hub raises
+    // toggleAudio). Returns the new state.
     static bool toggle(platform::Engine& engine);
 };

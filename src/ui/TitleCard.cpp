@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 
 void TitleCard::onEnable() {
     if (!subMenu) {
@@ -14,11 +14,11 @@ void TitleCard::onEnable() {
         wait = platform::WaitSeconds{0.6f};
     }
     showCard(false);
-    BaseGameManager::onShowTitleCard.subscribe(this, &TitleCard::onShowTitleCard);
+    hubOf(*this).onShowTitleCard.subscribe(this, &TitleCard::onShowTitleCard);
 }
 
 void TitleCard::onDisable() {
-    BaseGameManager::onShowTitleCard.unsubscribe(this, &TitleCard::onShowTitleCard);
+    hubOf(*this).onShowTitleCard.unsubscribe(this, &TitleCard::onShowTitleCard);
 }
 
 void TitleCard::takePlaces() {

@@ -1,20 +1,20 @@
 #include "ui/preGameScene.h"
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 
 void preGameScene::awake() {
     platform::Settings& settings = engine().settings();
     if (!settings.hasKey(SettingsKeys::ControlGame)) {
-        staticValues::isUk = engine().application().systemLanguage != "Spanish";
-        staticValues::isNuevoControl = true;
-        settings.setInt(SettingsKeys::isUK, staticValues::isUk ? 1 : 0);
+        RunState::of(engine()).isUk = engine().application().systemLanguage != "Spanish";
+        RunState::of(engine()).isNuevoControl = true;
+        settings.setInt(SettingsKeys::isUK, RunState::of(engine()).isUk ? 1 : 0);
         settings.setInt(SettingsKeys::ControlGame, 1);
         settings.setFloat(SettingsKeys::AudioVolume, 1.0f);
     } else {
-        staticValues::isUk = SettingsKeys::isUK.read(engine()) != 0;
-        staticValues::isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
+        RunState::of(engine()).isUk = SettingsKeys::isUK.read(engine()) != 0;
+        RunState::of(engine()).isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
     }
 }
 

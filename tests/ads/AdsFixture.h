@@ -1,8 +1,8 @@
 #pragma once
 // A headless run of the game for the ads: the build's scenes, one scene before the matches that
 // holds the run's ads manager (as the start scene does), the result screen's buttons, scripted
-// clicks, and the run-wide flags the ads read (the banner flag, the interstitial counter, the
-// language, the winner) set for a fresh run and put back after it.
+// clicks. Each run is an engine of its own, so the run-wide flags the ads read (the banner flag,
+// the interstitial counter, the language) start as at launch.
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,18 @@
 
 #include "ads/HouseAds.h"
 #include "ads/ManagerAds.h"
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
-#include "core/PoolGameScript.h"
-#include "core/staticValues.h"
-#include "cue/cameraScript.h"
 #include "platform/platform.h"
 #include "scenes/AdsManagerObject.h"
 #include "scenes/GameScenes.h"
+#include "support/EngineRun.h"
 #include "ui/MenuGameScript.h"
 
 class AdsRun : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = test_support::kFrameSeconds;
     // No scene of the game has it.
     static constexpr int kBeforeMatches = 100;
     using Op = platform::AdsService::Op;
@@ -33,21 +31,11 @@ protected:
     using BannerShow = ManagerAds::BannerShow;
 
     AdsRun() { newEngine(); }
-    ~AdsRun() override {
-        engine_.reset();
-        PoolGameScript::winner = savedWinner_;
-        staticValues::isLoad = savedIsLoad_;
-        staticValues::isUk = savedIsUk_;
-        cameraScript::anuncio = savedAnuncio_;
-    }
 
-    // A new run on the store at `settingsPath` (in memory when empty): the run-wide flags as at
-    // launch.
+    // A new run on the store at `settingsPath` (in memory when empty).
     void newEngine(const std::string& settingsPath = {}) {
         engine_.reset();
         script = {};
-        staticValues::isLoad = false;
-        cameraScript::anuncio = 0;
         platform::EngineConfig config;
         config.settingsPath = settingsPath;
         engine_ = std::make_unique<platform::Engine>(std::move(config));
@@ -76,9 +64,7 @@ protected:
     HouseAds& view() { return *ads()->getComponent<HouseAds>(); }
 
     void frame() { engine().frame(kFrame); }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) frame();
-    }
+    void run(float seconds) { test_support::runFor(engine(), seconds); }
     // Loads a match scene and runs its first frame, in which its camera asks for the ads.
     void startMatch(int scene = SceneIndex::EightBallRace) {
         ASSERT_TRUE(engine().loadScene(scene));
@@ -88,8 +74,8 @@ protected:
     // The match won by player 1, and the result screen's button: RETRY in a normal game, NEXT
     // at a won championship stage; both reload the match. True when an interstitial came up.
     bool retryOrNext() {
-        PoolGameScript::winner = 0;
-        BaseGameManager::gameover("Player 1: Wins!");
+        MatchContext::of(engine().activeScene()).winner = 0;
+        hubOf(engine().activeScene()).gameover("Player 1: Wins!");
         frame();
         auto* screen = engine().findObjectOfType<MenuGameScript>();
         if (!screen) throw std::runtime_error("no result screen");
@@ -136,9 +122,5 @@ protected:
     platform::ScriptedInput script;
 
 private:
-    bool savedIsLoad_ = staticValues::isLoad;
-    bool savedIsUk_ = staticValues::isUk;
-    int savedAnuncio_ = cameraScript::anuncio;
-    int savedWinner_ = PoolGameScript::winner;
     std::unique_ptr<platform::Engine> engine_;
 };

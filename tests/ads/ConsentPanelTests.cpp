@@ -5,6 +5,7 @@
 #include "AdsFixture.h"
 #include "ads/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
+#include "common/RunState.h"
 #include "platform/services/SqliteSettings.h"
 
 namespace {
@@ -28,9 +29,13 @@ protected:
 
     std::string store() const { return (folder_ / "settings.db").string(); }
 
+    // The language of every run from now on.
+    bool english = false;
+
     // A new run of the game up to the menu, with or without the run's ads manager.
     Gdpr_Panel& openMenu(bool withManager = true) {
         newEngine(store());
+        RunState::of(engine()).isUk = english;
         engine().sceneTable().add(kMenu, "Menu", [](platform::Scene& s) {
             s.createObject("EventSystem").addComponent<platform::EventSystem>();
             platform::GameObject& canvas = s.createObject("Canvas");
@@ -73,7 +78,7 @@ TEST_F(ConsentPanel, FirstStartOpensWithTheNonPersonalisedButtonGreen) {
                                "Ahora para mostrar Anuncios"}}) {
         SCOPED_TRACE(c.english ? "English" : "Spanish");
         fs::remove(store());
-        staticValues::isUk = c.english;
+        english = c.english;
         Gdpr_Panel& panel = openMenu();
         EXPECT_TRUE(panel.isActive);
         EXPECT_TRUE(shown("PanelGDPR"));
@@ -100,7 +105,7 @@ TEST_F(ConsentPanel, AChoiceIsStoredAtOnceHighlightedAndClosesThePanel) {
          {Case{"BtPersonal", "BtNoPersonal", 0}, Case{"BtNoPersonal", "BtPersonal", 1}}) {
         SCOPED_TRACE(c.button);
         fs::remove(store());
-        staticValues::isUk = true;
+        english = true;
         Gdpr_Panel& panel = openMenu();
         click(c.button);
         EXPECT_EQ(onDisk(SettingsKeys::showGDPR), 0);
@@ -111,7 +116,7 @@ TEST_F(ConsentPanel, AChoiceIsStoredAtOnceHighlightedAndClosesThePanel) {
         EXPECT_FALSE(panel.isActive);
         EXPECT_FALSE(shown("PanelGDPR"));
 
-        staticValues::isUk = false;
+        english = false;
         Gdpr_Panel& next = openMenu();
         EXPECT_FALSE(next.isActive) << "opened by itself after a choice";
         EXPECT_EQ(ads()->gdpr, c.stored);

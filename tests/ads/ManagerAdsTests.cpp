@@ -1,6 +1,7 @@
 #include <string>
 
 #include "AdsFixture.h"
+#include "common/RunState.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ TEST_F(AdsRun, TheSecondMatchShowsTheInterstitialAndItsCloseLoadsTheNext) {
     EXPECT_EQ(manager.bannerShow, BannerShow::mostrando);
     EXPECT_TRUE(shown("HouseBanner"));
     EXPECT_EQ(count(Op::ShowInterstitial), 0);
-    EXPECT_EQ(cameraScript::anuncio, 1);
+    EXPECT_EQ(RunState::of(engine()).anuncio, 1);
 
     startMatch();
     EXPECT_EQ(count(Op::ShowInterstitial), 1);
     EXPECT_TRUE(logged("anuncios = 1"));
     EXPECT_TRUE(logged("INTER CARGADO =  True"));
     EXPECT_TRUE(logged("INTER STATE = cargado"));
-    EXPECT_EQ(cameraScript::anuncio, 1);
+    EXPECT_EQ(RunState::of(engine()).anuncio, 1);
     EXPECT_TRUE(shown("HouseInterstitial"));
 
     engine().time().timeScale = 0;
@@ -97,7 +98,7 @@ TEST_F(AdsRun, TheSecondMatchShowsTheInterstitialAndItsCloseLoadsTheNext) {
 
     startMatch();
     EXPECT_EQ(count(Op::ShowInterstitial), 2);
-    EXPECT_EQ(cameraScript::anuncio, 1);
+    EXPECT_EQ(RunState::of(engine()).anuncio, 1);
     EXPECT_EQ(count(Op::ShowBanner), 1) << "the banner stays up, asked for once";
     EXPECT_TRUE(shown("HouseBanner"));
 }
@@ -122,7 +123,7 @@ TEST_F(AdsRun, RetryAndNextShowTheInterstitialAndTheReloadedMatchNone) {
         EXPECT_EQ(SettingsKeys::RankChamp.read(engine()), championship ? 4 : 8);
         EXPECT_EQ(count(Op::ShowInterstitial), 1);
         EXPECT_EQ(count(Op::IsInterstitialLoaded), 1) << "the reloaded match did not ask";
-        EXPECT_EQ(cameraScript::anuncio, 1);
+        EXPECT_EQ(RunState::of(engine()).anuncio, 1);
         EXPECT_TRUE(shown("HouseInterstitial"));
     }
 }

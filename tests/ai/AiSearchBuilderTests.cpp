@@ -49,7 +49,7 @@ TEST_F(AiSearchBuilderTest, BallsStillDropIntoEveryPocket) {
         for (std::size_t k = 0; k < def.pockets.size(); ++k) {
             SCOPED_TRACE(std::string(c.label) + " pocket " + std::to_string(k + 1));
             openSearch();
-            HubRecorder hub;
+            const BallEventRecorder rec(engine);
             const Vec3 mouth = def.pockets[k].mouth;
             Vec3 in = Vec3(def.centerX(), def.ballY, def.centerZ()) - mouth;
             in.y = 0;
@@ -57,8 +57,8 @@ TEST_F(AiSearchBuilderTest, BallsStillDropIntoEveryPocket) {
             layOut(onCloth(-7.6f, 0.05f), {{"Ball3", mouth + in * 1.2f}});
             ball("Ball3")->m_rigidbody->setVelocity(-in * c.speed);
             run(2);
-            ASSERT_EQ(hub.pockets.size(), 1u);
-            EXPECT_EQ(hub.pockets[0].first, def.pockets[k].triggerID);
+            ASSERT_EQ(rec.pockets.size(), 1u);
+            EXPECT_EQ(rec.pockets[0].first, def.pockets[k].triggerID);
         }
     }
 }

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "ai/AIPlayer.h"
+#include "common/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
+#include "support/EngineRun.h"
 #include "table/WhiteBall.h"
 
 class ComputerFixture : public ::testing::Test {
@@ -30,32 +33,11 @@ protected:
         std::string firer;
     };
     std::vector<Shot> shots;
-    std::vector<std::string> gameOvers;
-    struct Flags {
-        bool isUk, isPause, sacarBolaBlanca;
-    } saved{};
     platform::Engine engine;
 
-    ComputerFixture() {
-        BaseGameManager::onFireBall.subscribe(this, &ComputerFixture::onFire);
-        BaseGameManager::onGameOver.subscribe(this, &ComputerFixture::onGameOver);
-    }
-    ~ComputerFixture() override {
-        BaseGameManager::onFireBall.unsubscribe(this, &ComputerFixture::onFire);
-        BaseGameManager::onGameOver.unsubscribe(this, &ComputerFixture::onGameOver);
-    }
-
     void SetUp() override {
-        saved = {staticValues::isUk, staticValues::isPause, PoolGameScript::sacarBolaBlanca};
-        staticValues::isUk = true;
-        staticValues::isPause = false;
-        PoolGameScript::sacarBolaBlanca = true;
+        RunState::of(engine).isUk = true;
         GameScenes::registerAll(engine);
-    }
-    void TearDown() override {
-        staticValues::isUk = saved.isUk;
-        staticValues::isPause = saved.isPause;
-        PoolGameScript::sacarBolaBlanca = saved.sacarBolaBlanca;
     }
 
     // Opens a match scene and runs its first frame: the players exist, and the computer whose
@@ -65,13 +47,11 @@ protected:
         engine.settings().setInt(SettingsKeys::nomAI, computers);
         engine.settings().setInt(SettingsKeys::AIlevel, level);
         shots.clear();
-        gameOvers.clear();
         ASSERT_TRUE(engine.openScene(scene));
         engine.frame(kFrame);
     }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds, kFrame); }
+    BaseGameManager& hub() { return hubOf(engine.activeScene()); }
     // Runs until a shot more than `already` has been fired; false when none came in time.
     bool runUntilShot(std::size_t already = 0, float maxSeconds = 10) {
         for (int i = 0; i < int(maxSeconds / kFrame) && shots.size() <= already; ++i)
@@ -118,5 +98,9 @@ private:
             if (const BasePlayer* p = referee->m_currentPlayer.get()) s.firer = p->playerName;
         shots.push_back(s);
     }
-    void onGameOver(const std::string& text) { gameOvers.push_back(text); }
+
+    // Hears the fires of every match scene the test opens.
+    HubSubscription listening_ = HubListeners::of(engine).add([this](BaseGameManager& hub) {
+        return subscriptions(hub.onFireBall.subscribeScoped(this, &ComputerFixture::onFire));
+    });
 };

@@ -335,7 +335,7 @@ TEST_F(ComputerPlayer, ATurnThatEndsDuringTheWaitBeforeTheStrikeFiresNothing) {
     // The shot is chosen at 0.3 s and struck 1 s later.
     run(0.6f);
     ASSERT_FALSE(player.m_canFire);
-    BaseGameManager::gameover("AI Player 2: Wins!");
+    hub().gameover("AI Player 2: Wins!");
     run(1.5f);
     EXPECT_TRUE(shots.empty());
     EXPECT_TRUE(player.m_canFire);

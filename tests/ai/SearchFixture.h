@@ -39,6 +39,7 @@ protected:
     // and lets the computer player prepare the search as it would.
     void openSearch(int index = 5, TableDef def = TableDef::eightBall(), int players = 1) {
         engine.sceneTable().add(index, "Table", [def, players](platform::Scene& s) {
+            test_support::describeGameOf(s);
             TableBuilder::build(s, def);
             AiSearchBuilder::add(s);
             for (int i = 0; i < players; ++i)

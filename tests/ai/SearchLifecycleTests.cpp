@@ -1,6 +1,6 @@
 #include "SearchFixture.h"
 #include "ai/SearchGhostBall.h"
-#include "core/BaseGameManager.h"
+#include "common/BaseGameManager.h"
 #include "scenes/GhostBallTemplates.h"
 
 using platform::Vec3;
@@ -109,6 +109,8 @@ class InterruptedSearchTest : public SearchLifecycleTest,
 public:
     void reload() { engine.loadScene(engine.activeScene().index()); }
     void removePlayer() { engine.destroy(player()->gameObject()); }
+    void passTurn() { hub().playersTurn(1); }
+    void endMatch() { hub().gameover("x"); }
 };
 
 // A search cut short (its scene unloaded, the turn or the match over, its player gone) hands no
@@ -137,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"scene_load",
                  [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).reload(); }},
-        StopCase{"turn_passes", [](SearchLifecycleTest&) { BaseGameManager::playersTurn(1); }},
-        StopCase{"match_over", [](SearchLifecycleTest&) { BaseGameManager::gameover("x"); }},
+        StopCase{"turn_passes",
+                 [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).passTurn(); }},
+        StopCase{"match_over",
+                 [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).endMatch(); }},
         StopCase{
             "player_gone",
             [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).removePlayer(); }}),
@@ -149,7 +153,7 @@ TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {
     openSearch(5, TableDef::eightBall(), 2);
     run(1.5f);
     ASSERT_TRUE(search()->correcto);
-    BaseGameManager::playersTurn(1);
+    hub().playersTurn(1);
     player(1)->bolasUtiles = {ball("Ball3")};
     search()->Disparar(2);
     ASSERT_TRUE(runSearch());
@@ -167,20 +171,18 @@ TEST_F(SearchLifecycleTest, AShotAskedForBeforeTheFirstLookStillArrives) {
     EXPECT_EQ(onlyShot().index, -1);
 }
 
+// Counts the contact sounds the hub of a scene is asked for.
 class HitCounter {
 public:
-    HitCounter() {
-        BaseGameManager::onBallHitBall.subscribe(this, &HitCounter::onHit);
-        BaseGameManager::onBallHitWall.subscribe(this, &HitCounter::onHit);
-    }
-    ~HitCounter() {
-        BaseGameManager::onBallHitBall.unsubscribe(this, &HitCounter::onHit);
-        BaseGameManager::onBallHitWall.unsubscribe(this, &HitCounter::onHit);
-    }
+    explicit HitCounter(BaseGameManager& hub)
+        : listening_(subscriptions(hub.onBallHitBall.subscribeScoped(this, &HitCounter::onHit),
+                                   hub.onBallHitWall.subscribeScoped(this, &HitCounter::onHit))) {}
     int hits = 0;
 
 private:
     void onHit(Vec3) { ++hits; }
+
+    std::vector<HubSubscription> listening_;
 };
 
 // The trials make no sound, and once the shot is handed over the ghosts wait, still, above the
@@ -188,7 +190,7 @@ private:
 TEST_F(SearchLifecycleTest, TrialsAreSilentAndTheGhostsAreParkedAfterwards) {
     openSearch();
     wholeRackCandidates();
-    HitCounter counter;
+    HitCounter counter(hub());
     search()->Disparar(1);
     ASSERT_TRUE(runSearch());
     EXPECT_GT(trialSteps, 2);

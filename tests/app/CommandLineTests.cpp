@@ -12,7 +12,6 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 
 namespace {
@@ -229,13 +228,31 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
     }
 }
 
+// The first player drags across the table before a half-power shot: each control scheme turns
+// the cue ball its own way, so the shot goes elsewhere.
+std::string dragScript() {
+    const std::string path = ::testing::TempDir() + "/drag.txt";
+    std::ofstream(path) << "turn+30 press 640 500\n+2 move 700 500\n+2 move 780 500\n"
+                           "+2 move 860 500\n+2 release 860 500\n+10 power 0.5\n+10 fire\n";
+    return path;
+}
+
+// The scheme lives with the run, so it shows in the play: the same drag under the stored older
+// scheme and under the newer one makes another shot.
 TEST(HeadlessRun, AMatchOpenedDirectlyUsesTheStoredControls) {
-    const std::string settings = storeWith("controls", {{SettingsKeys::ControlGame, 0}});
-    staticValues::isNuevoControl = true;
-    std::ostringstream out, err;
-    EXPECT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings", settings}, out, err), 0);
-    EXPECT_FALSE(staticValues::isNuevoControl);
-    staticValues::isNuevoControl = true;
+    const std::string script = dragScript();
+    const auto play = [&](int controlGame) {
+        const std::string settings = storeWith("controls-" + std::to_string(controlGame),
+                                               {{SettingsKeys::ControlGame, controlGame}});
+        std::ostringstream out, err;
+        EXPECT_EQ(GameApp::run({"--headless", "--humans", "2", "--computers", "0", "--input",
+                                script, "--settings", settings},
+                               out, err),
+                  0)
+            << err.str();
+        return out.str();
+    };
+    EXPECT_NE(play(0), play(1));
 }
 
 TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "common/BaseGameManager.h"
+#include "common/HubListeners.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
@@ -18,20 +18,18 @@ namespace {
 // What the match looked like at each hand-over.
 class TurnLog {
 public:
-    explicit TurnLog(platform::Engine& e) : engine(e) {
-        BaseGameManager::onPlayerTurn.subscribe(this, &TurnLog::onPlayerTurn);
-        BaseGameManager::onFireBall.subscribe(this, &TurnLog::onFireBall);
-    }
-    ~TurnLog() {
-        BaseGameManager::onPlayerTurn.unsubscribe(this, &TurnLog::onPlayerTurn);
-        BaseGameManager::onFireBall.unsubscribe(this, &TurnLog::onFireBall);
-    }
+    explicit TurnLog(platform::Engine& e)
+        : engine(e), listening_(HubListeners::of(e).add([this](BaseGameManager& hub) {
+              return subscriptions(hub.onPlayerTurn.subscribeScoped(this, &TurnLog::onPlayerTurn),
+                                   hub.onFireBall.subscribeScoped(this, &TurnLog::onFireBall));
+          })) {}
     platform::Engine& engine;
     std::vector<int> turns;
     std::vector<bool> everyBallAtRest;
     int shots = 0;
 
 private:
+    HubSubscription listening_;
     void onFireBall() { ++shots; }
     void onPlayerTurn(int seat) {
         turns.push_back(seat);
@@ -48,8 +46,6 @@ struct ScriptedTable {
     TurnLog log{engine};
 
     explicit ScriptedTable(int humans) {
-        staticValues::isNuevoControl = true;
-        staticValues::isPause = false;
         GameScenes::registerAll(engine);
         engine.settings().setInt(SettingsKeys::nomHumans, humans);
         engine.settings().setInt(SettingsKeys::nomAI, 0);

@@ -9,8 +9,8 @@
 #include "audio/ButtonClickSound.h"
 #include "audio/Jukebox.h"
 #include "audio/PlayOnStart.h"
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "platform/platform.h"
 
 namespace {
@@ -31,6 +31,8 @@ class AudioComponentsTest : public ::testing::Test {
 protected:
     platform::Engine engine;
 
+    // The hub of the scene the objects are made in.
+    BaseGameManager& hub() { return hubOf(engine.activeScene()); }
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) engine.frame(kFrame);
     }
@@ -46,7 +48,7 @@ protected:
 
 struct EffectCase {
     const char* label;
-    void (*raise)();
+    void (*raise)(BaseGameManager& hub);
     const char* clip;
     float scale;
     friend void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.label; }
@@ -77,7 +79,7 @@ class AudioHelperEvent : public AudioHelperTest,
 // -z as loud as towards +x.
 TEST_P(AudioHelperEvent, EachEventPlaysItsClipAtItsScale) {
     const EffectCase& c = GetParam();
-    c.raise();
+    c.raise(hub());
     ASSERT_EQ(played().size(), 1u);
     EXPECT_EQ(played()[0].clip->name(), c.clip);
     EXPECT_TRUE(played()[0].oneShot);
@@ -87,23 +89,24 @@ TEST_P(AudioHelperEvent, EachEventPlaysItsClipAtItsScale) {
 INSTANTIATE_TEST_SUITE_P(
     HubEvents, AudioHelperEvent,
     ::testing::Values(
-        EffectCase{"pocket", [] { BaseGameManager::ballEnterPocket("3", nullptr); }, "Pocket", 1},
-        EffectCase{"fire", [] { BaseGameManager::fireBall(); }, "Fired", 1},
+        EffectCase{"pocket", [](BaseGameManager& h) { h.ballEnterPocket("3", nullptr); }, "Pocket",
+                   1},
+        EffectCase{"fire", [](BaseGameManager& h) { h.fireBall(); }, "Fired", 1},
         EffectCase{"ball_towards_minus_x_and_z",
-                   [] { BaseGameManager::ballHitBall(Vec3(-3, 0, -4)); }, "Click", 0.5f},
-        EffectCase{"ball_along_plus_x", [] { BaseGameManager::ballHitBall(Vec3(2, 0, 0)); },
+                   [](BaseGameManager& h) { h.ballHitBall(Vec3(-3, 0, -4)); }, "Click", 0.5f},
+        EffectCase{"ball_along_plus_x", [](BaseGameManager& h) { h.ballHitBall(Vec3(2, 0, 0)); },
                    "Click", 0.2f},
-        EffectCase{"ball_faster_than_full", [] { BaseGameManager::ballHitBall(Vec3(0, 0, 40)); },
-                   "Click", 1},
-        EffectCase{"cushion_towards_minus_z", [] { BaseGameManager::ballHitWall(Vec3(0, 0, -6)); },
-                   "Thud", 0.6f},
-        EffectCase{"foul", [] { BaseGameManager::foul(""); }, "Foul", 0.25f}),
+        EffectCase{"ball_faster_than_full",
+                   [](BaseGameManager& h) { h.ballHitBall(Vec3(0, 0, 40)); }, "Click", 1},
+        EffectCase{"cushion_towards_minus_z",
+                   [](BaseGameManager& h) { h.ballHitWall(Vec3(0, 0, -6)); }, "Thud", 0.6f},
+        EffectCase{"foul", [](BaseGameManager& h) { h.foul(""); }, "Foul", 0.25f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AudioHelperTest, ContactLoudnessFollowsTheScenesSpeedScale) {
     helper->contactVolumePerSpeed = 1.0f / 50;
-    BaseGameManager::ballHitBall(Vec3(10, 0, 0));
-    BaseGameManager::ballHitBall(Vec3(-30, 0, -40));
+    hub().ballHitBall(Vec3(10, 0, 0));
+    hub().ballHitBall(Vec3(-30, 0, -40));
     ASSERT_EQ(played().size(), 2u);
     EXPECT_FLOAT_EQ(played()[0].volume, 0.8f * 0.2f);
     EXPECT_FLOAT_EQ(played()[1].volume, 0.8f);
@@ -111,20 +114,20 @@ TEST_F(AudioHelperTest, ContactLoudnessFollowsTheScenesSpeedScale) {
 
 TEST_F(AudioHelperTest, AnEmptySlotOrAMissingSourceIsSilentWithoutComplaint) {
     helper->onFoulAC = nullptr;
-    BaseGameManager::foul("");
+    hub().foul("");
     engine.destroy(*helper->getComponent<AudioSource>());
     engine.frame(kFrame);
-    BaseGameManager::fireBall();
-    BaseGameManager::ballHitWall(Vec3(1, 0, 0));
+    hub().fireBall();
+    hub().ballHitWall(Vec3(1, 0, 0));
     EXPECT_TRUE(played().empty());
     EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(AudioHelperTest, AnInactiveHelperHearsNothing) {
     helper->gameObject().setActive(false);
-    BaseGameManager::fireBall();
+    hub().fireBall();
     helper->gameObject().setActive(true);
-    BaseGameManager::fireBall();
+    hub().fireBall();
     EXPECT_EQ(played().size(), 1u);
 }
 
@@ -150,7 +153,7 @@ TEST_F(AudioVolumeTest, TheSwitchScalesTheVolumeTheSourceWasMadeWith) {
     EXPECT_FLOAT_EQ(music.volume(), 0.35f);  // absent: on
 
     store(0);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     EXPECT_FLOAT_EQ(music.volume(), 0);
     // Made while the sound is off, a source starts silent.
     AudioSource& late = speaker(0.6f, "late");
@@ -158,7 +161,7 @@ TEST_F(AudioVolumeTest, TheSwitchScalesTheVolumeTheSourceWasMadeWith) {
     EXPECT_FLOAT_EQ(late.volume(), 0);
 
     store(1);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     EXPECT_FLOAT_EQ(music.volume(), 0.35f);
     EXPECT_FLOAT_EQ(late.volume(), 0.6f);
 }
@@ -171,7 +174,7 @@ TEST_F(AudioVolumeTest, SoundOffSilencesWhatPlaysAndWhatFollows) {
     effects.setClip(clipOf("loop", 5));
     effects.play();
     store(0);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     effects.playOneShot(clipOf("click"), 1);
     ASSERT_EQ(played().size(), 2u);
     EXPECT_FLOAT_EQ(played()[1].volume, 0);
@@ -183,17 +186,17 @@ TEST_F(AudioVolumeTest, AnInactiveComponentCatchesUpWhenItIsNextToggled) {
     engine.frame(kFrame);
     source.gameObject().setActive(false);
     store(0);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     source.gameObject().setActive(true);
     EXPECT_FLOAT_EQ(source.volume(), 0.5f);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     EXPECT_FLOAT_EQ(source.volume(), 0);
 }
 
 TEST_F(AudioVolumeTest, WithoutASourceItSaysSo) {
     engine.createObject("mute").addComponent<AudioVolume>();
     engine.frame(kFrame);
-    BaseGameManager::toggleAudio();
+    hub().toggleAudio();
     EXPECT_TRUE(engine.log().contains("AudioVolume on 'mute': the object has no audio source"));
 }
 

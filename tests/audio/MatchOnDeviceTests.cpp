@@ -7,8 +7,9 @@
 #include "DiskAudio.h"
 #include "SoundMatch.h"
 #include "audio/Jukebox.h"
+#include "common/BaseGameManager.h"
+#include "common/HubListeners.h"
 #include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,16 +24,13 @@ public:
     };
     std::vector<Moment> strikes, contacts;
 
-    explicit DeviceMoments(platform::Engine& e) : engine(e) {
-        BaseGameManager::onFireBall.subscribe(this, &DeviceMoments::onFire);
-        BaseGameManager::onBallHitBall.subscribe(this, &DeviceMoments::onContact);
-        BaseGameManager::onBallHitWall.subscribe(this, &DeviceMoments::onContact);
-    }
-    ~DeviceMoments() {
-        BaseGameManager::onFireBall.unsubscribe(this, &DeviceMoments::onFire);
-        BaseGameManager::onBallHitBall.unsubscribe(this, &DeviceMoments::onContact);
-        BaseGameManager::onBallHitWall.unsubscribe(this, &DeviceMoments::onContact);
-    }
+    explicit DeviceMoments(platform::Engine& e)
+        : engine(e), listening(HubListeners::of(e).add([this](BaseGameManager& hub) {
+              return subscriptions(
+                  hub.onFireBall.subscribeScoped(this, &DeviceMoments::onFire),
+                  hub.onBallHitBall.subscribeScoped(this, &DeviceMoments::onContact),
+                  hub.onBallHitWall.subscribeScoped(this, &DeviceMoments::onContact));
+          })) {}
     Moment now() const {
         return {engine.audio().device()->framesMixed(), engine.audio().played().size()};
     }
@@ -44,6 +42,7 @@ private:
     void onContact(platform::Vec3) { contacts.push_back(now()); }
 
     platform::Engine& engine;
+    HubSubscription listening;
 };
 
 // A real match for two people, with the device on SDL's file-writing driver, played in real

@@ -13,7 +13,6 @@
 
 #include "app/InputScript.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 
@@ -25,14 +24,11 @@ public:
     std::unique_ptr<InputScript> script;
 
     SoundMatch() {
-        staticValues::isNuevoControl = true;
-        staticValues::isPause = false;
         GameScenes::registerAll(engine);
         engine.settings().setInt(SettingsKeys::nomHumans, 2);
         engine.settings().setInt(SettingsKeys::nomAI, 0);
         engine.settings().setFloat(SettingsKeys::AudioVolume, 1);
     }
-    ~SoundMatch() { staticValues::isPause = false; }
     SoundMatch(const SoundMatch&) = delete;
     SoundMatch& operator=(const SoundMatch&) = delete;
 

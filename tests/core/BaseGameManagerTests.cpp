@@ -1,44 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/BaseGameManager.h"
+#include "common/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
+#include "platform/platform.h"
 
 namespace {
 
-using BGM = BaseGameManager;
-
-void clearHub() {
-    BGM::onIsMyTurn.clear();
-    BGM::onBallStop.clear();
-    BGM::onActiveGhostLayer.clear();
-    BGM::onQuieroParar.clear();
-    BGM::onSpawnPlayers.clear();
-    BGM::onConnect.clear();
-    BGM::onSetStripesOrSolids.clear();
-    BGM::onFoul.clear();
-    BGM::onWhiteBallHitBall.clear();
-    BGM::onBallHitBall.clear();
-    BGM::onBallHitWall.clear();
-    BGM::onButtonPress.clear();
-    BGM::onSetActiveBall.clear();
-    BGM::onResetPlayer.clear();
-    BGM::onPlayerTurn.clear();
-    BGM::onFireBall.clear();
-    BGM::onGameStart.clear();
-    BGM::onShowTitleCard.clear();
-    BGM::onGamePause.clear();
-    BGM::onGameOver.clear();
-    BGM::onBallEnterPocket.clear();
-    BGM::onToggleAudio.clear();
-}
-
+// A hub of its own per test, as each scene has one.
 class HubTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearHub(); }
-    void TearDown() override { clearHub(); }
+    BaseGameManager hub;
 };
 
 // Writes every call into a shared log, tagged with the receiver's name.
@@ -109,54 +84,54 @@ struct EveryEventListener {
 TEST_F(HubTest, EachRaiseReachesItsOwnEventWithItsArguments) {
     EveryEventListener l;
     using L = EveryEventListener;
-    BGM::onIsMyTurn.subscribe(&l, &L::onIsMyTurn);
-    BGM::onBallStop.subscribe(&l, &L::onBallStop);
-    BGM::onActiveGhostLayer.subscribe(&l, &L::onActiveGhostLayer);
-    BGM::onQuieroParar.subscribe(&l, &L::onQuieroParar);
-    BGM::onSpawnPlayers.subscribe(&l, &L::onSpawnPlayers);
-    BGM::onConnect.subscribe(&l, &L::onConnect);
-    BGM::onSetStripesOrSolids.subscribe(&l, &L::onSetStripesOrSolids);
-    BGM::onFoul.subscribe(&l, &L::onFoul);
-    BGM::onWhiteBallHitBall.subscribe(&l, &L::onWhiteBallHitBall);
-    BGM::onBallHitBall.subscribe(&l, &L::onBallHitBall);
-    BGM::onBallHitWall.subscribe(&l, &L::onBallHitWall);
-    BGM::onButtonPress.subscribe(&l, &L::onButtonPress);
-    BGM::onSetActiveBall.subscribe(&l, &L::onSetActiveBall);
-    BGM::onResetPlayer.subscribe(&l, &L::onResetPlayer);
-    BGM::onPlayerTurn.subscribe(&l, &L::onPlayerTurn);
-    BGM::onFireBall.subscribe(&l, &L::onFireBall);
-    BGM::onGameStart.subscribe(&l, &L::onGameStart);
-    BGM::onShowTitleCard.subscribe(&l, &L::onShowTitleCard);
-    BGM::onGamePause.subscribe(&l, &L::onGamePause);
-    BGM::onGameOver.subscribe(&l, &L::onGameOver);
-    BGM::onBallEnterPocket.subscribe(&l, &L::onBallEnterPocket);
-    BGM::onToggleAudio.subscribe(&l, &L::onToggleAudio);
+    hub.onIsMyTurn.subscribe(&l, &L::onIsMyTurn);
+    hub.onBallStop.subscribe(&l, &L::onBallStop);
+    hub.onActiveGhostLayer.subscribe(&l, &L::onActiveGhostLayer);
+    hub.onQuieroParar.subscribe(&l, &L::onQuieroParar);
+    hub.onSpawnPlayers.subscribe(&l, &L::onSpawnPlayers);
+    hub.onConnect.subscribe(&l, &L::onConnect);
+    hub.onSetStripesOrSolids.subscribe(&l, &L::onSetStripesOrSolids);
+    hub.onFoul.subscribe(&l, &L::onFoul);
+    hub.onWhiteBallHitBall.subscribe(&l, &L::onWhiteBallHitBall);
+    hub.onBallHitBall.subscribe(&l, &L::onBallHitBall);
+    hub.onBallHitWall.subscribe(&l, &L::onBallHitWall);
+    hub.onButtonPress.subscribe(&l, &L::onButtonPress);
+    hub.onSetActiveBall.subscribe(&l, &L::onSetActiveBall);
+    hub.onResetPlayer.subscribe(&l, &L::onResetPlayer);
+    hub.onPlayerTurn.subscribe(&l, &L::onPlayerTurn);
+    hub.onFireBall.subscribe(&l, &L::onFireBall);
+    hub.onGameStart.subscribe(&l, &L::onGameStart);
+    hub.onShowTitleCard.subscribe(&l, &L::onShowTitleCard);
+    hub.onGamePause.subscribe(&l, &L::onGamePause);
+    hub.onGameOver.subscribe(&l, &L::onGameOver);
+    hub.onBallEnterPocket.subscribe(&l, &L::onBallEnterPocket);
+    hub.onToggleAudio.subscribe(&l, &L::onToggleAudio);
 
     // Opaque stand-ins, never dereferenced: the hub only carries the pointers.
     auto* ball = reinterpret_cast<PoolBall*>(&l);
     auto* node = reinterpret_cast<platform::GameObject*>(&l);
-    EXPECT_TRUE(BGM::isMyTurn(7));
-    BGM::ballStopped();
-    BGM::ActiveGhostLayer();
-    BGM::quieroParar();
-    BGM::spawnPlayers(1, 2);
-    BGM::connect(true, 3, 2, 1, 4, 5, 6);
-    BGM::setStripesOrSolids(1, true);
-    BGM::foul("");
-    BGM::whiteBallHitBall(false, ball);
-    BGM::ballHitBall({1, 2, 3});
-    BGM::ballHitWall({4, 5, 6});
-    BGM::buttonPress("Fire");
-    BGM::setActiveBall(node);
-    BGM::resetPlayer(1);
-    BGM::playersTurn(0);
-    BGM::fireBall();
-    BGM::startGame();
-    BGM::showTitleCard("Player 2");
-    BGM::pauseGame(true);
-    BGM::gameover("AI: Wins!");
-    BGM::ballEnterPocket("p3", ball);
-    BGM::toggleAudio();
+    EXPECT_TRUE(hub.isMyTurn(7));
+    hub.ballStopped();
+    hub.ActiveGhostLayer();
+    hub.quieroParar();
+    hub.spawnPlayers(1, 2);
+    hub.connect(true, 3, 2, 1, 4, 5, 6);
+    hub.setStripesOrSolids(1, true);
+    hub.foul("");
+    hub.whiteBallHitBall(false, ball);
+    hub.ballHitBall({1, 2, 3});
+    hub.ballHitWall({4, 5, 6});
+    hub.buttonPress("Fire");
+    hub.setActiveBall(node);
+    hub.resetPlayer(1);
+    hub.playersTurn(0);
+    hub.fireBall();
+    hub.startGame();
+    hub.showTitleCard("Player 2");
+    hub.pauseGame(true);
+    hub.gameover("AI: Wins!");
+    hub.ballEnterPocket("p3", ball);
+    hub.toggleAudio();
 
     const std::vector<std::string> expected = {"isMyTurn 7",
                                                "ballStop",
@@ -184,99 +159,100 @@ TEST_F(HubTest, EachRaiseReachesItsOwnEventWithItsArguments) {
 }
 
 TEST_F(HubTest, RaisingWithoutSubscribersDoesNothing) {
-    EXPECT_FALSE(BGM::isMyTurn(0));
-    BGM::ballStopped();
-    BGM::connect(false, 1, 2, 0, 0, 1, 0);
-    BGM::gameover("x");
-    BGM::ballEnterPocket("p", nullptr);
-    EXPECT_EQ(BGM::onBallStop.size(), 0u);
+    EXPECT_FALSE(hub.isMyTurn(0));
+    hub.ballStopped();
+    hub.connect(false, 1, 2, 0, 0, 1, 0);
+    hub.gameover("x");
+    hub.ballEnterPocket("p", nullptr);
+    EXPECT_EQ(hub.onBallStop.size(), 0u);
 
     // An event emptied by unsubscription behaves the same as one never used.
     std::vector<std::string> log;
     Recorder a{"a", &log, true};
-    BGM::onIsMyTurn.subscribe(&a, &Recorder::onIsMyTurn);
-    BGM::onIsMyTurn.unsubscribe(&a, &Recorder::onIsMyTurn);
-    EXPECT_FALSE(BGM::isMyTurn(0));
+    hub.onIsMyTurn.subscribe(&a, &Recorder::onIsMyTurn);
+    hub.onIsMyTurn.unsubscribe(&a, &Recorder::onIsMyTurn);
+    EXPECT_FALSE(hub.isMyTurn(0));
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(HubTest, UnsubscribingAPairNeverSubscribedChangesNothing) {
     std::vector<std::string> log;
     Recorder a{"a", &log}, b{"b", &log};
-    BGM::onBallStop.subscribe(&a, &Recorder::onBallStop);
-    BGM::onBallStop.subscribe(&b, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&b, &Recorder::onBallStop);
 
-    BGM::onBallStop.unsubscribe(&a, &Recorder::onFireBall);  // right receiver, other handler
+    hub.onBallStop.unsubscribe(&a, &Recorder::onFireBall);  // right receiver, other handler
     Recorder c{"c", &log};
-    BGM::onBallStop.unsubscribe(&c, &Recorder::onBallStop);  // right handler, other receiver
-    BGM::onFireBall.unsubscribe(&a, &Recorder::onBallStop);  // never on this event
+    hub.onBallStop.unsubscribe(&c, &Recorder::onBallStop);  // right handler, other receiver
+    hub.onFireBall.unsubscribe(&a, &Recorder::onBallStop);  // never on this event
 
-    EXPECT_EQ(BGM::onBallStop.size(), 2u);
-    BGM::ballStopped();
+    EXPECT_EQ(hub.onBallStop.size(), 2u);
+    hub.ballStopped();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(HubTest, APairSubscribedTwiceIsCalledTwiceAndNeedsTwoUnsubscriptions) {
     std::vector<std::string> log;
     Recorder a{"a", &log};
-    BGM::onBallStop.subscribe(&a, &Recorder::onBallStop);
-    BGM::onBallStop.subscribe(&a, &Recorder::onBallStop);
-    BGM::ballStopped();
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    hub.ballStopped();
     EXPECT_EQ(log.size(), 2u);
 
-    BGM::onBallStop.unsubscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.unsubscribe(&a, &Recorder::onBallStop);
     log.clear();
-    BGM::ballStopped();
+    hub.ballStopped();
     EXPECT_EQ(log.size(), 1u);
 
-    BGM::onBallStop.unsubscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.unsubscribe(&a, &Recorder::onBallStop);
     log.clear();
-    BGM::ballStopped();
+    hub.ballStopped();
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(HubTest, UnsubscribeRemovesTheLastEqualOccurrence) {
     std::vector<std::string> log;
     Recorder a{"a", &log}, b{"b", &log};
-    BGM::onBallStop.subscribe(&a, &Recorder::onBallStop);
-    BGM::onBallStop.subscribe(&b, &Recorder::onBallStop);
-    BGM::onBallStop.subscribe(&a, &Recorder::onBallStop);
-    BGM::onBallStop.subscribe(&a, &Recorder::onFireBall);  // same receiver, other handler
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&b, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    hub.onBallStop.subscribe(&a, &Recorder::onFireBall);  // same receiver, other handler
 
-    BGM::onBallStop.unsubscribe(&a, &Recorder::onBallStop);
-    BGM::ballStopped();
+    hub.onBallStop.unsubscribe(&a, &Recorder::onBallStop);
+    hub.ballStopped();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a fire"}));
 }
 
 // Unsubscribes itself, or subscribes a newcomer, from inside its own handler.
 struct SelfEditing {
+    BaseGameManager* hub;
     std::vector<std::string>* log;
     Recorder* newcomer = nullptr;
 
     void leave() {
         log->push_back("leaver");
-        BGM::onBallStop.unsubscribe(this, &SelfEditing::leave);
+        hub->onBallStop.unsubscribe(this, &SelfEditing::leave);
     }
     void invite() {
         log->push_back("inviter");
-        BGM::onBallStop.subscribe(newcomer, &Recorder::onBallStop);
-        BGM::onBallStop.unsubscribe(this, &SelfEditing::invite);
+        hub->onBallStop.subscribe(newcomer, &Recorder::onBallStop);
+        hub->onBallStop.unsubscribe(this, &SelfEditing::invite);
     }
 };
 
 TEST_F(HubTest, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise) {
     std::vector<std::string> log;
     Recorder after{"after", &log}, newcomer{"newcomer", &log};
-    SelfEditing leaver{&log}, inviter{&log, &newcomer};
-    BGM::onBallStop.subscribe(&leaver, &SelfEditing::leave);
-    BGM::onBallStop.subscribe(&inviter, &SelfEditing::invite);
-    BGM::onBallStop.subscribe(&after, &Recorder::onBallStop);
+    SelfEditing leaver{&hub, &log}, inviter{&hub, &log, &newcomer};
+    hub.onBallStop.subscribe(&leaver, &SelfEditing::leave);
+    hub.onBallStop.subscribe(&inviter, &SelfEditing::invite);
+    hub.onBallStop.subscribe(&after, &Recorder::onBallStop);
 
-    BGM::ballStopped();
+    hub.ballStopped();
     EXPECT_EQ(log, (std::vector<std::string>{"leaver", "inviter", "after"}));
 
     log.clear();
-    BGM::ballStopped();
+    hub.ballStopped();
     EXPECT_EQ(log, (std::vector<std::string>{"after", "newcomer"}));
 }
 
@@ -296,11 +272,11 @@ TEST_F(HubTest, IsMyTurnAnswersWithTheLastSubscriberCalled) {
         std::vector<std::string> log;
         std::vector<Recorder> rs;
         for (bool answer : c.answers) rs.push_back({"r", &log, answer});
-        for (Recorder& r : rs) BGM::onIsMyTurn.subscribe(&r, &Recorder::onIsMyTurn);
+        for (Recorder& r : rs) hub.onIsMyTurn.subscribe(&r, &Recorder::onIsMyTurn);
 
-        EXPECT_EQ(BGM::isMyTurn(1), c.expected) << "case with " << c.answers.size() << " answers";
+        EXPECT_EQ(hub.isMyTurn(1), c.expected) << "case with " << c.answers.size() << " answers";
         EXPECT_EQ(log.size(), c.answers.size()) << "every subscriber is called";
-        BGM::onIsMyTurn.clear();
+        hub.onIsMyTurn.clear();
     }
 }
 
@@ -316,13 +292,13 @@ struct Cue : BallBase {
 TEST_F(HubTest, AVirtualHandlerCallsTheMostDerivedOverride) {
     Cue cue;
     BallBase* asBase = &cue;
-    BGM::onBallStop.subscribe(asBase, &BallBase::onBallStop);
-    BGM::ballStopped();
+    hub.onBallStop.subscribe(asBase, &BallBase::onBallStop);
+    hub.ballStopped();
     EXPECT_EQ(cue.who, "cue");
 
     // The same pair, spelt through the derived pointer, is the one to remove.
-    BGM::onBallStop.unsubscribe(&cue, &BallBase::onBallStop);
-    EXPECT_EQ(BGM::onBallStop.size(), 0u);
+    hub.onBallStop.unsubscribe(&cue, &BallBase::onBallStop);
+    EXPECT_EQ(hub.onBallStop.size(), 0u);
 }
 
 // A receiver reached through a second base has a different address than the object; the hub
@@ -340,40 +316,100 @@ struct Both : Padding, Listener {};
 
 TEST_F(HubTest, AReceiverSeenThroughASecondBaseIsOneReceiver) {
     Both both;
-    BGM::onFireBall.subscribe(&both, &Listener::onFireBall);
-    BGM::fireBall();
+    hub.onFireBall.subscribe(&both, &Listener::onFireBall);
+    hub.fireBall();
     EXPECT_EQ(both.calls, 1);
-    BGM::onFireBall.unsubscribe(static_cast<Listener*>(&both), &Listener::onFireBall);
-    EXPECT_EQ(BGM::onFireBall.size(), 0u);
+    hub.onFireBall.unsubscribe(static_cast<Listener*>(&both), &Listener::onFireBall);
+    EXPECT_EQ(hub.onFireBall.size(), 0u);
 }
 
-TEST_F(HubTest, ConcurrentSubscribersAndUnsubscribersLoseNothing) {
-    constexpr int kThreads = 8;
-    constexpr int kPerThread = 1000;
-    struct Counter {
-        int calls = 0;
-        void onFireBall() { ++calls; }
-    };
-    std::vector<Counter> counters(kThreads);
+TEST_F(HubTest, AScopedSubscriptionLastsAsLongAsItsHandle) {
+    std::vector<std::string> log;
+    Recorder a{"a", &log}, b{"b", &log};
+    hub.onBallStop.subscribe(&b, &Recorder::onBallStop);
+    {
+        const HubSubscription scoped = hub.onBallStop.subscribeScoped(&a, &Recorder::onBallStop);
+        hub.ballStopped();
+        EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    }
+    log.clear();
+    hub.ballStopped();
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
 
-    auto runAll = [&](auto work) {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t) threads.emplace_back(work, t);
-        for (std::thread& th : threads) th.join();
-    };
-    runAll([&](int t) {
-        for (int i = 0; i < kPerThread; ++i)
-            BGM::onFireBall.subscribe(&counters[t], &Counter::onFireBall);
-    });
-    ASSERT_EQ(BGM::onFireBall.size(), std::size_t(kThreads * kPerThread));
-    BGM::fireBall();
-    for (const Counter& c : counters) EXPECT_EQ(c.calls, kPerThread);
-
-    runAll([&](int t) {
-        for (int i = 0; i < kPerThread; ++i)
-            BGM::onFireBall.unsubscribe(&counters[t], &Counter::onFireBall);
-    });
-    EXPECT_EQ(BGM::onFireBall.size(), 0u);
+    // Ended early, and ended again by its own end, it takes away its own subscription only:
+    // the same pair subscribed plainly stays.
+    hub.onBallStop.subscribe(&a, &Recorder::onBallStop);
+    std::vector<HubSubscription> held =
+        subscriptions(hub.onBallStop.subscribeScoped(&a, &Recorder::onBallStop));
+    ASSERT_EQ(hub.onBallStop.size(), 3u);
+    held.front().end();
+    held.front().end();
+    held.clear();
+    EXPECT_EQ(hub.onBallStop.size(), 2u);
 }
 
+TEST(HubSubscriptionTest, OutlivingItsHubIsHarmless) {
+    std::vector<std::string> log;
+    Recorder a{"a", &log};
+    HubSubscription scoped;
+    {
+        BaseGameManager gone;
+        scoped = gone.onBallStop.subscribeScoped(&a, &Recorder::onBallStop);
+    }
+    scoped.end();
+    EXPECT_TRUE(log.empty());
+}
+
+// Subscribes to its scene's hub as it is enabled, the way the game's components do.
+class HubProbe : public platform::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void onEnable() override {
+        listening_ = hubOf(*this).onBallStop.subscribeScoped(this, &HubProbe::onBallStop);
+    }
+
+private:
+    void onBallStop() { log->push_back("component"); }
+    HubSubscription listening_;
+};
+
+TEST(HubListenersTest, AListenerJoinsTheActiveHubAndHearsEveryLaterHubFirst) {
+    platform::Engine engine;
+    std::vector<std::string> log;
+    for (int index : {1, 2})
+        engine.sceneTable().add(index, "Scene", [&log](platform::Scene& s) {
+            s.createObject("Probe").addComponent<HubProbe>().log = &log;
+        });
+    const auto openAndStop = [&](int index) {
+        log.clear();
+        ASSERT_TRUE(engine.openScene(index));
+        engine.frame(1.0f / 60);
+        hubOf(engine.activeScene()).ballStopped();
+    };
+    openAndStop(1);
+    ASSERT_EQ(log, (std::vector<std::string>{"component"}));
+
+    Recorder listener{"listener", &log};
+    HubSubscription listening = HubListeners::of(engine).add([&listener](BaseGameManager& hub) {
+        return subscriptions(hub.onBallStop.subscribeScoped(&listener, &Recorder::onBallStop));
+    });
+    // The hub that was there already: joined behind those subscribed before it.
+    log.clear();
+    hubOf(engine.activeScene()).ballStopped();
+    EXPECT_EQ(log, (std::vector<std::string>{"component", "listener"}));
+
+    // A hub made later: attached as it is made, before the scene's components subscribe.
+    openAndStop(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"listener", "component"}));
+
+    // Once its handle ends, neither the hub it heard nor a later one reaches it.
+    listening.end();
+    log.clear();
+    hubOf(engine.activeScene()).ballStopped();
+    EXPECT_EQ(log, (std::vector<std::string>{"component"}));
+    openAndStop(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"component"}));
+}
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(BasePlayerTest, StartGivesSeatZeroTheTurnAndTheTable) {
         RecordingPlayer& p = at(i);
         EXPECT_EQ(p.m_myTurn, i == 0);
         EXPECT_EQ(p.numDisparos, 1);
-        EXPECT_EQ(p.levelGame, SceneIndex::EightBallRace);
+        EXPECT_TRUE(p.game == test_support::gameOfScene(SceneIndex::EightBallRace));
         EXPECT_EQ(p.getWhiteBall(), cue());
         EXPECT_EQ(p.getCue(), &tableCue());
         EXPECT_EQ(p.m_balls.size(), engine.findObjectsOfType<PoolBall>().size());
@@ -72,7 +72,7 @@ TEST_F(BasePlayerTest, TurnEventReachesTheOverrideAndOnlyTheNamedPlayerTakesIt) 
     const int firstTurns = first.myTurns, secondTurns = second.myTurns;
     const int events = second.turnEvents;
 
-    BaseGameManager::playersTurn(1);
+    matchHub().playersTurn(1);
     EXPECT_EQ(second.turnEvents, events + 1);
     EXPECT_TRUE(second.m_myTurn);
     EXPECT_TRUE(second.InterfazVisible);
@@ -88,7 +88,7 @@ TEST_F(BasePlayerTest, ResetPlayerResetsEveryoneButGivesTheTurnToTheNamedOnly) {
     RecordingPlayer &first = at(0), &second = at(1);
     first.m_fired = second.m_fired = true;
     const int firstTurns = first.myTurns, secondTurns = second.myTurns;
-    BaseGameManager::resetPlayer(1);
+    matchHub().resetPlayer(1);
     EXPECT_FALSE(first.m_fired);
     EXPECT_FALSE(second.m_fired);
     EXPECT_EQ(first.myTurns, firstTurns);
@@ -99,10 +99,10 @@ TEST_F(BasePlayerTest, GameStartAndGameOverSetTheTurnAndStopFlags) {
     open(SceneIndex::EightBallRace, 2);
     at(0).m_myTurn = false;
     at(1).m_myTurn = true;
-    BaseGameManager::startGame();
+    matchHub().startGame();
     EXPECT_TRUE(at(0).m_myTurn);
     EXPECT_FALSE(at(1).m_myTurn);
-    BaseGameManager::gameover("Player 1: Wins!");
+    matchHub().gameover("Player 1: Wins!");
     EXPECT_TRUE(at(0).m_gameOver);
     EXPECT_TRUE(at(1).m_gameOver);
 }
@@ -119,7 +119,7 @@ class StripesOrSolidsTest : public BasePlayerTest,
 TEST_P(StripesOrSolidsTest, OnlyTheNamedPlayerGetsTheGroup) {
     const GroupCase& c = GetParam();
     open(SceneIndex::EightBallClassic, 2);
-    BaseGameManager::setStripesOrSolids(c.seat, c.greater8);
+    matchHub().setStripesOrSolids(c.seat, c.greater8);
     EXPECT_EQ(at(0).m_greaterThen8, c.expectFirst);
     EXPECT_EQ(at(1).m_greaterThen8, c.expectSecond);
 }
@@ -178,11 +178,11 @@ TEST_F(BasePlayerTest, MyTurnHandsTheGroupFactsToTheCueAndShowsIt) {
     at(1).m_greaterThen8 = -1;
     PoolCue& cue = tableCue();
     cue.gameObject().setActive(false);
-    BaseGameManager::playersTurn(1);
+    matchHub().playersTurn(1);
     EXPECT_EQ(cue.greaterThen8, -1);
     EXPECT_TRUE(cue.areAllBallsDown);
     EXPECT_TRUE(cue.gameObject().activeSelf());
-    BaseGameManager::playersTurn(0);
+    matchHub().playersTurn(0);
     EXPECT_EQ(cue.greaterThen8, 0);
     EXPECT_FALSE(cue.areAllBallsDown);
 }

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/LevelLoader.h"
 #include "platform/platform.h"
 #include "platform/services/SqliteSettings.h"
@@ -58,10 +58,12 @@ protected:
         ASSERT_TRUE(engine->openScene(SceneIndex::Menu));
         engine->frame(1.0f / 60);
     }
+    // The menu's hub, where the loader hears the requests.
+    BaseGameManager& hub() { return hubOf(engine->activeScene()); }
 };
 
 TEST_F(LevelLoaderTest, StoresTheRequestInOrderThenLoadsTheScene) {
-    BaseGameManager::connect(true, SceneIndex::EightBallClassic, 1, 1, 1, 2, 8);
+    hub().connect(true, SceneIndex::EightBallClassic, 1, 1, 1, 2, 8);
     const std::vector<std::pair<std::string, int>> expected = {
         {"nomHumans", 1}, {"nomAI", 1}, {"modoGame", 1}, {"AIlevel", 2}, {"RankChamp", 8}};
     EXPECT_EQ(settings->writes, expected);
@@ -73,7 +75,7 @@ TEST_F(LevelLoaderTest, StoresTheRequestInOrderThenLoadsTheScene) {
 }
 
 TEST_F(LevelLoaderTest, SceneOutsideTheBuildIsRefusedAndTheRequestKept) {
-    BaseGameManager::connect(true, 42, 2, 0, 0, 0, 8);
+    hub().connect(true, 42, 2, 0, 0, 0, 8);
     engine->frame(1.0f / 60);
     EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
     EXPECT_TRUE(engine->log().contains("scene 42"));
@@ -99,8 +101,8 @@ TEST_F(LevelLoaderTest, RequestTheStoreCouldNotKeepIsRefusedWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine->log().clear();
-        BaseGameManager::connect(true, SceneIndex::EightBallClassic, c.humans, c.computers, c.mode,
-                                 c.level, c.rank);
+        hub().connect(true, SceneIndex::EightBallClassic, c.humans, c.computers, c.mode, c.level,
+                      c.rank);
         engine->frame(1.0f / 60);
         EXPECT_TRUE(settings->writes.empty());
         EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);
@@ -113,7 +115,7 @@ TEST_F(LevelLoaderTest, RequestTheStoreCouldNotKeepIsRefusedWhole) {
 
 TEST_F(LevelLoaderTest, InactiveLoaderIgnoresRequests) {
     engine->find("LevelLoader")->setActive(false);
-    BaseGameManager::connect(true, SceneIndex::EightBallClassic, 1, 0, 0, 0, 8);
+    hub().connect(true, SceneIndex::EightBallClassic, 1, 0, 0, 0, 8);
     engine->frame(1.0f / 60);
     EXPECT_TRUE(settings->writes.empty());
     EXPECT_EQ(engine->activeScene().index(), SceneIndex::Menu);

@@ -46,7 +46,7 @@ TEST_P(TwoVisitRuleTest, VisitOutcomeDecidesTurnAndShots) {
     EXPECT_EQ(referee().m_currentPlayer->playerIndex, c.expectTurn);
     EXPECT_EQ(referee().m_currentPlayer->numDisparos, c.expectShots);
     EXPECT_EQ(hub.turns.back(), c.expectTurn);
-    EXPECT_EQ(BaseGameManager::isMyTurn(c.expectTurn), true);
+    EXPECT_EQ(matchHub().isMyTurn(c.expectTurn), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,19 +81,19 @@ class SnookerScoringTest : public RefereeTest, public ::testing::WithParamInterf
 
 TEST_P(SnookerScoringTest, VisitScoresAndPassesTheTurn) {
     const SnookerCase& c = GetParam();
-    open(SceneIndex::Snooker, 2, TableDef::snooker());
+    open<PoolGameScriptSnooker>(SceneIndex::Snooker, 2, TableDef::snooker());
     BasePlayer* shooter = seat(0);
     shooter->bonusBall = true;
-    referee().activarBonus = c.activarBonus;
-    referee().quitarBonus = c.quitarBonus;
+    referee<PoolGameScriptSnooker>().activarBonus = c.activarBonus;
+    referee<PoolGameScriptSnooker>().quitarBonus = c.quitarBonus;
     ASSERT_TRUE(shot(c.foul, c.tipoFalta, c.pocketed));
-    EXPECT_EQ(referee().m_playerTurn, c.expectTurn);
-    EXPECT_EQ(PoolGameScript::puntosP1, c.expectP1);
-    EXPECT_EQ(PoolGameScript::puntosP2, c.expectP2);
+    EXPECT_EQ(referee<PoolGameScriptSnooker>().m_playerTurn, c.expectTurn);
+    EXPECT_EQ(match().puntosP1, c.expectP1);
+    EXPECT_EQ(match().puntosP2, c.expectP2);
     EXPECT_EQ(shooter->bonusBall, c.expectShooterBonus);
-    EXPECT_FALSE(referee().activarBonus);
-    EXPECT_FALSE(referee().quitarBonus);
-    EXPECT_EQ(referee().m_ballsPocketed, 0);
+    EXPECT_FALSE(referee<PoolGameScriptSnooker>().activarBonus);
+    EXPECT_FALSE(referee<PoolGameScriptSnooker>().quitarBonus);
+    EXPECT_EQ(referee<PoolGameScriptSnooker>().m_ballsPocketed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,15 +124,15 @@ class SnookerEndTest : public RefereeTest, public ::testing::WithParamInterface<
 
 TEST_P(SnookerEndTest, MatchEndsOnceTheColoursCannotCloseTheGap) {
     const EndCase& c = GetParam();
-    staticValues::isUk = c.english;
-    open(SceneIndex::Snooker, 2, TableDef::snooker());
-    ScriptedReferee& r = referee();
+    RunState::of(engine).isUk = c.english;
+    open<PoolGameScriptSnooker>(SceneIndex::Snooker, 2, TableDef::snooker());
+    Scripted<PoolGameScriptSnooker>& r = referee<PoolGameScriptSnooker>();
     bool* flags[] = {&r.yellowBallPocket, &r.greenBallPocket,  &r.brownBallPocket,
                      &r.blueBallPocket,   &r.purpleBallPocket, &r.blackBallPocket};
     for (unsigned i = 0; i < 6; ++i) *flags[i] = (c.coloursLeft & (1u << i)) == 0;
     r.libertad = c.libertad;
-    PoolGameScript::puntosP1 = c.p1;
-    PoolGameScript::puntosP2 = c.p2;
+    match().puntosP1 = c.p1;
+    match().puntosP2 = c.p2;
 
     fire();
     run(2 * kFrame);
@@ -142,14 +142,14 @@ TEST_P(SnookerEndTest, MatchEndsOnceTheColoursCannotCloseTheGap) {
         run(3);
         EXPECT_TRUE(hub.gameOvers.empty());
         EXPECT_EQ(hub.titleCards.size(), cards + 1);
-        EXPECT_EQ(PoolGameScript::winner, -1);
+        EXPECT_EQ(match().winner, -1);
         return;
     }
     // Decided at once, with the cue ball still rolling.
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_TRUE(cue()->isRolling());
     EXPECT_EQ(hub.gameOvers[0].text, c.expectMessage);
-    EXPECT_EQ(PoolGameScript::winner, c.expectWinner);
+    EXPECT_EQ(match().winner, c.expectWinner);
     EXPECT_TRUE(r.m_gameover);
     // The shot cycle is frozen: no judgement and no hand-over follow.
     const std::size_t cards = hub.titleCards.size();
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"RedsLeftNeverEnd", false, 30, 0, 0u, true, -1, ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// ---------------------------------------------------------------- three-cushion and scene 20
+// ---------------------------------------------------------------- three-cushion and nine-ball
 
 struct PolicyCase {
     const char* label;
@@ -182,23 +182,26 @@ struct PolicyCase {
 
 class TurnPolicyTest : public RefereeTest, public ::testing::WithParamInterface<PolicyCase> {};
 
-TEST_P(TurnPolicyTest, SceneDecidesWhenTheTurnPasses) {
+TEST_P(TurnPolicyTest, RuleSetDecidesWhenTheTurnPasses) {
     const PolicyCase& c = GetParam();
-    open(c.scene, 2);
+    if (c.scene == SceneIndex::ThreeCushion)
+        open<PoolGameScript3Bandas>(c.scene, 2);
+    else
+        open<PoolGameScript9Ball>(c.scene, 2);
     WhiteBall* white = cue();
     const Vec3 spot = white->transform().position();
-    referee().verdictFoul = c.foul;
+    script().verdictFoul = c.foul;
     const std::size_t cards = hub.titleCards.size();
     fire(c.pocketed);
     if (c.whitePocketed) {
-        referee().m_whiteEnteredPocket = true;
+        anyReferee().m_whiteEnteredPocket = true;
         white->transform().setPosition(Vec3(-5, -2.3f, 1));
     }
     for (int i = 0; i < 400 && hub.titleCards.size() == cards; ++i) engine.frame(kFrame);
     ASSERT_EQ(hub.titleCards.size(), cards + 1);
-    EXPECT_EQ(referee().m_playerTurn, c.expectTurn);
+    EXPECT_EQ(anyReferee().m_playerTurn, c.expectTurn);
     if (c.whitePocketed) {
-        EXPECT_FALSE(referee().m_whiteEnteredPocket);
+        EXPECT_FALSE(anyReferee().m_whiteEnteredPocket);
         EXPECT_LT(platform::distance(cue()->transform().position(), spot), 0.01f);
     }
 }
@@ -213,15 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PolicyCase{"FoulPasses", 20, true, 2, false, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(RefereeTest, OtherScenesNeverEndAShot) {
-    open(SceneIndex::Menu, 2);
-    fire();
-    run(3);
-    EXPECT_EQ(referee().judgements, 0);
-    EXPECT_TRUE(hub.ballStops.empty());
-    EXPECT_EQ(referee().m_state, PoolGameScript::State::ROLLING);
-}
-
 // ---------------------------------------------------------------- the hand-over
 
 struct TitleCase {
@@ -235,7 +229,7 @@ class TitleCardTest : public RefereeTest, public ::testing::WithParamInterface<T
 
 TEST_P(TitleCardTest, EveryHandOverNamesThePlayer) {
     const TitleCase& c = GetParam();
-    staticValues::isUk = c.english;
+    RunState::of(engine).isUk = c.english;
     open(SceneIndex::EightBallRace, 2);
     ASSERT_TRUE(shot(c.foul, c.tipoFalta));
     EXPECT_EQ(hub.titleCards.back().text, c.expect);
@@ -377,19 +371,21 @@ TEST_F(RefereeTest, MatchWithoutPlayersStillJudgesShots) {
 // ---------------------------------------------------------------- start and game start
 
 TEST_F(RefereeTest, StartResetsTheScoreButNotTheBreakFlag) {
-    PoolGameScript::puntosP1 = 7;
-    PoolGameScript::puntosP2 = 3;
-    PoolGameScript::winner = 1;
-    PoolGameScript::sacarBolaBlanca = false;
-    open(SceneIndex::Snooker, 2, TableDef::snooker());
-    EXPECT_EQ(PoolGameScript::puntosP1, 0);
-    EXPECT_EQ(PoolGameScript::puntosP2, 0);
-    EXPECT_EQ(PoolGameScript::winner, -1);
-    EXPECT_FALSE(PoolGameScript::getSaque());
-    PoolGameScript::sacarBolaBlanca = true;
+    RunState::of(engine).sacarBolaBlanca = false;
+    open<PoolGameScriptSnooker>(SceneIndex::Snooker, 2, TableDef::snooker(),
+                                [](platform::Scene& s) {
+                                    MatchContext& m = MatchContext::of(s);
+                                    m.puntosP1 = 7;
+                                    m.puntosP2 = 3;
+                                    m.winner = 1;
+                                });
+    EXPECT_EQ(match().puntosP1, 0);
+    EXPECT_EQ(match().puntosP2, 0);
+    EXPECT_EQ(match().winner, -1);
+    EXPECT_FALSE(RunState::of(engine).sacarBolaBlanca);
 
-    ScriptedReferee& r = referee();
-    EXPECT_EQ(r.levelGame, SceneIndex::Snooker);
+    Scripted<PoolGameScriptSnooker>& r = referee<PoolGameScriptSnooker>();
+    EXPECT_TRUE(MatchContext::of(engine.activeScene()).game == PoolGameScriptSnooker::kGame);
     EXPECT_EQ(r.m_whiteBall.get(), cue());
     EXPECT_EQ(r.m_balls.size(), engine.findObjectsOfType<PoolBall>().size());
     for (const auto& b : r.m_balls) EXPECT_FLOAT_EQ(b->minSpeed, 0.2f);
@@ -423,8 +419,8 @@ TEST_F(RefereeTest, GameStartSeatsPlayersByIndexAndGivesSeatZeroTheTurn) {
     ASSERT_FALSE(hub.turns.empty());
     EXPECT_EQ(hub.turns.front(), 0);
     EXPECT_EQ(hub.gameStarts, 1);
-    EXPECT_TRUE(BaseGameManager::isMyTurn(0));
-    EXPECT_FALSE(BaseGameManager::isMyTurn(1));
+    EXPECT_TRUE(matchHub().isMyTurn(0));
+    EXPECT_FALSE(matchHub().isMyTurn(1));
 }
 
 struct RespotCase {
@@ -437,8 +433,8 @@ class RespotTest : public RefereeTest, public ::testing::WithParamInterface<Resp
 
 TEST_P(RespotTest, PottedColourReturnsToItsSpotUntilTheRedsAreGone) {
     const RespotCase& c = GetParam();
-    open(SceneIndex::Snooker, 2, TableDef::snooker());
-    ScriptedReferee& r = referee();
+    open<PoolGameScriptSnooker>(SceneIndex::Snooker, 2, TableDef::snooker());
+    Scripted<PoolGameScriptSnooker>& r = referee<PoolGameScriptSnooker>();
     PoolBall* yellow = r.m_balls[std::size_t(r.yellowIndex)].get();
     const Vec3 spot = yellow->transform().position();
     const Vec3 away(-3, -2.3f, 2);

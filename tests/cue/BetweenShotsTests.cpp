@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         HumanControlFixture::SetUp();
         open(SceneIndex::EightBallRace, 2);
-        BaseGameManager::ActiveGhostLayer();
+        hub().ActiveGhostLayer();
         for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
             if (!b->isCueBall() && b->gameObject().name() != "Ball3")
                 engine.destroy(b->gameObject());
@@ -26,11 +26,7 @@ protected:
         // The cue ball starts in the orientation that it is given back after every shot.
         rest = cueBall().transform().rotation();
         setUpShot();
-        BaseGameManager::onPlayerTurn.subscribe(this, &BetweenShotsTest::onPlayerTurn);
-    }
-    void TearDown() override {
-        BaseGameManager::onPlayerTurn.unsubscribe(this, &BetweenShotsTest::onPlayerTurn);
-        HumanControlFixture::TearDown();
+        turnHandOver = hub().onPlayerTurn.subscribeScoped(this, &BetweenShotsTest::onPlayerTurn);
     }
 
     // The same shot each turn: the cue ball at rest facing the ball ahead, so that the aim of
@@ -56,6 +52,7 @@ protected:
 
     platform::Quat rest{1, 0, 0, 0};
     int turns = 0;
+    HubSubscription turnHandOver;
 };
 
 TEST_F(BetweenShotsTest, AimAndPreviewLeaveWithTheShotAndComeBackWithTheNextTurnsAim) {

@@ -17,7 +17,7 @@ class AimButtonTest : public HumanControlFixture, public ::testing::WithParamInt
 
 TEST_P(AimButtonTest, ClickTurnsAQuarterAndAsksForAnAim) {
     const AimCase& c = GetParam();
-    PoolGameScript::sacarBolaBlanca = c.breakShot;
+    runState().sacarBolaBlanca = c.breakShot;
     open(SceneIndex::EightBallRace, 1);
     setYaw(c.startYaw);
     const int served = aimsServed();

@@ -32,7 +32,7 @@ protected:
 TEST_F(FireButtonTest, FiresTheCueOfWhoeverHoldsTheTurnAndTheRefereeHandsItOn) {
     open(SceneIndex::EightBallRace, 2);
     HumanPlayer &first = *human(0), &second = *human(1);
-    ASSERT_EQ(ButtonFireScript::TurnoPlayer, 0);
+    ASSERT_EQ(fire().TurnoPlayer, 0);
     click(kFire);
     run(2 * kFrame);
     EXPECT_FALSE(first.InterfazVisible);
@@ -43,9 +43,8 @@ TEST_F(FireButtonTest, FiresTheCueOfWhoeverHoldsTheTurnAndTheRefereeHandsItOn) {
     EXPECT_EQ(cue().m_state, PoolCue::State::ROLL);
 
     // The base referee calls every shot a foul: after the balls stop and 2 s, seat 1 plays.
-    for (int i = 0; i < int(40 / kFrame) && ButtonFireScript::TurnoPlayer == 0; ++i)
-        engine.frame(kFrame);
-    ASSERT_EQ(ButtonFireScript::TurnoPlayer, 1);
+    for (int i = 0; i < int(40 / kFrame) && fire().TurnoPlayer == 0; ++i) engine.frame(kFrame);
+    ASSERT_EQ(fire().TurnoPlayer, 1);
     EXPECT_TRUE(fire().gameObject().activeSelf());
     EXPECT_TRUE(fire().aimButton->activeSelf());
     EXPECT_EQ(fireImage().sprite, second.fireTexture);
@@ -130,10 +129,13 @@ class ChangeTurnoTest : public FireButtonTest, public ::testing::WithParamInterf
 
 TEST_P(ChangeTurnoTest, HumanTurnShowsItsButtonAndSeatZeroGetsTheBarsPower) {
     const TurnCase& c = GetParam();
-    ButtonFireScript::TurnoPlayer = 1;  // left over from an earlier match
+    // An earlier match of the run that ended on seat 1's turn.
     open(SceneIndex::EightBallRace, c.humans);
+    fire().TurnoPlayer = 1;
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(0.1f);
     ButtonFireScript& f = fire();
-    EXPECT_EQ(ButtonFireScript::TurnoPlayer, 0);
+    EXPECT_EQ(f.TurnoPlayer, 0);
     // As after a shot: the buttons hidden, the computer's own power on the cue.
     f.gameObject().setActive(false);
     f.aimButton->setActive(false);
@@ -141,7 +143,7 @@ TEST_P(ChangeTurnoTest, HumanTurnShowsItsButtonAndSeatZeroGetsTheBarsPower) {
     cue().PonerFuerzaCue(0.5f);
 
     f.ChangeTurno(c.turno);
-    EXPECT_EQ(ButtonFireScript::TurnoPlayer, c.turno);
+    EXPECT_EQ(f.TurnoPlayer, c.turno);
     EXPECT_EQ(f.gameObject().activeSelf(), c.expectShown);
     EXPECT_EQ(f.aimButton->activeSelf(), c.expectShown);
     EXPECT_EQ(fireImage().sprite, c.expectSprite);

@@ -24,6 +24,7 @@ protected:
     void openWithCue(int index, CueBuilder::Kind kind = CueBuilder::Kind::EightBall,
                      TableDef def = TableDef::eightBall()) {
         engine.sceneTable().add(index, "Table", [def, kind](platform::Scene& s) {
+            test_support::describeGameOf(s);
             TableBuilder::build(s, def);
             CueBuilder::build(s, kind);
         });

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CueTest, AimAtACushionIsYellowWithNoTargetAndClearsThePreview) {
     openAt(5);
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAtBall("Ball3");
     run(1.5f);
     ASSERT_TRUE(previewShown());
@@ -135,7 +135,7 @@ TEST_F(CueTest, NineBallCountsOnlyBallsStillOnTheTable) {
 
 TEST_F(CueTest, RotateRequestWithThePlacementConstraintOnHidesTheLineAndParksLater) {
     openAt(5);
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAtBall("Ball3");
     ASSERT_EQ(simulations(), 1);
     cue()->m_constraint->setEnabled(true);
@@ -157,12 +157,12 @@ TEST_F(CueTest, RotateRequestWithThePlacementConstraintOnHidesTheLineAndParksLat
 }
 
 TEST_F(CueTest, AFireRequestWhileRollingFiresOnceTheBallsStop) {
-    HubRecorder hub;
+    const test_support::HubRecorder rec(engine);
     openAt(5);
     aimAtBall("Ball3");
     stick()->requestFire();
     engine.frame(kFrame);
-    ASSERT_EQ(hub.fireBalls, 1);
+    ASSERT_EQ(rec.fireBalls.size(), 1u);
     PoolCue& c = *stick();
     EXPECT_EQ(c.m_state, PoolCue::State::ROLL);
     EXPECT_FALSE(model().activeSelf());
@@ -172,19 +172,19 @@ TEST_F(CueTest, AFireRequestWhileRollingFiresOnceTheBallsStop) {
     c.requestFire();
     c.requestRotate();
     run(0.5f);
-    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(rec.fireBalls.size(), 1u);
     EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 1);
     EXPECT_EQ(c.transform().position(), left);  // it does not follow the rolling cue ball
 
     // The referee's part: every ball has stopped.
     ASSERT_GT(runUntilRest(), 0.0f);
-    BaseGameManager::ballStopped();
+    hub().ballStopped();
     EXPECT_EQ(c.m_state, PoolCue::State::ROTATE);
     EXPECT_EQ(c.transform().parent(), &cue()->transform());
     EXPECT_EQ(c.transform().localPosition(), c.m_initalPos);
     EXPECT_EQ(c.transform().localScale(), Vec3(1));
     engine.frame(kFrame);
-    EXPECT_EQ(hub.fireBalls, 2);
+    EXPECT_EQ(rec.fireBalls.size(), 2u);
     EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 2);
     EXPECT_EQ(engine.audio().count("CueStrike"), 2u);
 }
@@ -195,7 +195,7 @@ TEST_F(CueTest, AnAimThatFindsNothingAfterAShotLeavesTheOldLineHidden) {
     const Vec3 end = aimLine().getPosition(1);
     stick()->fireBall();
     EXPECT_FALSE(aimLine().gameObject().activeSelf());
-    BaseGameManager::ballStopped();
+    hub().ballStopped();
     // High above the table the cast finds nothing: the line keeps its points and stays down.
     place(*cue(), Vec3(0, 100, 0));
     aim();
@@ -207,7 +207,7 @@ TEST_F(CueTest, AnAimThatFindsNothingAfterAShotLeavesTheOldLineHidden) {
 }
 
 TEST_F(CueTest, RequestsMadeSeveralTimesInAFrameAreServedOnce) {
-    HubRecorder hub;
+    const test_support::HubRecorder rec(engine);
     openAt(5);
     for (int i = 0; i < 3; ++i) {
         stick()->requestRotate();
@@ -217,11 +217,11 @@ TEST_F(CueTest, RequestsMadeSeveralTimesInAFrameAreServedOnce) {
     }
     engine.frame(kFrame);
     EXPECT_EQ(logCount("ENTRO EN RATACION DEL STICK"), 1);
-    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(rec.fireBalls.size(), 1u);
     EXPECT_FALSE(stick()->m_requestFire);
     EXPECT_FALSE(stick()->m_requestRotate);
     run(0.2f);
-    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(rec.fireBalls.size(), 1u);
     ASSERT_EQ(engine.audio().played().size(), 1u);
     EXPECT_FLOAT_EQ(engine.audio().played()[0].volume, 1);
     EXPECT_TRUE(engine.audio().played()[0].oneShot);
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
     openAt(4);
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     EXPECT_FALSE(preview()->objBlanca);
     EXPECT_EQ(engine.find(GhostBallTemplates::kCueGhost), nullptr);
     aimAtBall("Ball3");
@@ -285,7 +285,7 @@ TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
 }
 
 TEST_F(CueTest, TutorialShotIsSilentAndKeepsTheCue) {
-    HubRecorder hub;
+    const test_support::HubRecorder rec(engine);
     openAt(4);
     aimAtBall("Ball3");
     WhiteBall& w = *cue();
@@ -293,7 +293,7 @@ TEST_F(CueTest, TutorialShotIsSilentAndKeepsTheCue) {
     stick()->DisparTutorial(0.5f);
     EXPECT_NEAR((w.m_rigidbody->velocity() - before).x * w.m_rigidbody->mass(),
                 0.5f * TableDef{}.fullPowerImpulse(), 1e-3f);
-    EXPECT_EQ(hub.fireBalls, 0);
+    EXPECT_EQ(rec.fireBalls.size(), 0u);
     EXPECT_EQ(stick()->m_state, PoolCue::State::ROTATE);
     EXPECT_TRUE(model().activeSelf());
     EXPECT_EQ(stick()->transform().parent(), &w.transform());
@@ -302,7 +302,7 @@ TEST_F(CueTest, TutorialShotIsSilentAndKeepsTheCue) {
 
 TEST_F(CueTest, ReiniciarSwitchesTheLinePerTurn) {
     openAt(5);
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAtBall("Ball3");
     run(1.5f);
     ASSERT_TRUE(previewShown());
@@ -335,15 +335,15 @@ TEST_F(CueTest, GameStartRehangsTheCueAndGameOverHidesIt) {
     aimAtBall("Ball3");
     stick()->fireBall();
     ASSERT_EQ(stick()->transform().parent(), nullptr);
-    BaseGameManager::startGame();
+    hub().startGame();
     // Detached, the cue has no parent to look under: it keeps no cue ball.
     EXPECT_FALSE(stick()->m_whiteBall);
     stick()->transform().setParent(&cue()->transform());
-    BaseGameManager::startGame();
+    hub().startGame();
     EXPECT_EQ(stick()->m_whiteBall.get(), cue());
     EXPECT_EQ(stick()->transform().localPosition(), stick()->m_initalPos);
 
-    BaseGameManager::gameover("P1: Wins!");
+    hub().gameover("P1: Wins!");
     EXPECT_FALSE(stick()->gameObject().activeSelf());
 }
 

@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/BaseGameManager.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/ButtonAimScript.h"
 #include "cue/ButtonFireScript.h"
 #include "cue/HumanPlayer.h"
@@ -23,6 +24,8 @@
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TableBuilder.h"
+#include "support/EngineRun.h"
+#include "support/SceneGames.h"
 #include "table/WhiteBall.h"
 
 // Screen rectangles of the HUD, in pixels from the bottom-left; all of them off the cloth.
@@ -38,30 +41,16 @@ class HumanControlFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    struct Flags {
-        bool isUk, isPause, isNuevoControl, refereeBreak, playerBreak;
-    } saved{};
     platform::Engine engine;
     platform::ScriptedInput script;
 
     void SetUp() override {
-        saved = {staticValues::isUk, staticValues::isPause, staticValues::isNuevoControl,
-                 PoolGameScript::sacarBolaBlanca, HumanPlayer::sacarBolaBlanca};
-        staticValues::isUk = true;
-        staticValues::isPause = false;
-        staticValues::isNuevoControl = true;
+        runState().isUk = true;
         // Past the break unless a test says otherwise.
-        PoolGameScript::sacarBolaBlanca = false;
+        runState().sacarBolaBlanca = false;
         engine.setInputSource([this](long frame, platform::Input& in) { script.feed(frame, in); });
         GhostBallTemplates::registerAll(engine);
         PlayerTemplates::registerAll(engine);
-    }
-    void TearDown() override {
-        staticValues::isUk = saved.isUk;
-        staticValues::isPause = saved.isPause;
-        staticValues::isNuevoControl = saved.isNuevoControl;
-        PoolGameScript::sacarBolaBlanca = saved.refereeBreak;
-        HumanPlayer::sacarBolaBlanca = saved.playerBreak;
     }
 
     static platform::RectTransform& place(platform::GameObject& o, platform::Rect r) {
@@ -110,6 +99,7 @@ protected:
         engine.settings().setInt(SettingsKeys::nomHumans, humans);
         engine.settings().setInt(SettingsKeys::nomAI, 0);
         engine.sceneTable().add(index, "Match", [](platform::Scene& s) {
+            test_support::describeGameOf(s);
             s.createObject("EventSystem").addComponent<platform::EventSystem>();
             TableBuilder::build(s, TableDef::eightBall());
             CueBuilder::build(s);
@@ -121,13 +111,13 @@ protected:
         ASSERT_TRUE(engine.openScene(index));
         run(0.1f);
     }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds, kFrame); }
     // Plays the scripted input to its end.
     void runScript() {
         while (engine.time().frameCount() <= script.lastFrame()) engine.frame(kFrame);
     }
+    RunState& runState() { return RunState::of(engine); }
+    BaseGameManager& hub() { return hubOf(engine.activeScene()); }
     long nextFrame() { return engine.time().frameCount() + 1; }
 
     WhiteBall& cueBall() { return *engine.findObjectOfType<WhiteBall>(); }

@@ -3,6 +3,7 @@
 #include "HumanControlFixture.h"
 #include "common/SceneIndex.h"
 #include "cue/HumanPlayer.h"
+#include "support/HubRecorder.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -84,7 +85,7 @@ class NewSchemeTest : public HumanPlayerTest, public ::testing::WithParamInterfa
 
 TEST_P(NewSchemeTest, TouchedPointTurnsTheCueBallAtOnceAndEveryFrameAsksForAnAim) {
     const TouchCase& c = GetParam();
-    PoolGameScript::sacarBolaBlanca = c.breakShot;
+    runState().sacarBolaBlanca = c.breakShot;
     open(SceneIndex::EightBallRace, 2);
     const float expect = c.expectYaw < 0 ? yawTowards(c.target) : c.expectYaw;
     const int served = aimsServed(), steps = logCount("PULSANDOLO");
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- the old scheme
 
 TEST_F(HumanPlayerTest, OldSchemeTurnsByHorizontalMouseMovement) {
-    staticValues::isNuevoControl = false;
+    runState().isNuevoControl = false;
     open(SceneIndex::EightBallRace, 1);
     const float before = yaw();
     const int served = aimsServed();
@@ -136,7 +137,7 @@ TEST_F(HumanPlayerTest, OldSchemeTurnsByHorizontalMouseMovement) {
 }
 
 TEST_F(HumanPlayerTest, OldSchemeIsBlockedWhileThePointerIsOverTheCueBall) {
-    staticValues::isNuevoControl = false;
+    runState().isNuevoControl = false;
     open(SceneIndex::EightBallRace, 1);
     // No ball in hand, so the press does not pick the cue ball up.
     cueBall().foul = false;
@@ -155,7 +156,7 @@ TEST_F(HumanPlayerTest, OldSchemeIsBlockedWhileThePointerIsOverTheCueBall) {
 }
 
 TEST_F(HumanPlayerTest, OldSchemeOnAPhoneTurnsOnlyWithAMovingFinger) {
-    staticValues::isNuevoControl = false;
+    runState().isNuevoControl = false;
     engine.application().platform = "Android";
     open(SceneIndex::EightBallRace, 1);
     const float before = yaw();
@@ -191,7 +192,7 @@ class UiStartTest : public HumanPlayerTest, public ::testing::WithParamInterface
 
 TEST_P(UiStartTest, DragThatStartsOnTheInterfaceNeverTurnsTheCueBall) {
     const UiStartCase& c = GetParam();
-    staticValues::isNuevoControl = c.newScheme;
+    runState().isNuevoControl = c.newScheme;
     open(SceneIndex::EightBallRace, 1);
     const float before = yaw();
     const Vec2 from = c.start.center();
@@ -240,9 +241,9 @@ TEST_P(IdleTest, PlayerWhoMayNotActTurnsNothing) {
     const IdleCase& c = GetParam();
     open(SceneIndex::EightBallRace, 1);
     HumanPlayer& p = *human(0);
-    staticValues::isPause = c.paused;
+    runState().isPause = c.paused;
     if (c.notMyTurn) p.m_myTurn = false;
-    if (c.gameOver) BaseGameManager::gameover("Player 1: Wins!");
+    if (c.gameOver) hub().gameover("Player 1: Wins!");
     const float before = yaw();
     const long f = nextFrame();
     script.drag(f, screenOf(kAhead), screenOf(Vec3(-6, -2.3f, -1.5f)), 6);
@@ -260,10 +261,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdleTest,
 
 TEST_F(HumanPlayerTest, TurnStartRefreshesTheBreakFlagAndDrawsTheAim) {
     open(SceneIndex::EightBallRace, 2);
-    PoolGameScript::sacarBolaBlanca = true;
+    ASSERT_FALSE(human(1)->sacarBolaBlanca);
+    runState().sacarBolaBlanca = true;
     const int served = aimsServed();
-    BaseGameManager::playersTurn(1);
-    EXPECT_TRUE(HumanPlayer::sacarBolaBlanca);
+    hub().playersTurn(1);
+    EXPECT_TRUE(human(1)->sacarBolaBlanca);
     EXPECT_TRUE(engine.log().contains("ENABLE HUMANOOOO"));
     run(kFrame);
     EXPECT_EQ(aimsServed() - served, 1);
@@ -273,16 +275,10 @@ TEST_F(HumanPlayerTest, TurnStartRefreshesTheBreakFlagAndDrawsTheAim) {
 TEST_F(HumanPlayerTest, DispararFiresThePlayersCueAndHidesItsControls) {
     open(SceneIndex::EightBallRace, 1);
     HumanPlayer& p = *human(0);
-    int shots = 0;
-    struct Counter {
-        int* n;
-        void onFire() { ++*n; }
-    } counter{&shots};
-    BaseGameManager::onFireBall.subscribe(&counter, &Counter::onFire);
+    const test_support::HubRecorder rec(engine);
     p.Disparar();
     run(kFrame);
-    BaseGameManager::onFireBall.unsubscribe(&counter, &Counter::onFire);
-    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(rec.fireBalls.size(), 1u);
     EXPECT_FALSE(p.InterfazVisible);
     EXPECT_FALSE(p.hubActivado);
     EXPECT_EQ(cue().m_state, PoolCue::State::ROLL);

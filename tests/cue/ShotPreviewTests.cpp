@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ShotPreviewTest, RestartsOnlyWhenTheImpulseChanges) {
     openHeadOn();
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     ASSERT_EQ(simulations(), 1);
 
@@ -54,7 +54,7 @@ class PreviewDirectionTest : public ShotPreviewTest,
 TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
     const CutCase& c = GetParam();
     openHeadOn("Ball3", c.lateral);
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     ASSERT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
     run(2.5f);
@@ -82,14 +82,14 @@ TEST_F(ShotPreviewTest, NothingBeforeTheGhostLayerIsSwitchedOn) {
     run(2.0f);
     EXPECT_FALSE(previewShown());
 
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     EXPECT_EQ(simulations(), 1);
 }
 
 TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
     openHeadOn();
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     run(2.0f);
     ASSERT_TRUE(previewShown());
@@ -101,7 +101,7 @@ TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
     EXPECT_EQ(preview()->ghostChoque->m_rigidbody->velocity(), Vec3(0));
 
     ASSERT_GT(runUntilRest(), 0.0f);
-    BaseGameManager::ballStopped();
+    hub().ballStopped();
     place(*cue(), Vec3(-11, kBallY, 0));
     place(*ball("Ball3"), Vec3(-10.2f, kBallY, 0.5f));
     aimAt(ball("Ball3")->transform().position());
@@ -112,7 +112,7 @@ TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
 
 TEST_F(ShotPreviewTest, GhostsMissingTheObjectBallDrawNoLine) {
     openHeadOn();
-    BaseGameManager::ActiveGhostLayer();
+    hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     // The ghost object ball taken away mid-preview: the check quietly finds nothing.
     engine.destroy(*preview()->objChoque);

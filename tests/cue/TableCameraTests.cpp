@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/staticValues.h"
+#include "common/RunState.h"
 #include "cue/CameraFOY.h"
 #include "cue/cameraScript.h"
 #include "platform/platform.h"
@@ -13,22 +13,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float k16by9 = 16.0f / 9.0f;
 
-// The banner flag and the interstitial counter outlive scenes as they outlive tests: each test
-// starts a fresh run and leaves them as it found them.
+// The banner flag and the interstitial counter outlive scenes: they belong to the run, and each
+// test's engine is a fresh run.
 class TableCameraTest : public ::testing::Test {
 protected:
-    bool savedIsLoad = staticValues::isLoad;
-    int savedAnuncio = cameraScript::anuncio;
     platform::Engine engine;
 
-    void SetUp() override {
-        staticValues::isLoad = false;
-        cameraScript::anuncio = 0;
-    }
-    void TearDown() override {
-        staticValues::isLoad = savedIsLoad;
-        cameraScript::anuncio = savedAnuncio;
-    }
     void setScreen(int width, int height) {
         engine.screen().width = width;
         engine.screen().height = height;
@@ -150,7 +140,7 @@ TEST_F(TableCameraTest, MissingSecondCameraIsReportedAndTheStartGoesOn) {
     engine.frame(kFrame);
     EXPECT_FLOAT_EQ(main.aspect(), 1024.0f / 768.0f);
     EXPECT_TRUE(engine.log().contains("no second camera set"));
-    EXPECT_TRUE(staticValues::isLoad);
+    EXPECT_TRUE(RunState::of(engine).isLoad);
 }
 
 struct TableStart {
@@ -173,8 +163,8 @@ TEST_F(TableCameraTest, TableStartsAreCountedWithoutAnAdsManager) {
             engine.frame(kFrame);
         }
         engine.frame(kFrame);
-        EXPECT_TRUE(staticValues::isLoad);
-        EXPECT_EQ(cameraScript::anuncio, starts[i].counterAfter);
+        EXPECT_TRUE(RunState::of(engine).isLoad);
+        EXPECT_EQ(RunState::of(engine).anuncio, starts[i].counterAfter);
         EXPECT_EQ(lastLine("anuncios = "), starts[i].logged);
         ASSERT_NE(engine.mainCamera(), nullptr);
         EXPECT_FLOAT_EQ(engine.mainCamera()->aspect(), 1024.0f / 768.0f);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "common/SceneIndex.h"
-#include "core/staticValues.h"
-#include "cue/cameraScript.h"
 #include "display/ControlResolution.h"
 #include "display/MyQualitySettings.h"
 #include "display/RotateDevice.h"
@@ -16,22 +14,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Run-wide flags that the start scene and the table camera set: each test leaves them as found.
+// A fresh engine per test (its run-wide flags start from the launch values), with the pieces
+// the screen fit reads.
 class DisplayTest : public ::testing::Test {
 protected:
-    struct Flags {
-        bool isLoad, isUk, isNuevoControl;
-        int anuncio;
-    } saved{staticValues::isLoad, staticValues::isUk, staticValues::isNuevoControl,
-            cameraScript::anuncio};
     platform::Engine engine;
 
-    void TearDown() override {
-        staticValues::isLoad = saved.isLoad;
-        staticValues::isUk = saved.isUk;
-        staticValues::isNuevoControl = saved.isNuevoControl;
-        cameraScript::anuncio = saved.anuncio;
-    }
     void setScreen(int width, int height) {
         engine.screen().width = width;
         engine.screen().height = height;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "look/HudArt.h"
 #include "platform/render/gl/UiRenderer.h"
 
@@ -77,7 +77,7 @@ TEST_P(HudPicture, MessageCardDrawsItsPanelOnlyWithAMessage) {
     EXPECT_LE(before.inside.distance(before.beside), 1)
         << "an empty panel at the top of the screen: " << before.inside << " beside "
         << before.beside;
-    BaseGameManager::showTitleCard("Player 1: TURN!");
+    hubOf(engine.activeScene()).showTitleCard("Player 1: TURN!");
     // Still at rest: the slide waits before it moves.
     const CardPixels with = read();
     EXPECT_LE(with.inside.distance(with.panelOver), 2)

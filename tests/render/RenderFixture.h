@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "look/HudArt.h"
 #include "platform/platform.h"
 #include "platform/render/gl/Renderer.h"
@@ -59,8 +58,6 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        staticValues::isPause = false;
-        staticValues::isNuevoControl = true;
         GameScenes::registerAll(engine);
         // Two people on one device: a human turn begins, so the cue aims and shows its line.
         engine.settings().setInt(SettingsKeys::nomHumans, 2);

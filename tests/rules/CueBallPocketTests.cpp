@@ -34,16 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CueBallPocketTest,
 // The hub's story of a match, event by event, to check pockets against shots.
 class ShotLog {
 public:
-    ShotLog() {
-        BaseGameManager::onFireBall.subscribe(this, &ShotLog::onFire);
-        BaseGameManager::onPlayerTurn.subscribe(this, &ShotLog::onTurn);
-        BaseGameManager::onBallEnterPocket.subscribe(this, &ShotLog::onPocket);
-    }
-    ~ShotLog() {
-        BaseGameManager::onFireBall.unsubscribe(this, &ShotLog::onFire);
-        BaseGameManager::onPlayerTurn.unsubscribe(this, &ShotLog::onTurn);
-        BaseGameManager::onBallEnterPocket.unsubscribe(this, &ShotLog::onPocket);
-    }
+    explicit ShotLog(platform::Engine& engine)
+        : listening_(HubListeners::of(engine).add([this](BaseGameManager& hub) {
+              return subscriptions(hub.onFireBall.subscribeScoped(this, &ShotLog::onFire),
+                                   hub.onPlayerTurn.subscribeScoped(this, &ShotLog::onTurn),
+                                   hub.onBallEnterPocket.subscribeScoped(this, &ShotLog::onPocket));
+          })) {}
     // Pocket events that came between a hand-over and the next shot.
     int betweenShots = 0;
     // Balls announced more than once in one shot.
@@ -51,6 +47,7 @@ public:
     int drops = 0;
 
 private:
+    HubSubscription listening_;
     bool rolling_ = false;
     std::map<PoolBall*, int> shot_;
     void onFire() {
@@ -69,7 +66,7 @@ private:
 // today's table they run the cue ball into a corner pocket by way of the cushions. However the
 // table plays them, no drop is told twice and nothing drops while the cue ball is put back.
 TEST_F(RulesFixture, PressAndFireShotsTellEachDropOnce) {
-    ShotLog log;
+    ShotLog log(engine);
     auto parsed = InputScript::parse(
         "turn+30 press 640 360\n+10 fire\n"
         "turn+30 press 640 360\n+10 fire\n"

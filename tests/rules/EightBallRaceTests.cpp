@@ -32,7 +32,7 @@ class RaceJudgementTest : public RaceTest, public ::testing::WithParamInterface<
 // match), its classification, the next player and their shots, and the shooter's score.
 TEST_P(RaceJudgementTest, ShotIsJudgedAndTheTableGoesOn) {
     const RaceCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     ASSERT_EQ(race().rulesName(), std::string("PoolGameScript8Ball"));
     EXPECT_EQ(race().totalGanarBolas, 8);
     ASSERT_TRUE(play(c.shot, c.ball, 2));
@@ -41,11 +41,11 @@ TEST_P(RaceJudgementTest, ShotIsJudgedAndTheTableGoesOn) {
     EXPECT_EQ(hub.fouls, c.foul ? 1 : 0);
     EXPECT_EQ(race().m_playerTurn, c.nextSeat);
     EXPECT_EQ(seat(c.nextSeat)->numDisparos, c.nextShots);
-    EXPECT_EQ(PoolGameScript::puntosP1, c.score);
+    EXPECT_EQ(match().puntosP1, c.score);
     EXPECT_EQ(seat(0)->bolasMetidas, c.score);
-    EXPECT_EQ(PoolGameScript::puntosP2, 0);
+    EXPECT_EQ(match().puntosP2, 0);
     // Only a pocketed cue ball may then be placed by hand.
-    EXPECT_EQ(PoolGameScript::getSaque(), c.shot == Shot::Scratch);
+    EXPECT_EQ(runState().sacarBolaBlanca, c.shot == Shot::Scratch);
     EXPECT_TRUE(hub.gameOvers.empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(RaceTest, FoulGivesTheOpponentTwoVisits) {
     EXPECT_EQ(seat(1)->numDisparos, 1);
     ASSERT_TRUE(pot("Ball4", 5));
     EXPECT_EQ(race().m_playerTurn, 1);
-    EXPECT_EQ(PoolGameScript::puntosP2, 1);
+    EXPECT_EQ(match().puntosP2, 1);
     ASSERT_TRUE(touch("Ball5"));
     EXPECT_EQ(race().m_playerTurn, 0);
 }
@@ -125,15 +125,15 @@ class RaceEndTest : public RaceTest, public ::testing::WithParamInterface<EndCas
 // The eighth ball wins at once, and the match ends once: balls that drop after it still count
 // for the winner, but raise no second game over.
 TEST_P(RaceEndTest, EighthBallWinsOnce) {
-    staticValues::isUk = GetParam().english;
+    runState().isUk = GetParam().english;
     seat(0)->bolasMetidas = 7;
-    PoolGameScript::puntosP1 = 7;
+    match().puntosP1 = 7;
     const Vec3 u = into(4), o = mouth(4) - u * 0.45f;
     layout({{"Ball6", o}, {"WhiteBall", o - u * (2 * radius() + 0.05f)}});
     strike(u, 3);
     for (int i = 0; i < 120 && hub.gameOvers.empty(); ++i) engine.frame(kFrame);
     ASSERT_EQ(hub.gameOvers, std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(PoolGameScript::winner, 0);
+    EXPECT_EQ(match().winner, 0);
     EXPECT_TRUE(race().m_gameover);
     dropIn(*ball("Ball9"), 1);
     run(0.1f);
@@ -141,7 +141,7 @@ TEST_P(RaceEndTest, EighthBallWinsOnce) {
     run(3);
     EXPECT_EQ(pocketedSince(0), (std::vector<std::string>{"Ball6", "Ball9", "WhiteBall"}));
     EXPECT_EQ(hub.gameOvers.size(), 1u);
-    EXPECT_EQ(PoolGameScript::puntosP1, 9);
+    EXPECT_EQ(match().puntosP1, 9);
     // The match is over: no judgement and no hand-over.
     EXPECT_EQ(hub.stops, 0);
     EXPECT_EQ(hub.turns.size(), 1u);
@@ -168,14 +168,14 @@ TEST_F(RaceTest, WholeMatchIsWonByTheFirstToEight) {
                            {S::Pot, "Ball9", 2, 0}},
                           pocketed));
     EXPECT_EQ(hub.gameOvers, std::vector<std::string>{"Player 1: Wins!"});
-    EXPECT_EQ(PoolGameScript::winner, 0);
+    EXPECT_EQ(match().winner, 0);
     int counted[2] = {0, 0};
     for (int s : {0, 1})
         for (const std::string& name : pocketed[s])
             if (name != "WhiteBall") ++counted[s];
     EXPECT_EQ(counted[0], 8);
-    EXPECT_EQ(PoolGameScript::puntosP1, counted[0]);
-    EXPECT_EQ(PoolGameScript::puntosP2, counted[1]);
+    EXPECT_EQ(match().puntosP1, counted[0]);
+    EXPECT_EQ(match().puntosP2, counted[1]);
     EXPECT_EQ(seat(0)->bolasMetidas, counted[0]);
     EXPECT_EQ(seat(1)->bolasMetidas, counted[1]);
 }

@@ -9,49 +9,30 @@
 #include <string>
 #include <vector>
 
+#include "common/BaseGameManager.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/BasePlayer.h"
-#include "core/MatchFixture.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
+#include "support/EngineRun.h"
+#include "support/HubRecorder.h"
 #include "table/WhiteBall.h"
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-    struct Flags {
-        bool isUk, isPause, sacarBolaBlanca;
-    } saved{};
-    // Declared before the engine so that they outlive its teardown.
-    MatchRecorder hub;
-    // Names of the balls the hub heard pocketed, in order.
-    std::vector<std::string> pocketed;
+    static constexpr float kFrame = test_support::kFrameSeconds;
+    // Declared before the engine so that it outlives its teardown.
     platform::ScriptedInput input;
     platform::Engine engine;
-
-    GameSceneFixture() {
-        BaseGameManager::onBallEnterPocket.subscribe(this, &GameSceneFixture::onPocket);
-    }
-    ~GameSceneFixture() override {
-        BaseGameManager::onBallEnterPocket.unsubscribe(this, &GameSceneFixture::onPocket);
-    }
+    test_support::HubRecorder hub{engine};
 
     void SetUp() override {
-        saved = {staticValues::isUk, staticValues::isPause, PoolGameScript::sacarBolaBlanca};
-        staticValues::isUk = true;
-        staticValues::isPause = false;
-        hub.clock = &engine;
+        runState().isUk = true;
         GameScenes::registerAll(engine);
         engine.setInputSource([this](long frame, platform::Input& in) { input.feed(frame, in); });
-    }
-    // Run-wide flags outlive a test as they outlive a scene: each test leaves them as found.
-    void TearDown() override {
-        staticValues::isUk = saved.isUk;
-        staticValues::isPause = saved.isPause;
-        PoolGameScript::sacarBolaBlanca = saved.sacarBolaBlanca;
     }
 
     void open(int scene, int humans = 2) {
@@ -60,8 +41,16 @@ protected:
         ASSERT_TRUE(engine.openScene(scene));
         run(0.1f);
     }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
+    void run(float seconds) { test_support::runFor(engine, seconds); }
+    RunState& runState() { return RunState::of(engine); }
+    // The open match's hub, and its scores and winner.
+    BaseGameManager& matchHub() { return hubOf(engine.activeScene()); }
+    MatchContext& match() { return MatchContext::of(engine.activeScene()); }
+    // Names of the balls the hub heard pocketed, in order.
+    std::vector<std::string> pocketed() const {
+        std::vector<std::string> names;
+        for (const test_support::HubRecorder::Entry& e : hub.pocketed) names.push_back(e.text);
+        return names;
     }
 
     PoolGameScript& referee() { return *engine.findObjectOfType<PoolGameScript>(); }
@@ -106,10 +95,10 @@ protected:
     void fireInPlace() { cue().fireBall(platform::Vec3(0)); }
     void touch(PoolBall& first) {
         cue().m_hitBall = true;
-        BaseGameManager::whiteBallHitBall(false, &first);
+        matchHub().whiteBallHitBall(false, &first);
     }
     void pot(PoolBall& b) {
-        BaseGameManager::ballEnterPocket("pocket1", &b);
+        matchHub().ballEnterPocket("pocket1", &b);
         b.enterPocket();
     }
 
@@ -125,10 +114,5 @@ protected:
             }
         }
         return false;
-    }
-
-private:
-    void onPocket(const std::string&, PoolBall* b) {
-        pocketed.push_back(b ? b->gameObject().name() : std::string());
     }
 };

@@ -67,7 +67,7 @@ class NineBallJudgementTest : public NineBallTest,
 // 20's turn: the shooter stays after a clean pot and the table passes otherwise.
 TEST_P(NineBallJudgementTest, ShotIsJudgedAndTheTurnFollows) {
     const NineCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     if (c.afterAFoul) {
         ASSERT_TRUE(touch("Ball2"));
         ASSERT_EQ(rules().m_playerTurn, 1);
@@ -140,7 +140,7 @@ class NineBallEndTest : public NineBallTest, public ::testing::WithParamInterfac
 // ball down, and loses when balls were left.
 TEST_P(NineBallEndTest, NineDecidesTheMatch) {
     const NineEndCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     if (c.eightDown) alreadyPocketed({1, 2, 3, 4, 5, 6, 7, 8});
     const Vec3 u = into(4), o = mouth(4) - u * 0.45f;
     if (c.cueBallDown) {
@@ -154,7 +154,7 @@ TEST_P(NineBallEndTest, NineDecidesTheMatch) {
     }
     for (int i = 0; i < 120 && hub.gameOvers.empty(); ++i) engine.frame(kFrame);
     ASSERT_EQ(hub.gameOvers, std::vector<std::string>{c.message});
-    EXPECT_EQ(PoolGameScript::winner, c.winner);
+    EXPECT_EQ(match().winner, c.winner);
     EXPECT_EQ(pocketedSince(0).back(), "Ball9");
     run(2);
     EXPECT_EQ(hub.gameOvers.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(NineBallTest, WholeMatchIsWonOnTheNinthBall) {
                            {Shot::Pot, "Ball9", 1, 1}},
                           pocketed));
     EXPECT_EQ(hub.gameOvers, std::vector<std::string>{"Player 2: Wins!"});
-    EXPECT_EQ(PoolGameScript::winner, 1);
+    EXPECT_EQ(match().winner, 1);
     EXPECT_EQ(pocketed[0], (std::vector<std::string>{"Ball1", "Ball2"}));
     EXPECT_EQ(pocketed[1].size(), 7u);
     EXPECT_EQ(rules().m_totalBallsPocketed, 9);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "core/staticValues.h"
 
 namespace {
 
@@ -26,15 +25,12 @@ class RuleSceneFromTheCommandLine : public ::testing::TestWithParam<SceneCase> {
 
 TEST_P(RuleSceneFromTheCommandLine, OpensHeadlessAndJudgesAShotByItsRules) {
     const SceneCase& c = GetParam();
-    const bool english = staticValues::isUk;
-    staticValues::isUk = true;
     const std::string store = ::testing::TempDir() + "/rule-scene-" + c.label + ".db";
     std::remove(store.c_str());
     std::ostringstream out, err;
     const int code = GameApp::run({"--headless", "--scene", c.scene, "--humans", "2", "--computers",
                                    "0", "--aim", "0", "--power", "0.2", "--settings", store},
                                   out, err);
-    staticValues::isUk = english;
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_NE(out.str().find(std::string("scene ") + c.scene + " " + c.named), std::string::npos)

@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "common/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "core/BasePlayer.h"
 #include "core/PoolGameScript.h"
-#include "core/staticValues.h"
-#include "cue/cameraScript.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
+#include "support/EngineRun.h"
 #include "table/PocketTrigger.h"
 #include "table/WhiteBall.h"
 
@@ -34,32 +36,26 @@ public:
     int fouls = 0, stops = 0, shots = 0;
     // Cards raised by the last judgement, before its hand-over.
     std::vector<std::string> judgementCards;
-    platform::Engine* engine = nullptr;
 
-    RulesRecorder() {
-        BaseGameManager::onBallEnterPocket.subscribe(this, &RulesRecorder::onPocket);
-        BaseGameManager::onShowTitleCard.subscribe(this, &RulesRecorder::onCard);
-        BaseGameManager::onGameOver.subscribe(this, &RulesRecorder::onGameOver);
-        BaseGameManager::onPlayerTurn.subscribe(this, &RulesRecorder::onTurn);
-        BaseGameManager::onFoul.subscribe(this, &RulesRecorder::onFoul);
-        BaseGameManager::onBallStop.subscribe(this, &RulesRecorder::onStop);
-        BaseGameManager::onFireBall.subscribe(this, &RulesRecorder::onFire);
-    }
-    ~RulesRecorder() {
-        BaseGameManager::onBallEnterPocket.unsubscribe(this, &RulesRecorder::onPocket);
-        BaseGameManager::onShowTitleCard.unsubscribe(this, &RulesRecorder::onCard);
-        BaseGameManager::onGameOver.unsubscribe(this, &RulesRecorder::onGameOver);
-        BaseGameManager::onPlayerTurn.unsubscribe(this, &RulesRecorder::onTurn);
-        BaseGameManager::onFoul.unsubscribe(this, &RulesRecorder::onFoul);
-        BaseGameManager::onBallStop.unsubscribe(this, &RulesRecorder::onStop);
-        BaseGameManager::onFireBall.unsubscribe(this, &RulesRecorder::onFire);
-    }
+    explicit RulesRecorder(platform::Engine& engine)
+        : engine_(engine), listening_(HubListeners::of(engine).add([this](BaseGameManager& hub) {
+              return subscriptions(
+                  hub.onBallEnterPocket.subscribeScoped(this, &RulesRecorder::onPocket),
+                  hub.onShowTitleCard.subscribeScoped(this, &RulesRecorder::onCard),
+                  hub.onGameOver.subscribeScoped(this, &RulesRecorder::onGameOver),
+                  hub.onPlayerTurn.subscribeScoped(this, &RulesRecorder::onTurn),
+                  hub.onFoul.subscribeScoped(this, &RulesRecorder::onFoul),
+                  hub.onBallStop.subscribeScoped(this, &RulesRecorder::onStop),
+                  hub.onFireBall.subscribeScoped(this, &RulesRecorder::onFire));
+          })) {}
 
 private:
+    platform::Engine& engine_;
+    HubSubscription listening_;
     // Cards come with the judgement until the balls stop; the hand-over's card comes after.
     bool judging_ = false;
     void onPocket(const std::string&, PoolBall* ball) {
-        pockets.push_back({engine ? engine->time().frameCount() : 0, ball->gameObject().name()});
+        pockets.push_back({engine_.time().frameCount(), ball->gameObject().name()});
     }
     void onCard(const std::string& text) {
         cards.push_back(text);
@@ -84,30 +80,14 @@ enum class Shot { Pot, Touch, Miss, Scratch };
 
 class RulesFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = test_support::kFrameSeconds;
     using Vec3 = platform::Vec3;
-    struct Flags {
-        bool isUk, isPause, sacarBolaBlanca;
-        int anuncio;
-    } saved{};
-    // Declared first so that it outlives the engine's teardown.
-    RulesRecorder hub;
     platform::Engine engine;
+    RulesRecorder hub{engine};
 
     void SetUp() override {
-        saved = {staticValues::isUk, staticValues::isPause, PoolGameScript::sacarBolaBlanca,
-                 cameraScript::anuncio};
-        staticValues::isUk = true;
-        staticValues::isPause = false;
-        hub.engine = &engine;
+        runState().isUk = true;
         GameScenes::registerAll(engine);
-    }
-    // Run-wide flags outlive a test as they outlive a scene: each test leaves them as found.
-    void TearDown() override {
-        staticValues::isUk = saved.isUk;
-        staticValues::isPause = saved.isPause;
-        PoolGameScript::sacarBolaBlanca = saved.sacarBolaBlanca;
-        cameraScript::anuncio = saved.anuncio;
     }
 
     // Opens the game's match scene `index` for `humans` people at one device.
@@ -118,9 +98,11 @@ protected:
         run(0.1f);
         ASSERT_NE(engine.findObjectOfType<PoolGameScript>(), nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds); }
+    RunState& runState() { return RunState::of(engine); }
+    // The open match's hub, and its scores and winner.
+    BaseGameManager& matchHub() { return hubOf(engine.activeScene()); }
+    MatchContext& match() { return MatchContext::of(engine.activeScene()); }
 
     // The scene's referee as `Rules`; a scene with another one ends the test as a failure.
     template <class Rules = PoolGameScript>

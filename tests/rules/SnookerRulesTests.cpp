@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "common/RuleText.h"
 #include "common/SceneIndex.h"
-#include "core/RuleText.h"
 #include "rules/PoolGameScriptSnooker.h"
 
 namespace {
@@ -34,7 +34,7 @@ protected:
         return cue();
     }
     bool& potted(Colour c) {
-        PoolGameScript& r = referee();
+        PoolGameScriptSnooker& r = rules();
         switch (c) {
             case Colour::YELLOW:
                 return r.yellowBallPocket;
@@ -54,9 +54,9 @@ protected:
     void redsLeft(int reds) {
         for (int n = reds + 1; n <= 15; ++n)
             engine.destroy(ball("Ball" + std::to_string(n))->gameObject());
-        referee().totalRedBall = reds;
+        rules().totalRedBall = reds;
         if (reds == 0) {
-            referee().libertad = true;
+            rules().libertad = true;
             for (int s : {0, 1}) seat(s)->libertadSnooker = true;
         }
         run(kFrame);
@@ -104,7 +104,7 @@ class SnookerShotTest : public SnookerTest,
 
 TEST_P(SnookerShotTest, JudgementScoresAndHandsOver) {
     const auto& [c, english] = GetParam();
-    staticValues::isUk = english;
+    runState().isUk = english;
     open(SceneIndex::Snooker);
     redsLeft(c.reds);
     seat(0)->bonusBall = c.bonus;
@@ -123,13 +123,13 @@ TEST_P(SnookerShotTest, JudgementScoresAndHandsOver) {
     std::vector<std::string> expected;
     for (const RuleText& t : c.cards) expected.push_back(english ? t.english : t.spanish);
     EXPECT_EQ(cardsSince(cards), expected);
-    EXPECT_EQ(PoolGameScript::puntosP1, c.p1);
-    EXPECT_EQ(PoolGameScript::puntosP2, c.p2);
+    EXPECT_EQ(match().puntosP1, c.p1);
+    EXPECT_EQ(match().puntosP2, c.p2);
     EXPECT_EQ(referee().m_playerTurn, c.nextTurn);
     EXPECT_EQ(hub.turns.back(), c.nextTurn);
     EXPECT_EQ(seat(0)->bonusBall, c.bonusAfter);
     EXPECT_EQ(hub.fouls.size(), c.nextTurn == 1 ? 1u : 0u);
-    EXPECT_EQ(PoolGameScript::sacarBolaBlanca, c.cueBallPotted);
+    EXPECT_EQ(runState().sacarBolaBlanca, c.cueBallPotted);
     EXPECT_EQ(cue().sacar, c.cueBallPotted);
     if (c.cueBallPotted) {
         EXPECT_LT(platform::distance(cue().transform().position(), cue().m_initalPos), 1e-3f);
@@ -333,7 +333,7 @@ TEST_F(SnookerTest, ASecondReportOfTheSameColourDropCountsItOnce) {
     pot(colour(Colour::BLACK));
     pot(colour(Colour::BLACK));
     ASSERT_TRUE(finishShot());
-    EXPECT_EQ(PoolGameScript::puntosP1, 7);
+    EXPECT_EQ(match().puntosP1, 7);
 }
 
 TEST_F(SnookerTest, APottedRedHandsOutNoPoolGroupsAndThePauseShowsNoPoolBalls) {
@@ -374,16 +374,16 @@ TEST_P(SnookerEndTest, FrameEndsOnTheShotAfterWhichTheColoursLeftCannotCloseTheG
     open(SceneIndex::Snooker);
     redsLeft(0);
     for (Colour d : c.down) downForGood(d);
-    PoolGameScript::puntosP1 = c.p1;
-    PoolGameScript::puntosP2 = c.p2;
+    match().puntosP1 = c.p1;
+    match().puntosP2 = c.p2;
     fireInPlace();
     touch(colour(c.pots));
     pot(colour(c.pots));
     if (c.foul) pot(cue());
     ASSERT_TRUE(finishShot());
     // The frame is decided on the scores after the shot, the pot that decides it included.
-    EXPECT_EQ(PoolGameScript::puntosP1, c.finalP1);
-    EXPECT_EQ(PoolGameScript::puntosP2, c.finalP2);
+    EXPECT_EQ(match().puntosP1, c.finalP1);
+    EXPECT_EQ(match().puntosP2, c.finalP2);
     if (c.winner < 0) {
         EXPECT_TRUE(hub.gameOvers.empty());
         EXPECT_FALSE(referee().m_gameover);
@@ -391,7 +391,7 @@ TEST_P(SnookerEndTest, FrameEndsOnTheShotAfterWhichTheColoursLeftCannotCloseTheG
     }
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_EQ(hub.gameOvers[0].text, c.winner == 0 ? "Player 1: Wins!" : "Player 2: Wins!");
-    EXPECT_EQ(PoolGameScript::winner, c.winner);
+    EXPECT_EQ(match().winner, c.winner);
 }
 
 const std::vector<Colour> kUpToBlue{Colour::YELLOW, Colour::GREEN, Colour::BROWN, Colour::BLUE};
@@ -414,63 +414,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnookerEndTest,
 TEST_F(SnookerTest, NoEndWhileARedRemainsWhateverTheGap) {
     open(SceneIndex::Snooker);
     redsLeft(2);
-    PoolGameScript::puntosP2 = 60;
+    match().puntosP2 = 60;
     fireInPlace();
     touch(*ball("Ball1"));
     pot(*ball("Ball1"));
     ASSERT_TRUE(finishShot());
     EXPECT_TRUE(hub.gameOvers.empty());
-    EXPECT_EQ(PoolGameScript::puntosP1, 1);
+    EXPECT_EQ(match().puntosP1, 1);
 }
 
 TEST_F(SnookerTest, LevelScoresWithTheTableClearedBringTheBlackBackForADecider) {
     open(SceneIndex::Snooker);
     redsLeft(0);
     for (Colour d : kAllButBlack) downForGood(d);
-    PoolGameScript::puntosP1 = 2;
-    PoolGameScript::puntosP2 = 9;
+    match().puntosP1 = 2;
+    match().puntosP2 = 9;
     PoolBall& black = colour(Colour::BLACK);
     ASSERT_TRUE(potIntoTheCorner(black));
-    ASSERT_EQ(PoolGameScript::puntosP1, 9);
+    ASSERT_EQ(match().puntosP1, 9);
     // The shooter goes on after a pot: a miss hands the table over.
     place(cue(), -8.0f, -2.0f);
     strikeTowards(-8.0f, -2.9f, 1.0f);
     ASSERT_TRUE(finishShot());
     ASSERT_TRUE(black.gameObject().activeSelf());
     EXPECT_LT(platform::distance(black.transform().position(), black.m_initalPos), 1e-3f);
-    EXPECT_EQ(referee().TotalPuntosPosibles(), 7);
+    EXPECT_EQ(rules().TotalPuntosPosibles(), 7);
     // Back in play: the next player pots it and wins.
     ASSERT_EQ(referee().m_playerTurn, 1);
     ASSERT_TRUE(potIntoTheCorner(black));
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_EQ(hub.gameOvers[0].text, "Player 2: Wins!");
-    EXPECT_EQ(PoolGameScript::puntosP2, 16);
-    EXPECT_EQ(PoolGameScript::winner, 1);
+    EXPECT_EQ(match().puntosP2, 16);
+    EXPECT_EQ(match().winner, 1);
 }
 
 // ---------------------------------------------------------------- a whole frame
 
 // The last red and then the colours, potted by real shots; one miss hands the table over.
 TEST_F(SnookerTest, WholeFrameInSpanishEndsWithTheWinnerAndScoresThatAgreeWithThePots) {
-    staticValues::isUk = false;
+    runState().isUk = false;
     open(SceneIndex::Snooker);
     redsLeft(1);
     int scores[2] = {0, 0};
     auto potted = [&](PoolBall& b, int shooter) {
         ASSERT_EQ(referee().m_playerTurn, shooter);
-        const std::size_t before = pocketed.size();
+        const std::size_t before = pocketed().size();
         const int value = PoolGameScriptSnooker::value(b.ballSnookerType);
         // A potted red is gone after the shot.
         const std::string name = b.gameObject().name();
         ASSERT_TRUE(potIntoTheCorner(b));
-        ASSERT_EQ(pocketed.size(), before + 1);
-        EXPECT_EQ(pocketed.back(), name);
+        ASSERT_EQ(pocketed().size(), before + 1);
+        EXPECT_EQ(pocketed().back(), name);
         scores[shooter] += value;
-        EXPECT_EQ(PoolGameScript::puntosP1, scores[0]);
-        EXPECT_EQ(PoolGameScript::puntosP2, scores[1]);
+        EXPECT_EQ(match().puntosP1, scores[0]);
+        EXPECT_EQ(match().puntosP2, scores[1]);
     };
     potted(*ball("Ball1"), 0);
-    EXPECT_TRUE(referee().libertad);
+    EXPECT_TRUE(rules().libertad);
     potted(colour(Colour::YELLOW), 0);
     // A shot into the near cushion that meets no ball: the visit ends.
     place(cue(), -8.0f, -2.0f);
@@ -484,9 +484,9 @@ TEST_F(SnookerTest, WholeFrameInSpanishEndsWithTheWinnerAndScoresThatAgreeWithTh
 
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_EQ(hub.gameOvers[0].text, "Player 2: ¡GANA!");
-    EXPECT_EQ(PoolGameScript::winner, 1);
-    EXPECT_EQ(PoolGameScript::puntosP1, 3);
-    EXPECT_EQ(PoolGameScript::puntosP2, 18);
+    EXPECT_EQ(match().winner, 1);
+    EXPECT_EQ(match().puntosP1, 3);
+    EXPECT_EQ(match().puntosP2, 18);
     EXPECT_EQ(cardsSince(0),
               (std::vector<std::string>{"¡GENIAL!", "¡GENIAL!", "Fin del turno!", "¡GENIAL!",
                                         "¡GENIAL!", "¡GENIAL!", "¡GENIAL!"}));

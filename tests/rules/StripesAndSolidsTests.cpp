@@ -54,7 +54,7 @@ class StripesJudgementTest : public StripesTest,
 // order raised; its classification; and who plays next with how many shots.
 TEST_P(StripesJudgementTest, ShotIsJudgedAndTheTableGoesOn) {
     const StripesCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     ASSERT_EQ(rules().rulesName(), std::string("PoolGameScriptNormal"));
     if (c.groups) solidsToSeatZero();
     ASSERT_TRUE(play(c.shot, c.ball, 2));
@@ -69,8 +69,8 @@ TEST_P(StripesJudgementTest, ShotIsJudgedAndTheTableGoesOn) {
     EXPECT_FALSE(rules().errorBall);
     EXPECT_TRUE(hub.gameOvers.empty());
     // No score is kept in this game.
-    EXPECT_EQ(PoolGameScript::puntosP1, 0);
-    EXPECT_EQ(PoolGameScript::puntosP2, 0);
+    EXPECT_EQ(match().puntosP1, 0);
+    EXPECT_EQ(match().puntosP2, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +170,7 @@ class BlackBallTest : public StripesTest, public ::testing::WithParamInterface<B
 // ball down in the same shot; lost on the break and with the group still on the table.
 TEST_P(BlackBallTest, BlackDecidesTheMatch) {
     const BlackCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     if (c.groups) solidsToSeatZero();
     if (c.cleared) clearSolids();
     const Vec3 u = into(4), o = mouth(4) - u * 0.45f;
@@ -189,7 +189,7 @@ TEST_P(BlackBallTest, BlackDecidesTheMatch) {
         EXPECT_EQ(pocketedSince(c.groups ? 1 : 0).front(), "WhiteBall");
     }
     ASSERT_EQ(hub.gameOvers, std::vector<std::string>{c.message});
-    EXPECT_EQ(PoolGameScript::winner, c.winner);
+    EXPECT_EQ(match().winner, c.winner);
     run(2);
     EXPECT_EQ(hub.gameOvers.size(), 1u);
 }
@@ -223,7 +223,7 @@ TEST_F(StripesTest, WholeMatchIsWonOnTheBlack) {
                            {Shot::Pot, "Ball8", 1, 0}},
                           pocketed));
     EXPECT_EQ(hub.gameOvers, std::vector<std::string>{"Player 1: Wins!"});
-    EXPECT_EQ(PoolGameScript::winner, 0);
+    EXPECT_EQ(match().winner, 0);
     EXPECT_EQ(seat(0)->m_greaterThen8, -1);
     EXPECT_TRUE(seat(0)->areAllBallsDown());
     EXPECT_FALSE(seat(1)->areAllBallsDown());
@@ -231,8 +231,8 @@ TEST_F(StripesTest, WholeMatchIsWonOnTheBlack) {
                                                      "Ball6", "Ball7", "Ball8"}));
     EXPECT_EQ(pocketed[1], std::vector<std::string>{"Ball9"});
     // This game keeps no score.
-    EXPECT_EQ(PoolGameScript::puntosP1, 0);
-    EXPECT_EQ(PoolGameScript::puntosP2, 0);
+    EXPECT_EQ(match().puntosP1, 0);
+    EXPECT_EQ(match().puntosP2, 0);
 }
 
 }  // namespace

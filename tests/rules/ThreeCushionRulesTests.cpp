@@ -65,19 +65,19 @@ class CaromShotTest : public CaromTest, public ::testing::WithParamInterface<Car
 
 TEST_P(CaromShotTest, ShotScoresOrPassesTheTurn) {
     const CaromCase& c = GetParam();
-    staticValues::isUk = c.english;
+    runState().isUk = c.english;
     open(SceneIndex::ThreeCushion);
     rules().debug = c.debug;
     const std::size_t cards = hub.titleCards.size();
     ASSERT_TRUE(play(c.shot));
     EXPECT_EQ(cardsSince(cards), c.cards);
-    EXPECT_EQ(PoolGameScript::puntosP1, c.points);
-    EXPECT_EQ(PoolGameScript::puntosP2, 0);
+    EXPECT_EQ(match().puntosP1, c.points);
+    EXPECT_EQ(match().puntosP2, 0);
     EXPECT_EQ(referee().m_playerTurn, c.nextTurn);
     EXPECT_EQ(hub.turns.back(), c.nextTurn);
     // A fault is judged a foul: the hand-over waits and the foul sound plays.
     EXPECT_EQ(hub.fouls.size(), c.nextTurn == 1 ? 1u : 0u);
-    EXPECT_FALSE(PoolGameScript::sacarBolaBlanca);
+    EXPECT_FALSE(runState().sacarBolaBlanca);
     EXPECT_TRUE(hub.gameOvers.empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(CaromTest, FaultsPassTheTurnBackAndForthButNotWhenPlayingAlone) {
     ASSERT_TRUE(play(Shot::Nothing));
     ASSERT_TRUE(play(Shot::Kiss));
     EXPECT_EQ(hub.turns, (std::vector<int>{0, 1, 0, 0}));
-    EXPECT_EQ(PoolGameScript::puntosP1, 1);
+    EXPECT_EQ(match().puntosP1, 1);
     EXPECT_EQ(seat(0)->m_myTurn, true);
     EXPECT_EQ(seat(1)->m_myTurn, false);
 }
@@ -141,8 +141,8 @@ TEST_F(CaromTest, ThirdPointEndsTheMatchWithTheGameOverAsTheLastWord) {
     run(3.0f);
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_EQ(hub.gameOvers[0].text, "Player 1: Wins!");
-    EXPECT_EQ(PoolGameScript::winner, 0);
-    EXPECT_EQ(PoolGameScript::puntosP1, 3);
+    EXPECT_EQ(match().winner, 0);
+    EXPECT_EQ(match().puntosP1, 3);
     // Neither praise nor a hand-over follows the winning carom.
     EXPECT_EQ(hub.titleCards.size(), cards);
     EXPECT_EQ(hub.turns.size(), turns);
@@ -151,30 +151,30 @@ TEST_F(CaromTest, ThirdPointEndsTheMatchWithTheGameOverAsTheLastWord) {
 
 // Both players score and fault, the lead changes hands, and the match ends at three.
 TEST_F(CaromTest, WholeMatchInSpanishEndsWithTheWinnerAndScoresThatAgreeWithTheShots) {
-    staticValues::isUk = false;
+    runState().isUk = false;
     open(SceneIndex::ThreeCushion);
     struct Played {
         Shot shot;
         int shooter;
     };
-    const Played match[] = {{Shot::Kiss, 0}, {Shot::RedOnly, 0}, {Shot::Kiss, 1},
+    const Played shots[] = {{Shot::Kiss, 0}, {Shot::RedOnly, 0}, {Shot::Kiss, 1},
                             {Shot::Kiss, 1}, {Shot::Nothing, 1}, {Shot::Kiss, 0},
                             {Shot::Kiss, 0}};
     int caroms[2] = {0, 0};
-    for (const Played& p : match) {
+    for (const Played& p : shots) {
         ASSERT_EQ(referee().m_playerTurn, p.shooter);
         ASSERT_TRUE(play(p.shot));
         if (p.shot == Shot::Kiss) ++caroms[p.shooter];
     }
     ASSERT_EQ(hub.gameOvers.size(), 1u);
     EXPECT_EQ(hub.gameOvers[0].text, "Player 1: ¡GANA!");
-    EXPECT_EQ(PoolGameScript::winner, 0);
-    EXPECT_EQ(PoolGameScript::puntosP1, caroms[0]);
-    EXPECT_EQ(PoolGameScript::puntosP2, caroms[1]);
-    EXPECT_EQ(PoolGameScript::puntosP1, 3);
+    EXPECT_EQ(match().winner, 0);
+    EXPECT_EQ(match().puntosP1, caroms[0]);
+    EXPECT_EQ(match().puntosP2, caroms[1]);
+    EXPECT_EQ(match().puntosP1, 3);
     EXPECT_EQ(cardsSince(0), (Cards{"¡BUEN DISPARO!", "FALLO", "¡BUEN DISPARO!", "¡BUEN DISPARO!",
                                     "FALLO", "¡BUEN DISPARO!"}));
-    EXPECT_TRUE(pocketed.empty());
+    EXPECT_TRUE(pocketed().empty());
 }
 
 TEST_F(CaromTest, TheTableHasNoPocketsAndItsRailsAreClosed) {

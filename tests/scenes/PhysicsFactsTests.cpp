@@ -517,7 +517,7 @@ class PocketShotTest : public PhysicsFactsTest, public ::testing::WithParamInter
 
 TEST_P(PocketShotTest, BallRolledIntoAPocketIsTaken) {
     const PocketShot& c = GetParam();
-    HubRecorder hub;
+    const BallEventRecorder seen(engine);
     clearTableBut({"Ball5"});
     PoolBall* b = ball("Ball5");
     const PocketDef& pocket = def.pockets[c.pocket];
@@ -525,9 +525,9 @@ TEST_P(PocketShotTest, BallRolledIntoAPocketIsTaken) {
     run(0.05f);
     launch(*b, glm::normalize(-c.from) * c.speed, true);
     run(2);
-    ASSERT_EQ(hub.pockets.size(), 1u) << c.label;
-    EXPECT_EQ(hub.pockets[0].first, pocket.triggerID) << c.label;
-    EXPECT_EQ(hub.pockets[0].second, "Ball5");
+    ASSERT_EQ(seen.pockets.size(), 1u) << c.label;
+    EXPECT_EQ(seen.pockets[0].first, pocket.triggerID) << c.label;
+    EXPECT_EQ(seen.pockets[0].second, "Ball5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -544,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A slow ball rolling along a rail past a middle pocket keeps its line and most of its speed:
 // it neither drops in nor catches the far jaw.
 TEST_F(PhysicsFactsTest, SlowBallAlongTheRailRollsPastTheMiddlePocket) {
-    HubRecorder hub;
+    const BallEventRecorder seen(engine);
     clearTableBut({"Ball5"});
     PoolBall* b = ball("Ball5");
     // Touching the cushion's nose.
@@ -554,7 +554,7 @@ TEST_F(PhysicsFactsTest, SlowBallAlongTheRailRollsPastTheMiddlePocket) {
     StepRecorder& rec = record({b});
     launch(*b, Vec3(3, 0, 0), true);
     run(2);
-    EXPECT_TRUE(hub.pockets.empty());
+    EXPECT_TRUE(seen.pockets.empty());
     float before = 0, after = 0, lowestZ = 1e9f;
     for (const StepRecorder::Sample& s : rec.samples[0]) {
         if (s.position.x < def.centerX() - 0.6f) before = platform::length(s.velocity);

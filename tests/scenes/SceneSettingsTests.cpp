@@ -13,11 +13,11 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GhostBallTemplates.h"
 #include "scenes/TableDef.h"
+#include "support/EngineRun.h"
 #include "table/PoolBall.h"
 
 using platform::ContactMaterial;
@@ -75,8 +75,6 @@ protected:
     platform::Engine engine;
 
     void SetUp() override {
-        staticValues::isNuevoControl = true;
-        staticValues::isPause = false;
         GameScenes::registerAll(engine);
         // Two people on one device: nobody shoots unless the test does.
         engine.settings().setInt(SettingsKeys::nomHumans, 2);
@@ -93,9 +91,7 @@ protected:
         engine.sceneTable().add(kBareScene, kBare.scene, [](platform::Scene&) {});
     }
 
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds, kFrame); }
     // Builds a scene in the background and holds it there, the active scene still running.
     std::shared_ptr<platform::AsyncSceneLoad> loadHeld(int index) {
         auto load = engine.loadSceneAsync(index);

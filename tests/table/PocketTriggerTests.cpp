@@ -21,7 +21,7 @@ class PocketTest : public TableFixture, public ::testing::WithParamInterface<Poc
 // the cue ball and snooker colours stay, done and marked pocketed.
 TEST_P(PocketTest, BallSentIntoACornerPocket) {
     const PocketCase& c = GetParam();
-    HubRecorder hub;
+    BallEventRecorder hub(engine);
     const TableDef def = c.snookerTable ? TableDef::snooker() : TableDef::eightBall();
     open(c.scene, def);
     PoolBall* b = ball(c.ball);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Balls, PocketTest,
                                                       false}));
 
 TEST_F(TableFixture, BoxEnteringAPocketIsIgnored) {
-    HubRecorder hub;
+    BallEventRecorder hub(engine);
     open(3);
     platform::GameObject& box = engine.createObject("BallBox");
     box.transform().setPosition(TableDef::eightBall().pockets[0].mouth + Vec3(0.6f, 0, 0.6f));

@@ -8,13 +8,13 @@ namespace {
 class PoolBallTest : public TableFixture {};
 
 TEST_F(PoolBallTest, StruckCueBallAnnouncesOnceTouchedBallRollsAndEveryBallComesToRest) {
-    HubRecorder hub;
+    test_support::HubRecorder hub(engine);
     open(3);
     PoolBall* apex = ball("Ball1");
     ASSERT_NE(apex, nullptr);
     EXPECT_EQ(apex->m_state, PoolBall::State::IDLE);
     strikeAt(apex->transform().position(), 4.0f);
-    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(hub.fireBalls.size(), 1u);
     EXPECT_EQ(cue()->m_state, PoolBall::State::ROLL);
 
     bool rolled = false;
@@ -26,7 +26,7 @@ TEST_F(PoolBallTest, StruckCueBallAnnouncesOnceTouchedBallRollsAndEveryBallComes
     EXPECT_TRUE(apex->ballHit);
 
     EXPECT_GT(runUntilRest(), 0.0f);
-    EXPECT_EQ(hub.fireBalls, 1);
+    EXPECT_EQ(hub.fireBalls.size(), 1u);
     for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
         if (b->m_state == PoolBall::State::DONE) {
             EXPECT_GT(b->m_slowTime, b->slowTime) << b->gameObject().name();

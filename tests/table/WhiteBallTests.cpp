@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(WhiteBallTest, FirstBallIsReportedAtMostOncePerShot) {
-    HubRecorder hub;
+    BallEventRecorder hub(engine);
     open(3);
     strikeAt(ball("Ball1")->transform().position(), 8.0f);
     ASSERT_GT(runUntilRest(), 0.0f);
@@ -56,10 +56,12 @@ TEST_F(WhiteBallTest, ContactWithTheAimedBallClicksEvenWhenItIsNotTheFirst) {
     engine.frame(kFrame);
     w->m_hitBall = true;  // some other ball was touched first in this shot
     w->setTarget(ball("Ball2"), ball("Ball2")->transform().position());
-    BaseGameManager::onBallHitBall.subscribe(&counter, &Counter::onBallHitBall);
-    strikeAt(ball("Ball2")->transform().position(), 2.0f);
-    run(0.5f);
-    BaseGameManager::onBallHitBall.unsubscribe(&counter, &Counter::onBallHitBall);
+    {
+        const HubSubscription listening =
+            hub().onBallHitBall.subscribeScoped(&counter, &Counter::onBallHitBall);
+        strikeAt(ball("Ball2")->transform().position(), 2.0f);
+        run(0.5f);
+    }
     EXPECT_GE(clicks, 2);  // the cue ball's click for its target, and the struck ball's own
     EXPECT_FALSE(w->m_targetBall);
 }
@@ -79,7 +81,7 @@ TEST_P(BallInHandTest, DragStartsOnlyWhenTheRulesAllow) {
     const DragCase& c = GetParam();
     open(c.scene);
     WhiteBall* w = cue();
-    staticValues::isPause = c.paused;
+    runState().isPause = c.paused;
     if (c.rolling) w->m_state = PoolBall::State::ROLL;
     const Vec3 before = w->transform().position();
     dragCueTo(before + Vec3(0, 0, 1.2f));
@@ -88,7 +90,6 @@ TEST_P(BallInHandTest, DragStartsOnlyWhenTheRulesAllow) {
         EXPECT_NEAR(moved, 1.2f, 0.05f) << c.label;
     else
         EXPECT_LT(moved, 0.01f) << c.label;
-    staticValues::isPause = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, BallInHandTest,

@@ -39,14 +39,14 @@ private:
 
 TEST_F(LessonScript, TheMenuHoldsTheGameStillWithTheControlsHidden) {
     EXPECT_EQ(engine.time().timeScale, 0);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(runState().isPause);
     for (const char* hidden : {"Finger", "SkipButton", "AimButton"})
         EXPECT_FALSE(find(hidden)->activeSelf()) << hidden;
     EXPECT_FALSE(find("PowerSlider")->activeSelf());
     EXPECT_FALSE(find("FireButton")->getComponent<platform::Button>()->enabled());
     EXPECT_FALSE(find("PowerMessage")->activeSelf());
     EXPECT_TRUE(find("MenuButton")->activeInHierarchy()) << "the way out is always there";
-    EXPECT_FALSE(PoolGameScript::sacarBolaBlanca) << "the aim button turns freely";
+    EXPECT_FALSE(runState().sacarBolaBlanca) << "the aim button turns freely";
     // The first aim is drawn behind the menu.
     EXPECT_TRUE(cue()->lineRenderer->isVisible());
     click(kBallLesson.button);
@@ -281,7 +281,7 @@ TEST_F(LessonScript, TheFireButtonFiresTheTutorialPlayersCueAndHides) {
     EXPECT_FALSE(find("FireButton")->activeSelf());
     fire->ChangeTurno(0);
     EXPECT_TRUE(find("FireButton")->activeSelf());
-    EXPECT_EQ(ButtonFireScriptTutorial::TurnoPlayer, 0);
+    EXPECT_EQ(fire->TurnoPlayer, 0);
 }
 
 }  // namespace

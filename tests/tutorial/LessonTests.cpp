@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, Skip, ::testing::ValuesIn(skipCases()), [](co
 class MenuButton : public HeadlessTutorial, public ::testing::WithParamInterface<SkipCase> {
 protected:
     void SetUp() override {
-        // The run's first break is still to come.
-        PoolGameScript::sacarBolaBlanca = true;
+        // A new run: its first break is still to come, the break flag at its launch value.
         HeadlessTutorial::SetUp();
         engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
     }
@@ -101,12 +100,12 @@ TEST_P(MenuButton, LeavesForTheMainMenuAtAnyStep) {
         click(c.lesson.button);
         runFor(c.lesson.seconds * c.at);
     }
-    EXPECT_FALSE(PoolGameScript::sacarBolaBlanca) << "the aim button turns freely";
+    EXPECT_FALSE(runState().sacarBolaBlanca) << "the aim button turns freely";
     click("MenuButton");
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
     EXPECT_EQ(canvas(), nullptr);
     EXPECT_EQ(player(), nullptr);
-    EXPECT_TRUE(PoolGameScript::sacarBolaBlanca) << "the next match breaks as the run's first";
+    EXPECT_TRUE(runState().sacarBolaBlanca) << "the next match breaks as the run's first";
 }
 
 std::vector<SkipCase> menuCases() {

@@ -9,9 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
-#include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
@@ -58,8 +57,7 @@ public:
 
     // Registers the build's scenes; true once the tutorial is open and has had its first frames.
     bool open(bool english = true) {
-        staticValues::isUk = english;
-        staticValues::isPause = false;
+        runState().isUk = english;
         GameScenes::registerAll(engine_);
         if (!engine_.openScene(SceneIndex::Tutorial)) return false;
         run(2);
@@ -101,6 +99,7 @@ public:
     }
     void click(std::string_view name) { clickAt(centreOf(name)); }
 
+    RunState& runState() const { return RunState::of(engine_); }
     CanvasTutorial* canvas() const { return engine_.findObjectOfType<CanvasTutorial>(); }
     TutorialControl* player() const { return engine_.findObjectOfType<TutorialControl>(); }
     DedoControl* finger() const {
@@ -141,7 +140,6 @@ class HeadlessTutorial : public ::testing::Test, public TutorialFixture {
 protected:
     HeadlessTutorial() : TutorialFixture(engine) {}
     void SetUp() override { ASSERT_TRUE(open()); }
-    void TearDown() override { staticValues::isUk = false; }
 
     platform::Engine engine;
 };

@@ -85,7 +85,7 @@ TEST_F(AltMenuTest, GameButtonsStoreTheirGame) {
 
 TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
     // The reader starts in English whatever the game's language.
-    staticValues::isUk = false;
+    RunState::of(engine).isUk = false;
     open();
     clickAll({"TutorialButton", "RulesButton", "ClassicRulesButton"});
     const auto shownRules = [&] {
@@ -106,7 +106,7 @@ TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
     click("EnglishButton");
     EXPECT_EQ(shownRules(),
               std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker)->english});
-    EXPECT_FALSE(staticValues::isUk);
+    EXPECT_FALSE(RunState::of(engine).isUk);
 }
 
 TEST_F(AltMenuTest, LanguageSwitchLastsForTheRunOnly) {
@@ -115,7 +115,7 @@ TEST_F(AltMenuTest, LanguageSwitchLastsForTheRunOnly) {
     click("OptionsButton");
     EXPECT_EQ(text("LanguageButton"), "Language: English");
     click("LanguageButton");
-    EXPECT_FALSE(staticValues::isUk);
+    EXPECT_FALSE(RunState::of(engine).isUk);
     EXPECT_EQ(text("LanguageButton"), "Idioma: Castellano");
     EXPECT_EQ(engine.settings().getInt(SettingsKeys::isUK), 1);
     // Its own texts stay English.
@@ -136,7 +136,7 @@ TEST_F(AltMenuTest, SoundSwitchShowsWhatIsHeard) {
 }
 
 TEST_F(AltMenuTest, PreGamePanelSpeaksEnglishAndSwitchesItsLevelButtonOff) {
-    staticValues::isUk = false;
+    RunState::of(engine).isUk = false;
     engine.settings().setInt(SettingsKeys::Enemy, 0);
     open();
     clickAll({"PlayButton", "CaromButton"});

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
 #include "platform/platform.h"
 #include "table/PoolBall.h"
 #include "ui/BallIconScript.h"
@@ -31,10 +32,13 @@ protected:
     GroupListener groups;
     BallIconScript* icons = nullptr;
     std::vector<PoolBall*> balls;
+    // Heard on the scene's hub from before its components subscribe.
+    HubSubscription listening = HubListeners::of(engine).add([this](BaseGameManager& hub) {
+        return subscriptions(hub.onSetStripesOrSolids.subscribeScoped(
+            &groups, &GroupListener::onSetStripesOrSolids));
+    });
 
     void SetUp() override {
-        BaseGameManager::onSetStripesOrSolids.subscribe(&groups,
-                                                        &GroupListener::onSetStripesOrSolids);
         engine.sceneTable().add(5, "Match", [](platform::Scene& s) {
             platform::GameObject& canvas = s.createObject("Canvas");
             canvas.addComponent<platform::Canvas>();
@@ -77,12 +81,8 @@ protected:
         ASSERT_EQ(balls.size(), 16u);
         engine.frame(kFrame);
     }
-    void TearDown() override {
-        BaseGameManager::onSetStripesOrSolids.unsubscribe(&groups,
-                                                          &GroupListener::onSetStripesOrSolids);
-    }
-
-    void pocket(int n) { BaseGameManager::ballEnterPocket("pocket", balls[n]); }
+    BaseGameManager& hub() { return hubOf(engine.activeScene()); }
+    void pocket(int n) { hub().ballEnterPocket("pocket", balls[n]); }
     float heightOf(platform::Label* l) { return l->transform().localPosition().y; }
     static bool dimmed(const platform::Image* i) {
         return i->color.r == 0.35f && i->color.g == 0.35f && i->color.b == 0.35f &&
@@ -95,7 +95,7 @@ TEST_F(BallIconScriptTest, EightAndCueBallDecideNothingAndTheNextNumberedBallDoe
     pocket(0);
     EXPECT_TRUE(groups.calls.empty());
     EXPECT_FALSE(icons->colorAsignado);
-    BaseGameManager::playersTurn(0);
+    hub().playersTurn(0);
     pocket(3);
     EXPECT_EQ(groups.calls, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
     EXPECT_TRUE(icons->colorAsignado);
@@ -106,7 +106,7 @@ TEST_F(BallIconScriptTest, EightAndCueBallDecideNothingAndTheNextNumberedBallDoe
 }
 
 TEST_F(BallIconScriptTest, SecondPlayerPocketingTwelveTakesStripesAndLabelsSwapRows) {
-    BaseGameManager::playersTurn(1);
+    hub().playersTurn(1);
     pocket(12);
     EXPECT_EQ(groups.calls, (std::vector<std::pair<int, bool>>{{1, true}, {0, false}}));
     EXPECT_TRUE(dimmed(icons->rayadas[3]));
@@ -149,7 +149,7 @@ TEST_F(BallIconScriptTest, PanelShowsOnlyWhilePausedOnceGroupsAreKnown) {
 }
 
 TEST_F(BallIconScriptTest, MissingBallIsIgnored) {
-    BaseGameManager::ballEnterPocket("pocket", nullptr);
+    hub().ballEnterPocket("pocket", nullptr);
     EXPECT_FALSE(icons->colorAsignado);
 }
 

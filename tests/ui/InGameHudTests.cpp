@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
-#include "core/PoolGameScript.h"
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "scenes/MatchHud.h"
+#include "support/EngineRun.h"
 #include "table/PoolBall.h"
 #include "ui/MenuScriptInGame.h"
 #include "ui/TitleCard.h"
@@ -29,14 +29,8 @@ class InGameHudTest : public ::testing::Test {
 protected:
     platform::Engine engine;
     platform::ScriptedInput script;
-    int savedP1 = 0, savedP2 = 0;
-    bool savedPause = false;
 
     void SetUp() override {
-        savedP1 = PoolGameScript::puntosP1;
-        savedP2 = PoolGameScript::puntosP2;
-        savedPause = staticValues::isPause;
-        staticValues::isPause = false;
         engine.setInputSource([this](long frame, platform::Input& in) { script.feed(frame, in); });
         engine.sceneTable().add(kMatch, "Match", [](platform::Scene& s) {
             s.createObject("EventSystem").addComponent<platform::EventSystem>();
@@ -51,15 +45,8 @@ protected:
         ASSERT_TRUE(engine.openScene(kMatch));
         run(0.1f);
     }
-    void TearDown() override {
-        PoolGameScript::puntosP1 = savedP1;
-        PoolGameScript::puntosP2 = savedP2;
-        staticValues::isPause = savedPause;
-    }
-
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds); }
+    BaseGameManager& hub() { return hubOf(engine.activeScene()); }
     platform::GameObject& object(const char* name) {
         // Inactive objects too: the pause panel starts hidden.
         for (const auto& o : engine.activeScene().objects())
@@ -85,12 +72,12 @@ protected:
 };
 
 TEST_F(InGameHudTest, ScoreLabelsFollowTheRefereeScores) {
-    PoolGameScript::puntosP1 = 3;
-    PoolGameScript::puntosP2 = 12;
+    MatchContext::of(engine.activeScene()).puntosP1 = 3;
+    MatchContext::of(engine.activeScene()).puntosP2 = 12;
     run(kFrame);
     EXPECT_EQ(label("ScoreP1"), "3");
     EXPECT_EQ(label("ScoreP2"), "12");
-    PoolGameScript::puntosP2 = 0;
+    MatchContext::of(engine.activeScene()).puntosP2 = 0;
     run(kFrame);
     EXPECT_EQ(label("ScoreP2"), "0");
 }
@@ -99,7 +86,7 @@ TEST_F(InGameHudTest, CardWaitsThenSlidesLinearlyToTwiceTheScreenWidth) {
     const platform::Vec2 init = card();
     const float fin = 2.0f * 1280.0f;
     EXPECT_FALSE(object("TitleText").activeSelf());
-    BaseGameManager::showTitleCard("Player 2");
+    hub().showTitleCard("Player 2");
     EXPECT_TRUE(object("TitleText").activeSelf());
     EXPECT_EQ(label("TitleText"), "Player 2");
 
@@ -123,10 +110,10 @@ TEST_F(InGameHudTest, CardWaitsThenSlidesLinearlyToTwiceTheScreenWidth) {
 
 TEST_F(InGameHudTest, SecondMessageResetsTheCardWithoutStoppingTheRunningSlide) {
     const platform::Vec2 init = card();
-    BaseGameManager::showTitleCard("Foul");
+    hub().showTitleCard("Foul");
     run(0.7f);
     EXPECT_GT(card().x, init.x);
-    BaseGameManager::showTitleCard("Player 1");
+    hub().showTitleCard("Player 1");
     EXPECT_FLOAT_EQ(card().x, init.x);
     EXPECT_EQ(label("TitleText"), "Player 1");
     // The first slide goes on through the second one's wait, from where it was.
@@ -143,11 +130,11 @@ TEST_F(InGameHudTest, CardShowsItsPanelOnlyWhileItCarriesAMessage) {
     auto hidden = [&] { return !panel.isActiveAndEnabled() && !object("TitleText").activeSelf(); };
     EXPECT_TRUE(hidden()) << "an empty card before the first message";
 
-    BaseGameManager::showTitleCard("Foul");
+    hub().showTitleCard("Foul");
     EXPECT_TRUE(shown());
     // A second message while the first slides: the first slide's end does not hide the second.
     run(0.7f);
-    BaseGameManager::showTitleCard("Player 1");
+    hub().showTitleCard("Player 1");
     run(0.8f);
     EXPECT_TRUE(shown()) << "hidden when the first slide ended";
     run(0.7f);
@@ -155,11 +142,11 @@ TEST_F(InGameHudTest, CardShowsItsPanelOnlyWhileItCarriesAMessage) {
     EXPECT_TRUE(hidden()) << "left up after the last slide";
 
     // The card's object switched off and on again, as a scene reload does, starts empty too.
-    BaseGameManager::showTitleCard("Player 2");
+    hub().showTitleCard("Player 2");
     object("TitleCard").setActive(false);
     object("TitleCard").setActive(true);
     EXPECT_TRUE(hidden());
-    BaseGameManager::showTitleCard("Player 1");
+    hub().showTitleCard("Player 1");
     EXPECT_TRUE(shown());
     EXPECT_EQ(label("TitleText"), "Player 1");
 }
@@ -167,7 +154,7 @@ TEST_F(InGameHudTest, CardShowsItsPanelOnlyWhileItCarriesAMessage) {
 TEST_F(InGameHudTest, CardDoesNotMoveWhileTimeIsStopped) {
     const platform::Vec2 init = card();
     engine.time().timeScale = 0;
-    BaseGameManager::showTitleCard("Paused");
+    hub().showTitleCard("Paused");
     run(2.0f);
     EXPECT_FLOAT_EQ(card().x, init.x);
     engine.time().timeScale = 1;
@@ -179,18 +166,18 @@ TEST_F(InGameHudTest, PauseButtonStopsAndRestartsTimeAndShowsThePanelMeanwhile) 
     EXPECT_FALSE(panelShown());
     click("PauseButton");
     EXPECT_EQ(engine.time().timeScale, 0.0f);
-    EXPECT_TRUE(staticValues::isPause);
+    EXPECT_TRUE(RunState::of(engine).isPause);
     EXPECT_TRUE(panelShown());
     click("PauseButton");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_FALSE(panelShown());
 
     // A slowed-down game is neither paused nor resumed.
     engine.time().timeScale = 0.5f;
     click("PauseButton");
     EXPECT_EQ(engine.time().timeScale, 0.5f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_FALSE(panelShown());
 }
 
@@ -199,7 +186,7 @@ TEST_F(InGameHudTest, BallIconsShowWithThePausePanelOnlyOnceGroupsAreKnown) {
     EXPECT_FALSE(object("BallIcons").activeSelf());
     click("PauseButton");
 
-    BaseGameManager::ballEnterPocket("pocket", object("Ball3").getComponent<PoolBall>());
+    hub().ballEnterPocket("pocket", object("Ball3").getComponent<PoolBall>());
     run(0.1f);
     EXPECT_FALSE(object("BallIcons").activeSelf());
     click("PauseButton");
@@ -216,7 +203,7 @@ TEST_F(InGameHudTest, RestartReopensTheMatchWithTimeRunning) {
     EXPECT_NE(&engine.activeScene(), before);
     EXPECT_EQ(engine.activeScene().index(), kMatch);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_FALSE(panelShown());
 }
 
@@ -225,13 +212,15 @@ TEST_F(InGameHudTest, BackToMenuLeavesTimeRunningAndLogsTheMissingMenuOnce) {
     click("PauseButton");
     click("MenuButton");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_EQ(engine.log().lines().size(), lines + 1);
 }
 
 TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeTellsTheHubAndShowsTheState) {
     AudioListener listener;
-    BaseGameManager::onToggleAudio.subscribe(&listener, &AudioListener::onToggleAudio);
+    // On this scene's hub only: the restart below opens a scene with a hub of its own.
+    const HubSubscription heard =
+        hub().onToggleAudio.subscribeScoped(&listener, &AudioListener::onToggleAudio);
     click("PauseButton");
     const auto picture = [&] {
         return object("SoundButton").getComponent<platform::Image>()->sprite;
@@ -252,7 +241,6 @@ TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeTellsTheHubAndShowsTheState
     run(0.1f);
     click("PauseButton");
     EXPECT_EQ(picture(), "SoundOff");
-    BaseGameManager::onToggleAudio.unsubscribe(&listener, &AudioListener::onToggleAudio);
 }
 
 }  // namespace

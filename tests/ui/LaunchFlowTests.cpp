@@ -15,7 +15,6 @@
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
 #include "ui/MenuFixture.h"
-#include "ui/MenuGameScript.h"
 
 namespace {
 
@@ -60,20 +59,8 @@ protected:
     std::ostringstream out, err;
 
     void SetUp() override {
-        savedUk_ = staticValues::isUk;
-        savedControl_ = staticValues::isNuevoControl;
-        savedPause_ = staticValues::isPause;
-        savedStartScreen_ = MenuGameScript::showStartScreen;
-        // As in the game's own flow, which a run from the start scene is.
-        MenuGameScript::showStartScreen = true;
         freshStore();
         play(kToAMatch);
-    }
-    void TearDown() override {
-        staticValues::isUk = savedUk_;
-        staticValues::isNuevoControl = savedControl_;
-        staticValues::isPause = savedPause_;
-        MenuGameScript::showStartScreen = savedStartScreen_;
     }
 
     // A store of a run that is not the first: Spanish, the new controls, the sound on, the ads
@@ -111,6 +98,12 @@ protected:
         c.settingsPath = settings;
         return c;
     }
+    // The game's scenes, and the match's start screen shown as in the game's own flow, which a
+    // run from the start scene is.
+    static void prepare(platform::Engine& engine) {
+        GameScenes::registerAll(engine);
+        RunState::of(engine).showStartScreen = true;
+    }
 
     // The scenes in the order they came, the screens as the script read them, the match the
     // clicks asked for, running, and the options they changed, stored.
@@ -131,7 +124,7 @@ protected:
         }
         EXPECT_EQ(engine.activeScene().index(), SceneIndex::EightBallClassic);
         EXPECT_EQ(engine.time().timeScale, 1.0f);
-        EXPECT_FALSE(staticValues::isPause);
+        EXPECT_FALSE(RunState::of(engine).isPause);
         platform::Settings& s = engine.settings();
         EXPECT_EQ(s.getInt(SettingsKeys::GameType), SceneIndex::EightBallClassic);
         EXPECT_EQ(s.getInt(SettingsKeys::Enemy), 1);
@@ -140,14 +133,11 @@ protected:
         EXPECT_EQ(s.getInt(SettingsKeys::modoGame), 0);
         EXPECT_EQ(s.getInt(SettingsKeys::RankChamp), 8);
         EXPECT_EQ(s.getInt(SettingsKeys::isUK, -1), 1);
-        EXPECT_TRUE(staticValues::isUk);
+        EXPECT_TRUE(RunState::of(engine).isUk);
         EXPECT_EQ(s.getFloat(SettingsKeys::AudioVolume, -1), 0.0f);
         EXPECT_EQ(s.getInt(SettingsKeys::ControlGame, -1), 0);
-        EXPECT_FALSE(staticValues::isNuevoControl);
+        EXPECT_FALSE(RunState::of(engine).isNuevoControl);
     }
-
-private:
-    bool savedUk_ = false, savedControl_ = true, savedPause_ = false, savedStartScreen_ = false;
 };
 
 TEST_F(LaunchFlow, InAWindow) {
@@ -155,7 +145,7 @@ TEST_F(LaunchFlow, InAWindow) {
     const CommandLine options = line({});
     EXPECT_EQ(options.scene, SceneIndex::Start);
     platform::Engine engine(config());
-    GameScenes::registerAll(engine);
+    prepare(engine);
     EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
     expectTheWayToTheMatch(engine);
 }
@@ -163,7 +153,7 @@ TEST_F(LaunchFlow, InAWindow) {
 TEST_F(LaunchFlow, Headless) {
     const CommandLine options = line({"--headless", "--scene", "0"});
     platform::Engine engine(config());
-    GameScenes::registerAll(engine);
+    prepare(engine);
     EXPECT_EQ(HeadlessRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
     expectTheWayToTheMatch(engine);
 }
@@ -191,7 +181,7 @@ TEST_F(LaunchFlow, ClosingTheWindowOrExitingEndsTheGameAndKeepsTheSettings) {
         {
             const CommandLine options = line({});
             platform::Engine engine(config());
-            GameScenes::registerAll(engine);
+            prepare(engine);
             EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
             EXPECT_TRUE(script->finished());
             EXPECT_LT(engine.time().frameCount(), 400) << "the game did not end";
@@ -208,7 +198,7 @@ TEST_F(LaunchFlow, ClosingTheWindowAtTheSplashEndsTheGame) {
     script = std::move(std::get<std::unique_ptr<InputScript>>(parsed));
     const CommandLine options = line({});
     platform::Engine engine(config());
-    GameScenes::registerAll(engine);
+    prepare(engine);
     EXPECT_EQ(WindowRunner(engine, options, out, err, script.get()).run(), 0) << err.str();
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Splash);
     EXPECT_LT(engine.time().frameCount(), 20);

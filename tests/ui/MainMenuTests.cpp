@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BaseGameManager.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "ui/MainMenuBonito.h"
 #include "ui/MenuFixture.h"
@@ -32,7 +33,7 @@ class MainMenuRoute : public MenuFixture, public ::testing::WithParamInterface<R
 TEST_P(MainMenuRoute, ShowsOnePanelWithItsTitleInEitherLanguage) {
     for (const bool uk : {true, false}) {
         SCOPED_TRACE(uk ? "English" : "Spanish");
-        staticValues::isUk = uk;
+        RunState::of(engine).isUk = uk;
         open();
         clickAll(GetParam().clicks);
         std::vector<std::string> shown;
@@ -115,7 +116,7 @@ TEST_F(MainMenuTest, LanguageButtonTurnsEveryLabelAndStoresTheChoice) {
     for (const bool toEnglish : {false, true}) {
         const std::vector<std::string> before = everyText();
         click("LanguageButton");
-        EXPECT_EQ(staticValues::isUk, toEnglish);
+        EXPECT_EQ(RunState::of(engine).isUk, toEnglish);
         EXPECT_EQ(engine.settings().getInt(SettingsKeys::isUK, -1), toEnglish ? 1 : 0);
         EXPECT_EQ(title(), toEnglish ? "OPTIONS" : "OPCIONES");
         for (const auto& [button, texts] : kCaptions)
@@ -138,7 +139,7 @@ TEST_F(MainMenuTest, ControlButtonSwitchesTheSchemeAndFlushesItAtOnce) {
     for (const bool nowNew : {false, true}) {
         const std::size_t flushes = store->flushes.size();
         click("ControlButton");
-        EXPECT_EQ(staticValues::isNuevoControl, nowNew);
+        EXPECT_EQ(RunState::of(engine).isNuevoControl, nowNew);
         EXPECT_EQ(engine.settings().getInt(SettingsKeys::ControlGame, -1), nowNew ? 1 : 0);
         EXPECT_EQ(caption("ControlButton"), nowNew ? "CONTROL: NEW" : "CONTROL: OLD");
         ASSERT_EQ(store->flushes.size(), flushes + 1);
@@ -174,9 +175,11 @@ TEST_F(MainMenuTest, SoundButtonShowsWhatIsHeardAndFlipsTheStoredSwitch) {
         auto* sound = visible("SoundButton")->getComponent<MenuToggle>();
         EXPECT_EQ(sound->isOn(), c.after == 0.0f);
         AudioCounter counter;
-        BaseGameManager::onToggleAudio.subscribe(&counter, &AudioCounter::onToggleAudio);
+        HubSubscription heard =
+            hubOf(engine.activeScene())
+                .onToggleAudio.subscribeScoped(&counter, &AudioCounter::onToggleAudio);
         click("SoundButton");
-        BaseGameManager::onToggleAudio.unsubscribe(&counter, &AudioCounter::onToggleAudio);
+        heard.end();
         EXPECT_EQ(counter.toggles, 1);
         EXPECT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, -1), c.after);
         EXPECT_EQ(text("SoundButton"), c.shownAfter);
@@ -193,7 +196,7 @@ TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguage) {
                  {"CaromRulesButton", SceneIndex::ThreeCushion},
                  {"SnookerRulesButton", SceneIndex::Snooker}};
     for (const bool uk : {true, false}) {
-        staticValues::isUk = uk;
+        RunState::of(engine).isUk = uk;
         open();
         clickAll({"TutorialButton", "RulesButton"});
         for (const auto& g : games) {
@@ -204,7 +207,7 @@ TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguage) {
             // The reader's own buttons change its language and not the game's.
             click(uk ? "SpanishButton" : "EnglishButton");
             EXPECT_EQ(text("RulesText"), uk ? rules.spanish : rules.english);
-            EXPECT_EQ(staticValues::isUk, uk);
+            EXPECT_EQ(RunState::of(engine).isUk, uk);
             click("BackButton");
         }
     }
@@ -271,10 +274,10 @@ TEST_F(MainMenuTest, ExitWaitsScaledTime) {
 
 TEST_F(MainMenuTest, ReturningFromAPausedMatchRunsTheClockAgain) {
     engine.time().timeScale = 0;
-    staticValues::isPause = true;
+    RunState::of(engine).isPause = true;
     open();
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
 }
 
 TEST_F(MainMenuTest, HowToPlayLeadsToTheTutorial) {

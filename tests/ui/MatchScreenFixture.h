@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/ScreenReader.h"
+#include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
-#include "cue/cameraScript.h"
 #include "rules/GameSceneFixture.h"
 #include "ui/MenuGameScript.h"
 
@@ -37,24 +38,11 @@ struct MatchRequest {
 
 class MatchScreenFixture : public GameSceneFixture {
 protected:
-    struct Saved {
-        bool showStartScreen;
-        int winner;
-        int anuncio;
-        bool isLoad;
-    } kept{};
-
     void SetUp() override {
         GameSceneFixture::SetUp();
-        kept = {MenuGameScript::showStartScreen, PoolGameScript::winner, cameraScript::anuncio,
-                staticValues::isLoad};
-        MenuGameScript::showStartScreen = true;
+        RunState::of(engine).showStartScreen = true;
     }
     void TearDown() override {
-        MenuGameScript::showStartScreen = kept.showStartScreen;
-        PoolGameScript::winner = kept.winner;
-        cameraScript::anuncio = kept.anuncio;
-        staticValues::isLoad = kept.isLoad;
         engine.time().timeScale = 1;
         GameSceneFixture::TearDown();
     }
@@ -89,8 +77,8 @@ protected:
 
     // The referee's verdict as every rule set gives it: the winning seat, then the game over.
     void decide(int winnerSeat) {
-        PoolGameScript::winner = winnerSeat;
-        BaseGameManager::gameover("Player: Wins!");
+        MatchContext::of(engine.activeScene()).winner = winnerSeat;
+        hubOf(engine.activeScene()).gameover("Player: Wins!");
         run(0.1f);
     }
 

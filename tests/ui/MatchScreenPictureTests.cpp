@@ -44,18 +44,13 @@ std::filesystem::path artefacts() {
 // as in the game's own flow, and a script's hands on it.
 class WindowedScreens : public WindowedMatch {
 protected:
-    struct Saved {
-        bool showStartScreen, isUk;
-        int winner;
-    } kept{};
     std::unique_ptr<InputScript> script;
     std::vector<std::string> printed;
 
     void SetUp() override {
-        kept = {MenuGameScript::showStartScreen, staticValues::isUk, PoolGameScript::winner};
-        MenuGameScript::showStartScreen = true;
         WindowedMatch::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        RunState::of(engine).showStartScreen = true;
         // The screens alone: without a network no house ad comes over them.
         engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
         drawUi();
@@ -64,12 +59,7 @@ protected:
             if (script) script->feed(engine, frame, in);
         });
     }
-    void TearDown() override {
-        MenuGameScript::showStartScreen = kept.showStartScreen;
-        staticValues::isUk = kept.isUk;
-        PoolGameScript::winner = kept.winner;
-        engine.time().timeScale = 1;
-    }
+    void TearDown() override { engine.time().timeScale = 1; }
 
     void openMatch(int scene, const MatchRequest& request = {}) {
         request.store(engine);
@@ -90,14 +80,14 @@ protected:
     }
     std::string lastPrinted() const { return printed.empty() ? "" : printed.back(); }
     void decide(int winnerSeat) {
-        PoolGameScript::winner = winnerSeat;
-        BaseGameManager::gameover("Player: Wins!");
+        MatchContext::of(engine.activeScene()).winner = winnerSeat;
+        hubOf(engine.activeScene()).gameover("Player: Wins!");
         run(3);
     }
 };
 
 TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
-    staticValues::isUk = false;
+    RunState::of(engine).isUk = false;
     openMatch(SceneIndex::EightBallRace);
     act("+1 print\n+2 click JUGAR\n+5 print\n");
     ASSERT_EQ(printed.size(), 2u);
@@ -121,8 +111,8 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
         ball->m_rigidbody->setVelocity(platform::Vec3(0));
     }
     white.fireBall(platform::Vec3(0, 0, 3));
-    for (int i = 0; i < 600 && PoolGameScript::winner != 0; ++i) run(1);
-    ASSERT_EQ(PoolGameScript::winner, 0);
+    for (int i = 0; i < 600 && MatchContext::of(engine.activeScene()).winner != 0; ++i) run(1);
+    ASSERT_EQ(MatchContext::of(engine.activeScene()).winner, 0);
     run(30);
     act("+1 print\n");
     EXPECT_EQ(
@@ -137,7 +127,7 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
 }
 
 TEST_F(WindowedScreens, ClickScriptsLeadThroughTheChampionshipAndBackToTheMenu) {
-    staticValues::isUk = true;
+    RunState::of(engine).isUk = true;
     engine.sceneTable().add(SceneIndex::Menu, "Menu", [](platform::Scene&) {});
     openMatch(SceneIndex::Snooker, {.humans = 1, .computers = 1, .mode = 1, .stage = 8});
     act("+1 click PLAY\n");
@@ -244,7 +234,7 @@ protected:
 
 TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
     const Shape& c = GetParam();
-    staticValues::isUk = c.english;
+    RunState::of(engine).isUk = c.english;
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.name);
         openMatch(SceneIndex::EightBallClassic, p.request);

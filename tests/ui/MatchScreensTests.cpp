@@ -23,7 +23,7 @@ class StartScreenTest : public MatchScreenFixture, public ::testing::WithParamIn
 TEST_P(StartScreenTest, TheMatchStandsStillBehindItUntilPlayRunsIt) {
     openMatch(GetParam());
     EXPECT_EQ(engine.time().timeScale, 0.0f);
-    EXPECT_TRUE(staticValues::isPause);
+    EXPECT_TRUE(RunState::of(engine).isPause);
     EXPECT_TRUE(shows("NORMAL GAME")) << screenLine();
     EXPECT_TRUE(shows("PLAY")) << screenLine();
     EXPECT_FALSE(shows("MAIN MENU")) << screenLine();
@@ -36,7 +36,7 @@ TEST_P(StartScreenTest, TheMatchStandsStillBehindItUntilPlayRunsIt) {
 
     click("PLAY");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_TRUE(object("PauseButton")->activeSelf());
     EXPECT_FALSE(shows("PLAY")) << screenLine();
     EXPECT_FALSE(shows("NORMAL GAME")) << screenLine();
@@ -62,7 +62,7 @@ class TitleTest : public MatchScreenFixture, public ::testing::WithParamInterfac
 
 TEST_P(TitleTest, TheStartScreenNamesTheGameOrTheStage) {
     const Title& c = GetParam();
-    staticValues::isUk = c.english;
+    RunState::of(engine).isUk = c.english;
     openMatch(SceneIndex::EightBallClassic, {.computers = 0, .mode = c.mode, .stage = c.stage});
     EXPECT_EQ(menu().tituloText->text, c.title);
     EXPECT_TRUE(shows(ScreenReader::normalized(c.title))) << screenLine();
@@ -96,7 +96,7 @@ class EndingTest : public MatchScreenFixture, public ::testing::WithParamInterfa
 
 TEST_P(EndingTest, TheResultScreenShowsTheWinnerAndWhatMayFollow) {
     const Ending& c = GetParam();
-    staticValues::isUk = c.english;
+    RunState::of(engine).isUk = c.english;
     openMatch(SceneIndex::EightBallClassic, {.humans = 2 - c.computers,
                                              .computers = c.computers,
                                              .mode = c.mode,
@@ -155,7 +155,7 @@ class PlayedOutTest : public MatchScreenFixture, public ::testing::WithParamInte
 
 // The race's own end: player 1, a ball from the eighth, pots it with a real shot.
 TEST_P(PlayedOutTest, AMatchPlayedToItsEndShowsItsResultScreen) {
-    staticValues::isUk = GetParam();
+    RunState::of(engine).isUk = GetParam();
     openMatch(SceneIndex::EightBallRace);
     click(GetParam() ? "PLAY" : "JUGAR");
     seat(0)->bolasMetidas = 7;
@@ -165,7 +165,7 @@ TEST_P(PlayedOutTest, AMatchPlayedToItsEndShowsItsResultScreen) {
     strikeTowards(-7.6f, 3.0f, 3.0f);
     ASSERT_TRUE(finishShot());
     ASSERT_EQ(hub.gameOvers.size(), 1u);
-    EXPECT_EQ(PoolGameScript::winner, 0);
+    EXPECT_EQ(MatchContext::of(engine.activeScene()).winner, 0);
     EXPECT_TRUE(shows(GetParam() ? "Winner is Player 1" : "Ganador es Player 1")) << screenLine();
     EXPECT_NE(ScreenReader::button(engine, GetParam() ? "RETRY" : "REPETIR"), nullptr);
 }
@@ -258,18 +258,18 @@ TEST_F(ResultScreenTest, MainMenuOpensTheMenuSceneWithTimeRunning) {
     click("PLAY");
     decide(1);
     engine.time().timeScale = 0;  // however the result screen was left
-    staticValues::isPause = true;
+    RunState::of(engine).isPause = true;
     click("MAIN MENU");
     EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
 }
 
 TEST_F(ResultScreenTest, AMatchOpenedDirectlyStartsPlayingAtOnceAndSoDoesItsRetry) {
-    MenuGameScript::showStartScreen = false;
+    RunState::of(engine).showStartScreen = false;
     openMatch(SceneIndex::EightBallClassic);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
-    EXPECT_FALSE(staticValues::isPause);
+    EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_FALSE(shows("PLAY")) << screenLine();
     EXPECT_TRUE(object("PauseButton")->activeSelf());
     for (PoolCue* stick : engine.findObjectsOfType<PoolCue>(true))

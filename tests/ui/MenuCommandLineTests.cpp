@@ -13,7 +13,6 @@
 #include "app/GameApp.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 
 namespace {
@@ -60,7 +59,6 @@ class MenuRun : public ::testing::Test {
 protected:
     std::string settings;
     void SetUp() override {
-        savedUk_ = staticValues::isUk;
         settings =
             (fs::path(::testing::TempDir()) /
              ("menu-run-" +
@@ -68,7 +66,6 @@ protected:
                 .string();
         fs::remove(settings);
     }
-    void TearDown() override { staticValues::isUk = savedUk_; }
     int run(std::vector<std::string> args) {
         args.insert(args.end(), {"--settings", settings});
         std::ostringstream out, err;
@@ -80,9 +77,6 @@ protected:
         platform::Log log;
         return platform::SqliteSettings::open(settings, log)->getInt(key, -1);
     }
-
-private:
-    bool savedUk_ = false;
 };
 
 TEST_F(MenuRun, MenuFlagIsStoredForTheNextRuns) {

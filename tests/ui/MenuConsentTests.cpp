@@ -50,7 +50,7 @@ TEST_F(MenuConsent, TheOptionsOpenThePanelWithTheChoiceInForceAndItsCloseLeadsBa
     for (const Case& c : {Case{false, true, "AD PRIVACY"}, Case{false, false, "PRIVACIDAD"},
                           Case{true, true, "AD PRIVACY"}}) {
         SCOPED_TRACE(c.caption + std::string(c.alt ? " alternative" : " main"));
-        staticValues::isUk = c.english;
+        RunState::of(engine).isUk = c.english;
         engine.settings().setInt(SettingsKeys::MenuAlt, c.alt ? 1 : 0);
         engine.settings().setInt(SettingsKeys::gdpr, 0);
         open();

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "platform/platform.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
@@ -62,11 +62,7 @@ protected:
     platform::ScriptedInput script;
 
     void SetUp() override {
-        savedUk_ = staticValues::isUk;
-        savedControl_ = staticValues::isNuevoControl;
-        savedPause_ = staticValues::isPause;
-        staticValues::isUk = true;
-        staticValues::isNuevoControl = true;
+        RunState::of(engine).isUk = true;
         // A player who has made the ads consent choice once, so that its panel does not lie over
         // the menus; the tests of the panel itself take the key away.
         store->setInt(SettingsKeys::showGDPR, 0);
@@ -74,11 +70,6 @@ protected:
         store->flushes.clear();
         GameScenes::registerAll(engine);
         engine.setInputSource([this](long frame, platform::Input& in) { script.feed(frame, in); });
-    }
-    void TearDown() override {
-        staticValues::isUk = savedUk_;
-        staticValues::isNuevoControl = savedControl_;
-        staticValues::isPause = savedPause_;
     }
 
     // Opens a scene on a screen of the given size and runs its first frames.
@@ -165,6 +156,4 @@ private:
         c.settings = std::move(probe);
         return c;
     }
-
-    bool savedUk_ = false, savedControl_ = true, savedPause_ = false;
 };

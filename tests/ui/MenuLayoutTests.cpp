@@ -59,7 +59,7 @@ protected:
     void visitAll(const std::vector<Visit>& visits) {
         for (const bool uk : {true, false}) {
             for (const Visit& v : visits) {
-                staticValues::isUk = uk;
+                RunState::of(engine).isUk = uk;
                 engine.settings().setInt(SettingsKeys::Enemy, 0);
                 open(SceneIndex::Menu, GetParam().width, GetParam().height);
                 clickAll(v.path);

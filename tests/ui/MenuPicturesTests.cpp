@@ -85,7 +85,7 @@ protected:
         ASSERT_EQ(engine.screen().height, GetParam().height);
         capture_ = true;
         run(1);
-        const std::string file = name + "-" + (staticValues::isUk ? "en" : "es") + "-" +
+        const std::string file = name + "-" + (RunState::of(engine).isUk ? "en" : "es") + "-" +
                                  std::to_string(GetParam().width) + "x" +
                                  std::to_string(GetParam().height) + ".png";
         EXPECT_TRUE(platform::Screenshot::save((artefacts() / file).string(), picture_.width,
@@ -157,7 +157,7 @@ private:
 
 TEST_P(MenuPictures, MainMenuAndPreGamePanelInBothLanguages) {
     for (const bool uk : {true, false}) {
-        staticValues::isUk = uk;
+        RunState::of(engine).isUk = uk;
         engine.settings().setInt(SettingsKeys::Enemy, 1);
         open(SceneIndex::Menu, GetParam().width, GetParam().height);
         shoot("root");

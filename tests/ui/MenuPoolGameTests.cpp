@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/BaseGameManager.h"
 #include "platform/platform.h"
 #include "ui/MenuPoolGame.h"
 
@@ -63,10 +63,10 @@ TEST_F(MenuPoolGameTest, TheGameToggleReplacesTheTableAndOtherButtonsLeaveIt) {
     open(SceneIndex::EightBallRace, 5);
     const platform::GameObject* first = engine.find("9Ball");
     ASSERT_NE(first, nullptr);
-    BaseGameManager::buttonPress("Fire");
+    hubOf(engine.activeScene()).buttonPress("Fire");
     EXPECT_EQ(tables(), std::vector<std::string>{"9Ball"});
     EXPECT_EQ(engine.find("9Ball"), first);
-    BaseGameManager::buttonPress("GameToggle");
+    hubOf(engine.activeScene()).buttonPress("GameToggle");
     EXPECT_EQ(tables(), std::vector<std::string>{"9Ball"});
     EXPECT_NE(engine.find("9Ball"), first);
 }
@@ -74,13 +74,13 @@ TEST_F(MenuPoolGameTest, TheGameToggleReplacesTheTableAndOtherButtonsLeaveIt) {
 TEST_F(MenuPoolGameTest, AGameOverRenewsTheTableOnlyInTheStartScene) {
     open(SceneIndex::EightBallRace, 3);
     const platform::GameObject* table = engine.find("9Ball");
-    BaseGameManager::gameover("Player 1: Wins!");
+    hubOf(engine.activeScene()).gameover("Player 1: Wins!");
     EXPECT_EQ(engine.find("9Ball"), table);
 
     open(SceneIndex::Start, 3);
     table = engine.find("9Ball");
     ASSERT_NE(table, nullptr);
-    BaseGameManager::gameover("9BallAIPlayer0: Wins!");
+    hubOf(engine.activeScene()).gameover("9BallAIPlayer0: Wins!");
     EXPECT_EQ(tables(), std::vector<std::string>{"9Ball"});
     EXPECT_NE(engine.find("9Ball"), table);
 }
@@ -92,7 +92,7 @@ TEST_F(MenuPoolGameTest, WithoutTheTemplateNothingIsPut) {
     });
     ASSERT_TRUE(bare.openScene(SceneIndex::Start));
     bare.frame(kFrame);
-    BaseGameManager::buttonPress("GameToggle");
+    hubOf(bare.activeScene()).buttonPress("GameToggle");
     bare.frame(kFrame);
     EXPECT_EQ(bare.activeScene().objects().size(), 1u);
 }

@@ -6,23 +6,29 @@
 #include <tuple>
 #include <vector>
 
-#include "core/BaseGameManager.h"
+#include "common/HubListeners.h"
+#include "common/MatchContext.h"
 #include "ui/MenuFixture.h"
 
 namespace {
 
-// The hub's match requests as sent.
+// The match requests sent on the hubs of the engine's scenes.
 struct Requests {
     struct Request {
         int scene, humans, computers, mode, level, stage;
         bool operator==(const Request&) const = default;
     };
     std::vector<Request> sent;
-    Requests() { BaseGameManager::onConnect.subscribe(this, &Requests::onConnect); }
-    ~Requests() { BaseGameManager::onConnect.unsubscribe(this, &Requests::onConnect); }
+    explicit Requests(platform::Engine& engine)
+        : listening_(HubListeners::of(engine).add([this](BaseGameManager& hub) {
+              return subscriptions(hub.onConnect.subscribeScoped(this, &Requests::onConnect));
+          })) {}
     void onConnect(bool, int scene, int humans, int computers, int mode, int level, int stage) {
         sent.push_back({scene, humans, computers, mode, level, stage});
     }
+
+private:
+    HubSubscription listening_;
 };
 
 std::ostream& operator<<(std::ostream& os, const Requests::Request& r) {
@@ -69,7 +75,7 @@ TEST_F(PreGameTest, OpponentButtonCyclesNobodyComputerFriendAndStoresEachAtOnce)
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.uk ? "English" : "Spanish");
-        staticValues::isUk = language.uk;
+        RunState::of(engine).isUk = language.uk;
         engine.settings().deleteKey(SettingsKeys::Enemy);
         openPanel();
         for (std::size_t i = 0; i < language.steps.size(); ++i) {
@@ -106,7 +112,7 @@ TEST_P(PreGameLocks, ModeAndLevelFollowTheOpponentAndTheRequestCarriesThem) {
     clickAll(c.presses);
     EXPECT_EQ(text("ModeButton"), c.mode);
     EXPECT_EQ(text("LevelButton"), c.level);
-    Requests requests;
+    Requests requests(engine);
     click("StartButton");
     ASSERT_EQ(requests.sent.size(), 1u);
     EXPECT_EQ(requests.sent[0], c.request);
@@ -171,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreGameTest, ChampionshipTextsInSpanish) {
-    staticValues::isUk = false;
+    RunState::of(engine).isUk = false;
     engine.settings().setInt(SettingsKeys::Enemy, 1);
     openPanel();
     EXPECT_EQ(text("ModeButton"), "MODO: PARTIDA NORMAL");
@@ -191,7 +197,7 @@ TEST_F(PreGameTest, EveryGameButtonOpensThePanelForItsGame) {
         SCOPED_TRACE(button);
         openPanel(button);
         EXPECT_EQ(engine.settings().getInt(SettingsKeys::GameType), game);
-        Requests requests;
+        Requests requests(engine);
         click("StartButton");
         ASSERT_EQ(requests.sent.size(), 1u);
         EXPECT_EQ(requests.sent[0].scene, game);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "support/EngineRun.h"
 #include "ui/TansicionMenu.h"
 
 namespace {
@@ -28,9 +29,7 @@ protected:
         menu = engine.findObjectOfType<TansicionMenu>();
         ASSERT_NE(menu, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.frame(kFrame);
-    }
+    void run(float seconds) { test_support::runFor(engine, seconds); }
     platform::Vec3 at() { return menu->transform().localPosition(); }
 };
 

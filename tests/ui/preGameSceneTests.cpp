@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/staticValues.h"
 #include "platform/services/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/preGameScene.h"
@@ -27,8 +27,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "settings.db").string();
-        staticValues::isUk = false;
-        staticValues::isNuevoControl = true;
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -81,10 +79,10 @@ TEST_F(StartSceneTest, FirstRunSetsTheFlagsInThisRun) {
     config.systemLanguage = "Spanish";
     platform::Engine engine(std::move(config));
     GameScenes::registerAll(engine);
-    staticValues::isUk = true;
+    RunState::of(engine).isUk = true;
     engine.openScene(SceneIndex::Start);
-    EXPECT_FALSE(staticValues::isUk);
-    EXPECT_TRUE(staticValues::isNuevoControl);
+    EXPECT_FALSE(RunState::of(engine).isUk);
+    EXPECT_TRUE(RunState::of(engine).isNuevoControl);
 }
 
 TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
@@ -103,8 +101,8 @@ TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
     GameScenes::registerAll(engine);
     engine.openScene(SceneIndex::Start);
     // The old control scheme although the flag starts out true; sound is left as stored.
-    EXPECT_FALSE(staticValues::isNuevoControl);
-    EXPECT_TRUE(staticValues::isUk);
+    EXPECT_FALSE(RunState::of(engine).isNuevoControl);
+    EXPECT_TRUE(RunState::of(engine).isUk);
     EXPECT_FLOAT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, -1), 0.0f);
 }
 

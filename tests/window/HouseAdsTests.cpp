@@ -6,10 +6,8 @@
 
 #include "ads/HouseAds.h"
 #include "ads/ManagerAds.h"
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
-#include "core/PoolGameScript.h"
-#include "cue/cameraScript.h"
 #include "look/HudArt.h"
 #include "platform/render/gl/UiRenderer.h"
 #include "render/OwnXServer.h"
@@ -41,11 +39,6 @@ bool apart(const Rect& a, const Rect& b) {
 class HouseAdsOnScreen : public WindowedMatch {
 protected:
     void SetUp() override {}
-    ~HouseAdsOnScreen() override {
-        PoolGameScript::winner = savedWinner;
-        staticValues::isLoad = savedIsLoad;
-        cameraScript::anuncio = savedAnuncio;
-    }
 
     bool open(int scene, Size size) {
         bool started = false;
@@ -58,8 +51,6 @@ protected:
                 ADD_FAILURE() << "no X screen for large windows: " << why;
             return false;
         }
-        staticValues::isLoad = false;
-        cameraScript::anuncio = 0;
         options.width = size.width;
         options.height = size.height;
         WindowedMatch::SetUp();
@@ -114,9 +105,6 @@ protected:
                                 Vec2(camera->worldToScreenPoint(Vec3(x1, table.ballY, z1))));
     }
 
-    bool savedIsLoad = staticValues::isLoad;
-    int savedAnuncio = cameraScript::anuncio;
-    int savedWinner = PoolGameScript::winner;
     std::unique_ptr<platform::UiRenderer> ui;
     TableDef table;
 };
@@ -150,8 +138,8 @@ TEST_P(BannerAtEveryShape, StaysClearOfTheTableAndEveryControl) {
         EXPECT_TRUE(apart(*banner, r))
             << "banner " << str(*banner) << " over " << name << " " << str(r);
     // The banner stays up on the result screen: clear of its buttons too.
-    PoolGameScript::winner = 0;
-    BaseGameManager::gameover("Player 1: Wins!");
+    MatchContext::of(engine.activeScene()).winner = 0;
+    hubOf(engine.activeScene()).gameover("Player 1: Wins!");
     run(3);
     int buttons = 0;
     for (platform::Button* b : engine.findObjectsOfType<platform::Button>()) {

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "render/OwnXServer.h"
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
-#include "core/BaseGameManager.h"
+#include "render/OwnXServer.h"
 #include "render/RenderFixture.h"
 #include "scenes/TableDef.h"
 
@@ -231,7 +231,7 @@ TEST_F(ScreenShape, ResizeFitsTheTableAndLaysTheHudOutAgain) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         if (!resize(size)) return;
         EXPECT_FLOAT_EQ(engine.mainCamera()->aspect(), float(size.width) / float(size.height));
-        BaseGameManager::showTitleCard("Player 2");
+        hubOf(engine.activeScene()).showTitleCard("Player 2");
         run(1);
         ASSERT_NE(engine.find("TitleCard"), nullptr);
         const Rect card =

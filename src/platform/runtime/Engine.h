@@ -19,6 +19,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/AsyncSceneLoad.h"
+#include "platform/runtime/ContextVariables.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
@@ -73,6 +74,8 @@ public:
     AnalyticsService& analytics() { return analytics_; }
     // Fog and the other scene-wide settings the renderer reads each frame.
     RenderSettings& renderSettings() { return renderSettings_; }
+    // What the game keeps for the whole run, across scene loads; it outlives every scene.
+    ContextVariables& context() { return context_; }
 
     // --- scenes
     // A scene becomes active with the settings it declared (fixed step, physics world), and
@@ -155,6 +158,7 @@ private:
     AdsService ads_;
     AnalyticsService analytics_;
     RenderSettings renderSettings_;
+    ContextVariables context_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     int pendingLoad_ = -1;

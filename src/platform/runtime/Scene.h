@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/ContextVariables.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneSettings.h"
 
@@ -29,6 +30,9 @@ public:
     // Declared while the scene is built; the engine reads it once, as the scene becomes active.
     SceneSettings& settings() { return settings_; }
     const SceneSettings& settings() const { return settings_; }
+    // What the game keeps for this scene alone (a match's state); it outlives every object of
+    // the scene, so a component may still reach it while it is disabled and destroyed.
+    ContextVariables& context() const { return context_; }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -66,6 +70,7 @@ private:
     std::string name_;
     bool live_ = false;
     SceneSettings settings_;
+    mutable ContextVariables context_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Ref<GameObject>> pendingAwake_;

@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "core/staticValues.h"
-
 struct RuleText {
     const char* english;
     const char* spanish;
 
-    // English when staticValues::isUk, Spanish otherwise.
-    std::string shown() const { return staticValues::isUk ? english : spanish; }
+    // English when `isUk` (the run's language, RunState::isUk), Spanish otherwise.
+    std::string shown(bool isUk) const { return isUk ? english : spanish; }
 };

@@ -1,8 +1,7 @@
 #pragma once
 // One event of the hub: an ordered list of (receiver, member handler) subscribers that a raise
-// calls synchronously. Subscribe and unsubscribe may come from any thread.
+// calls synchronously. Single-threaded, like the scene whose hub it is.
 
-#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -11,6 +10,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include "common/HubSubscription.h"
 
 template <class Signature>
 class HubEvent;
@@ -90,43 +91,49 @@ public:
         unsigned char handler_[kHandlerBytes]{};
     };
 
-    constexpr HubEvent() noexcept = default;
+    HubEvent() = default;
     HubEvent(const HubEvent&) = delete;
     HubEvent& operator=(const HubEvent&) = delete;
 
     template <class Obj, hub_detail::HandlerOf<Obj> M>
     void subscribe(Obj* receiver, M handler) {
         const Subscriber s(static_cast<hub_detail::ClassOf<M>*>(receiver), handler);
-        update([&s](const List* current) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            next->push_back(s);
-            return next;
-        });
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        next->push_back(s);
+        list_ = std::move(next);
     }
 
+    // Subscribes for as long as the returned subscription lives (and the event does).
+    template <class Obj, hub_detail::HandlerOf<Obj> M>
+    [[nodiscard]] HubSubscription subscribeScoped(Obj* receiver, M handler) {
+        subscribe(receiver, handler);
+        return HubSubscription(alive_,
+                               [this, receiver, handler] { unsubscribe(receiver, handler); });
+    }
+
+    // Removes the latest subscription of this receiver and handler, if any.
     template <class Obj, hub_detail::HandlerOf<Obj> M>
     void unsubscribe(Obj* receiver, M handler) {
         const Subscriber s(static_cast<hub_detail::ClassOf<M>*>(receiver), handler);
-        update([&s](const List* current) -> std::shared_ptr<List> {
-            if (!current) return nullptr;
-            for (auto it = current->rbegin(); it != current->rend(); ++it) {
-                if (*it == s) {
-                    auto next = std::make_shared<List>();
-                    next->reserve(current->size() - 1);
-                    next->insert(next->end(), current->begin(), std::prev(it.base()));
-                    next->insert(next->end(), it.base(), current->end());
-                    return next;
-                }
+        if (!list_) return;
+        for (auto it = list_->rbegin(); it != list_->rend(); ++it) {
+            if (*it == s) {
+                auto next = std::make_shared<List>();
+                next->reserve(list_->size() - 1);
+                next->insert(next->end(), list_->begin(), std::prev(it.base()));
+                next->insert(next->end(), it.base(), list_->end());
+                list_ = std::move(next);
+                return;
             }
-            return nullptr;
-        });
+        }
     }
 
     // Calls the subscribers of the list as it was on entry: a handler that subscribes or
-    // unsubscribes during the raise changes only the next raise. Returns the last subscriber's
-    // result (a value-initialised R when there is none).
+    // unsubscribes during the raise changes only the next raise (the list is copied on write,
+    // and the raise holds the one it started with). Returns the last subscriber's result (a
+    // value-initialised R when there is none).
     R raise(Args... args) const {
-        const std::shared_ptr<const List> list = snapshot();
+        const std::shared_ptr<const List> list = list_;
         if constexpr (std::is_void_v<R>) {
             if (!list) return;
             for (const Subscriber& s : *list) s.call(args...);
@@ -138,41 +145,13 @@ public:
         }
     }
 
-    void clear() { list_.store(nullptr); }
+    void clear() { list_.reset(); }
 
-    std::size_t size() const {
-        const std::shared_ptr<const List> list = snapshot();
-        return list ? list->size() : 0;
-    }
+    std::size_t size() const { return list_ ? list_->size() : 0; }
 
 private:
     using List = std::vector<Subscriber>;
-
-    // Copy-on-write with a compare-and-swap retry: a writer that lost the race rebuilds from the
-    // list that won, so no concurrent subscription is dropped. `change` returns null to leave the
-    // list as it is. libstdc++ guards atomic<shared_ptr> with an internal spin bit in its
-    // control-block pointer, held only while the pointer itself is read or swapped, which keeps
-    // the hub free of mutexes.
-    template <class Change>
-    void update(Change change) {
-        std::shared_ptr<const List> current = snapshot();
-        for (;;) {
-            std::shared_ptr<const List> next = change(current.get());
-            if (!next) return;
-            if (list_.compare_exchange_weak(current, std::move(next))) return;
-        }
-    }
-
-    // Stands in for list_.load(): libstdc++ 12's load() releases the spin bit with a relaxed
-    // store, so its read of the stored pointer is not ordered before the next writer's swap (a
-    // torn pointer/count pair on weakly ordered CPUs; ThreadSanitizer reports it). A failing
-    // compare-exchange with the default seq_cst order hands back the current list and releases
-    // the bit properly; against a null list it succeeds and stores null over null.
-    std::shared_ptr<const List> snapshot() const {
-        std::shared_ptr<const List> current;
-        list_.compare_exchange_strong(current, nullptr);
-        return current;
-    }
-
-    mutable std::atomic<std::shared_ptr<const List>> list_;
+    std::shared_ptr<const List> list_;
+    // Expires with the event, so that a scoped subscription outliving it does nothing.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

@@ -1,4 +1,4 @@
-#include "core/BaseGameManager.h"
+#include "common/BaseGameManager.h"
 
 bool BaseGameManager::isMyTurn(int playerID) {
     return onIsMyTurn.raise(playerID);
@@ -88,4 +88,8 @@ void BaseGameManager::ballEnterPocket(const std::string& id, PoolBall* ball) {
 
 void BaseGameManager::toggleAudio() {
     onToggleAudio.raise();
+}
+
+void BaseGameManager::shotJudged(const ShotVerdict& verdict) {
+    onShotJudged.raise(verdict);
 }
