@@ -1,9 +1,10 @@
 #include "ads/GdprPanelLayout.h"
 
-#include "ads/AdsUi.h"
 #include "ads/Gdpr_Panel.h"
 
+using platform::ElementDef;
 using platform::Rect;
+using platform::UiKit;
 using platform::Vec2;
 
 namespace {
@@ -25,32 +26,35 @@ constexpr platform::Color kInk{0.08f, 0.08f, 0.1f, 1};
 }  // namespace
 
 Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject& canvas) {
-    const Vec2 fill0(0), fill1(1);
+    const Vec2 corner(0);
     // The component stays on an active object of its own, so that it starts while the panel is
     // hidden.
-    platform::GameObject& holder = AdsUi::element(scene, canvas, "Gdpr_Panel", fill0, fill1, {});
+    platform::GameObject& holder = UiKit::element(scene, canvas, "Gdpr_Panel", ElementDef::fill());
     auto& consent = holder.addComponent<Gdpr_Panel>();
 
-    platform::GameObject& panel = AdsUi::element(scene, holder, "PanelGDPR", fill0, fill1, {});
+    platform::GameObject& panel = UiKit::element(scene, holder, "PanelGDPR", ElementDef::fill());
     // A panel takes the pointer: what lies behind it waits for the choice.
     panel.addComponent<platform::Panel>().color = {0, 0, 0, 0.6f};
     consent.panelGDPR = &panel;
-    platform::GameObject& card = AdsUi::element(scene, panel, "Card", Vec2(0.5f), kCard);
+    platform::GameObject& card =
+        UiKit::element(scene, panel, "Card", ElementDef::at(Vec2(0.5f), kCard));
     auto& cardImage = card.addComponent<platform::Image>();
     cardImage.sprite = "RoundedRect";
     cardImage.color = kCardColour;
-    consent.txtDatos = &AdsUi::label(AdsUi::element(scene, card, "TxtDatos", fill0, kText),
-                                     kTextSize, platform::TextAlignment::UpperLeft, kTextColour);
+    consent.txtDatos = &UiKit::text(scene, card, "TxtDatos", ElementDef::at(corner, kText),
+                                    {.fontSize = kTextSize,
+                                     .alignment = platform::TextAlignment::UpperLeft,
+                                     .color = kTextColour});
 
     const auto button = [&](const char* name, const char* captionName, Rect rect, bool isPersonal,
                             platform::Ref<platform::Label>& caption) {
-        platform::GameObject& o = AdsUi::element(scene, card, name, fill0, rect);
+        platform::GameObject& o = UiKit::element(scene, card, name, ElementDef::at(corner, rect));
         auto& image = o.addComponent<platform::Image>();
         image.sprite = "RoundedRect";
         o.addComponent<platform::Button>().onClick.addListener(
             [&consent, isPersonal] { consent.Button_ElegirGDPR(isPersonal); });
-        caption = &AdsUi::label(AdsUi::element(scene, o, captionName, fill0, fill1, {}),
-                                kCaptionSize, platform::TextAlignment::MiddleCenter, kInk);
+        caption = &UiKit::text(scene, o, captionName, ElementDef::fill(),
+                               {.fontSize = kCaptionSize, .color = kInk});
         return &image;
     };
     // The personalised button stores 0, the other 1 (see Button_ElegirGDPR).
@@ -58,7 +62,8 @@ Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject&
     consent.btNo =
         button("BtNoPersonal", "TxtNoPersonal", kNoPersonal, true, consent.txtNoPersonal);
 
-    platform::GameObject& close = AdsUi::element(scene, card, "BtCloseGDPR", fill0, kClose);
+    platform::GameObject& close =
+        UiKit::element(scene, card, "BtCloseGDPR", ElementDef::at(corner, kClose));
     close.addComponent<platform::Image>().sprite = "AdClose";
     close.addComponent<platform::Button>().onClick.addListener(
         [&consent] { consent.ButtonGDPR(); });

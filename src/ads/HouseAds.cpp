@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "ads/AdsUi.h"
 #include "ads/HouseAdCreative.h"
 #include "common/ReferenceScreen.h"
 #include "common/RunState.h"
 #include "ui/MenuCanvasFit.h"
 
+using platform::ElementDef;
 using platform::Rect;
+using platform::UiKit;
 using platform::Vec2;
 
 namespace {
@@ -52,53 +53,61 @@ void HouseAds::build() {
 
 void HouseAds::buildBanner(platform::GameObject& canvas) {
     // Sized and placed by its view when it comes on screen; its parts keep to its sides.
-    platform::GameObject& strip = AdsUi::element(scene(), canvas, "HouseBanner", Vec2(0.5f, 0), {});
+    platform::GameObject& strip =
+        UiKit::element(scene(), canvas, "HouseBanner", ElementDef::at(Vec2(0.5f, 0), {}));
     bannerFace_.background = &strip.addComponent<platform::Image>();
     banner_ = &strip;
     const float half = kBannerInset / 2;
-    bannerFace_.art = &AdsUi::element(scene(), strip, "BannerArt", Vec2(0), Vec2(0, 1),
-                                      {kBannerInset, kBannerInset, 0, -2 * kBannerInset})
-                           .addComponent<platform::Image>();
-    bannerFace_.title = &AdsUi::label(
-        AdsUi::element(scene(), strip, "BannerTitle", Vec2(0, 0.5f), Vec2(1), {0, 0, 0, -half}),
-        kBannerTitleSize, platform::TextAlignment::LowerLeft);
-    bannerFace_.line = &AdsUi::label(
-        AdsUi::element(scene(), strip, "BannerLine", Vec2(0), Vec2(1, 0.5f), {0, half, 0, -half}),
-        kBannerLineSize, platform::TextAlignment::UpperLeft);
-    bannerFace_.badge = &AdsUi::label(AdsUi::element(scene(), strip, "BannerBadge", Vec2(0),
-                                                     Vec2(1), {0, 0, -kBannerInset, -half}),
-                                      kBannerBadgeSize, platform::TextAlignment::UpperRight);
+    bannerFace_.art =
+        &UiKit::element(scene(), strip, "BannerArt",
+                        ElementDef::spanning(Vec2(0), Vec2(0, 1),
+                                             {kBannerInset, kBannerInset, 0, -2 * kBannerInset}))
+             .addComponent<platform::Image>();
+    bannerFace_.title = &UiKit::text(
+        scene(), strip, "BannerTitle",
+        ElementDef::spanning(Vec2(0, 0.5f), Vec2(1), {0, 0, 0, -half}),
+        {.fontSize = kBannerTitleSize, .alignment = platform::TextAlignment::LowerLeft});
+    bannerFace_.line = &UiKit::text(
+        scene(), strip, "BannerLine",
+        ElementDef::spanning(Vec2(0), Vec2(1, 0.5f), {0, half, 0, -half}),
+        {.fontSize = kBannerLineSize, .alignment = platform::TextAlignment::UpperLeft});
+    bannerFace_.badge = &UiKit::text(
+        scene(), strip, "BannerBadge",
+        ElementDef::spanning(Vec2(0), Vec2(1), {0, 0, -kBannerInset, -half}),
+        {.fontSize = kBannerBadgeSize, .alignment = platform::TextAlignment::UpperRight});
     strip.setActive(false);
 }
 
 void HouseAds::buildPage(platform::GameObject& canvas) {
     platform::GameObject& page =
-        AdsUi::element(scene(), canvas, "HouseInterstitial", Vec2(0), Vec2(1), {});
+        UiKit::element(scene(), canvas, "HouseInterstitial", ElementDef::fill());
     // A panel: nothing of the game under it takes the pointer while the ad is up.
     pageFace_.background = &page.addComponent<platform::Panel>();
     page_ = &page;
     const Vec2 centre(0.5f), topLeft(0, 1), topRight(1, 1);
     const auto text = [&](const char* name, Vec2 anchor, Rect rect, int size,
                           platform::TextAlignment alignment) {
-        return &AdsUi::label(AdsUi::element(scene(), page, name, anchor, rect), size, alignment);
+        return &UiKit::text(scene(), page, name, ElementDef::at(anchor, rect),
+                            {.fontSize = size, .alignment = alignment});
     };
-    pageFace_.art = &AdsUi::element(scene(), page, "InterArt", centre, kPageArt)
+    pageFace_.art = &UiKit::element(scene(), page, "InterArt", ElementDef::at(centre, kPageArt))
                          .addComponent<platform::Image>();
     pageFace_.title =
         text("InterTitle", centre, kPageTitle, kPageTitleSize, platform::TextAlignment::LowerLeft);
     pageFace_.line =
         text("InterLine", centre, kPageLine, kPageLineSize, platform::TextAlignment::UpperLeft);
-    platform::GameObject& call = AdsUi::element(scene(), page, "InterCall", centre, kPageCall);
+    platform::GameObject& call =
+        UiKit::element(scene(), page, "InterCall", ElementDef::at(centre, kPageCall));
     callBackground_ = &call.addComponent<platform::Image>();
     callBackground_->sprite = "Pill";
-    callToAction_ =
-        &AdsUi::label(AdsUi::element(scene(), call, "InterCallText", Vec2(0), Vec2(1), {}),
-                      kPageCallSize, platform::TextAlignment::MiddleCenter);
+    callToAction_ = &UiKit::text(scene(), call, "InterCallText", ElementDef::fill(),
+                                 {.fontSize = kPageCallSize});
     pageFace_.badge = text("InterBadge", topLeft, kPageBadge, kPageBadgeSize,
                            platform::TextAlignment::MiddleLeft);
     countdown_ = text("InterCountdown", topRight, kPageClose, kCountdownSize,
                       platform::TextAlignment::MiddleCenter);
-    platform::GameObject& close = AdsUi::element(scene(), page, "InterClose", topRight, kPageClose);
+    platform::GameObject& close =
+        UiKit::element(scene(), page, "InterClose", ElementDef::at(topRight, kPageClose));
     close.addComponent<platform::Image>().sprite = "AdClose";
     close.addComponent<platform::Button>().onClick.addListener([this] {
         if (platform::InterstitialAd* shown = engine().ads().shownInterstitial()) shown->close();

@@ -5,73 +5,41 @@
 #include <string>
 #include <vector>
 
-#include "look/Picture.h"
+#include "look/Shapes.h"
 
 namespace {
 
-using P = Picture::P;
-using Rgba = Picture::Rgba;
+using namespace shapes;
 
 constexpr int kSize = 256;
-
-// Signed distances in picture units (negative inside), the picture spanning [-1, 1] with y up.
-float disc(P p, P centre, float radius) {
-    return glm::distance(p, centre) - radius;
-}
-float roundedBox(P p, P centre, P half, float corner) {
-    const P d = glm::abs(p - centre) - (half - P(corner));
-    return glm::length(glm::max(d, P(0))) + std::min(std::max(d.x, d.y), 0.0f) - corner;
-}
-// A stroke from a to b with round ends.
-float stroke(P p, P a, P b, float halfWidth) {
-    const P along = b - a;
-    const float t = std::clamp(glm::dot(p - a, along) / glm::dot(along, along), 0.0f, 1.0f);
-    return glm::distance(p, a + along * t) - halfWidth;
-}
-
-Rgba blend(Rgba from, Rgba to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
-}
 
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kShadow{0, 0, 0, 0.35f};
 
 // The card every picture stands on: a rounded square lit from its top.
 void card(Picture& pic, Rgba top, Rgba bottom) {
-    pic.fill([](P p) { return roundedBox(p, P(0), P(0.98f), 0.2f); },
-             [=](P p) { return blend(bottom, top, (p.y + 1) / 2); });
+    pic.fill([](P p) { return box(p, P(0), P(0.98f), 0.2f); },
+             [=](P p) { return mix(bottom, top, (p.y + 1) / 2); });
 }
 
 // A table seen from above: a wooden rail around the cloth.
 void table(Picture& pic, Rgba cloth) {
-    pic.fill([](P p) { return roundedBox(p, P(0), P(0.86f, 0.66f), 0.1f); },
-             Rgba{0.42f, 0.24f, 0.12f, 1});
-    pic.fill([](P p) { return roundedBox(p, P(0), P(0.76f, 0.56f), 0.03f); },
-             [=](P p) {
-                 return blend(cloth, Rgba{cloth.r * 0.7f, cloth.g * 0.7f, cloth.b * 0.7f, 1},
-                              glm::length(p) / 0.9f);
-             });
+    pic.fill([](P p) { return box(p, P(0), P(0.86f, 0.66f), 0.1f); }, Rgba{0.42f, 0.24f, 0.12f, 1});
+    pic.fill([](P p) { return box(p, P(0), P(0.76f, 0.56f), 0.03f); },
+             [=](P p) { return mix(cloth, shade(cloth, 0.7f), glm::length(p) / 0.9f); });
 }
 
-// A ball lit from the top left, with its shadow.
+// A ball lit from the top left, with its shadow a fixed step down and to the right.
 void ball(Picture& pic, P at, float radius, Rgba colour) {
-    const P lo = at - P(radius * 1.4f), hi = at + P(radius * 1.4f);
-    const auto solid = [](Rgba c) { return [c](P) { return c; }; };
-    pic.fillWithin(
-        lo, hi, [=](P p) { return disc(p, at + P(0.01f, -0.015f), radius * 1.05f); },
-        solid(kShadow));
-    const Rgba dark{colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, 1};
-    pic.fillWithin(
-        lo, hi, [=](P p) { return disc(p, at, radius); },
-        [=](P p) {
-            return blend(colour, dark,
-                         glm::distance(p, at + P(-0.4f, 0.4f) * radius) / (1.6f * radius));
-        });
-    pic.fillWithin(
-        lo, hi, [=](P p) { return disc(p, at + P(-0.35f, 0.35f) * radius, radius * 0.25f); },
-        solid(Rgba{1, 1, 1, 0.55f}));
+    BallLight light;
+    light.shadowOffset = P(0.01f, -0.015f) / radius;
+    light.shadowRadius = 1.05f;
+    light.shadow = kShadow;
+    light.light = P(-0.4f, 0.4f);
+    light.dark = 0.5f;
+    light.falloff = 1.6f;
+    light.glints = {{P(-0.35f, 0.35f), 0.25f, 0.55f}};
+    shapes::ball(pic, at, radius, colour, light);
 }
 
 const Rgba kCueBall{0.97f, 0.96f, 0.9f, 1};
@@ -104,7 +72,7 @@ void threeCushion(Picture& pic) {
         for (float y : {0.61f, -0.61f})
             pic.fillWithin(
                 P(x, y) - P(0.03f), P(x, y) + P(0.03f),
-                [=](P p) { return disc(p, P(x, y), 0.018f); }, [](P) { return kWhite; });
+                [=](P p) { return circle(p, P(x, y), 0.018f); }, [](P) { return kWhite; });
     }
     // The cue ball's way round three cushions to the red, drawn as dots.
     const std::vector<P> way = {P(-0.5f, -0.3f), P(0.1f, 0.52f), P(0.72f, 0.05f), P(0.3f, -0.52f),
@@ -115,7 +83,7 @@ void threeCushion(Picture& pic) {
         for (int d = 1; d < dots; ++d) {
             const P at = a + (b - a) * (float(d) / float(dots));
             pic.fillWithin(
-                at - P(0.02f), at + P(0.02f), [=](P p) { return disc(p, at, 0.014f); },
+                at - P(0.02f), at + P(0.02f), [=](P p) { return circle(p, at, 0.014f); },
                 [](P) {
                     return Rgba{1, 1, 1, 0.8f};
                 });
@@ -129,39 +97,39 @@ void threeCushion(Picture& pic) {
 void championship(Picture& pic) {
     card(pic, Rgba{0.55f, 0.12f, 0.16f, 1}, Rgba{0.22f, 0.03f, 0.06f, 1});
     const Rgba gold{1.0f, 0.8f, 0.25f, 1}, deep{0.7f, 0.42f, 0.05f, 1};
-    const auto metal = [=](P p) { return blend(deep, gold, 0.5f + 0.8f * (0.2f - p.x)); };
+    const auto metal = [=](P p) { return mix(deep, gold, 0.5f + 0.8f * (0.2f - p.x)); };
     // The handles: rings around the bowl's sides, only outside it.
     pic.fill(
         [](P p) {
-            const float ring = std::min(std::abs(disc(p, P(-0.42f, 0.3f), 0.2f)),
-                                        std::abs(disc(p, P(0.42f, 0.3f), 0.2f))) -
+            const float ring = std::min(std::abs(circle(p, P(-0.42f, 0.3f), 0.2f)),
+                                        std::abs(circle(p, P(0.42f, 0.3f), 0.2f))) -
                                0.05f;
             return std::max(ring, 0.3f - std::abs(p.x));
         },
         metal);
     // The bowl: a disc cut flat at the rim.
-    pic.fill([](P p) { return std::max(disc(p, P(0, 0.3f), 0.42f), p.y - 0.55f); }, metal);
-    pic.fill([](P p) { return roundedBox(p, P(0, 0.55f), P(0.36f, 0.05f), 0.03f); }, gold);
-    pic.fill([](P p) { return roundedBox(p, P(0, -0.22f), P(0.07f, 0.16f), 0.02f); }, metal);
-    pic.fill([](P p) { return roundedBox(p, P(0, -0.46f), P(0.22f, 0.06f), 0.03f); }, metal);
-    pic.fill([](P p) { return roundedBox(p, P(0, -0.62f), P(0.34f, 0.1f), 0.04f); },
+    pic.fill([](P p) { return std::max(circle(p, P(0, 0.3f), 0.42f), p.y - 0.55f); }, metal);
+    pic.fill([](P p) { return box(p, P(0, 0.55f), P(0.36f, 0.05f), 0.03f); }, gold);
+    pic.fill([](P p) { return box(p, P(0, -0.22f), P(0.07f, 0.16f), 0.02f); }, metal);
+    pic.fill([](P p) { return box(p, P(0, -0.46f), P(0.22f, 0.06f), 0.03f); }, metal);
+    pic.fill([](P p) { return box(p, P(0, -0.62f), P(0.34f, 0.1f), 0.04f); },
              Rgba{0.25f, 0.12f, 0.05f, 1});
     // A shine down the bowl's lit side.
-    pic.fill([](P p) { return stroke(p, P(-0.22f, 0.42f), P(-0.16f, 0.08f), 0.035f); },
+    pic.fill([](P p) { return segment(p, P(-0.22f, 0.42f), P(-0.16f, 0.08f), 0.035f); },
              Rgba{1, 1, 0.9f, 0.55f});
     for (const P at : {P(-0.7f, 0.7f), P(0.68f, 0.62f), P(-0.62f, -0.2f), P(0.66f, -0.3f)})
-        pic.fill([=](P p) { return disc(p, at, 0.035f); }, Rgba{1, 0.95f, 0.7f, 0.9f});
+        pic.fill([=](P p) { return circle(p, at, 0.035f); }, Rgba{1, 0.95f, 0.7f, 0.9f});
 }
 
 void twoPlayers(Picture& pic) {
     card(pic, Rgba{0.3f, 0.36f, 0.42f, 1}, Rgba{0.1f, 0.12f, 0.16f, 1});
     // One cue between the two players' buttons, in their fire buttons' colours.
-    pic.fill([](P p) { return stroke(p, P(-0.8f, -0.62f), P(0.8f, 0.62f), 0.04f); },
+    pic.fill([](P p) { return segment(p, P(-0.8f, -0.62f), P(0.8f, 0.62f), 0.04f); },
              [](P p) {
-                 return blend(Rgba{0.3f, 0.15f, 0.06f, 1}, Rgba{0.9f, 0.75f, 0.5f, 1},
-                              (p.x + p.y + 1.4f) / 2.8f);
+                 return mix(Rgba{0.3f, 0.15f, 0.06f, 1}, Rgba{0.9f, 0.75f, 0.5f, 1},
+                            (p.x + p.y + 1.4f) / 2.8f);
              });
-    pic.fill([](P p) { return stroke(p, P(0.72f, 0.56f), P(0.8f, 0.62f), 0.045f); },
+    pic.fill([](P p) { return segment(p, P(0.72f, 0.56f), P(0.8f, 0.62f), 0.045f); },
              Rgba{0.25f, 0.45f, 0.85f, 1});
     const platform::Font& font = platform::Font::bold();
     struct Seat {
@@ -171,11 +139,10 @@ void twoPlayers(Picture& pic) {
     };
     for (const Seat& s : {Seat{P(-0.42f, 0.36f), Rgba{0.86f, 0.2f, 0.14f, 1}, U"1"},
                           Seat{P(0.42f, -0.36f), Rgba{0.14f, 0.4f, 0.86f, 1}, U"2"}}) {
-        pic.fill([=](P p) { return disc(p, s.at + P(0, -0.03f), 0.33f); }, kShadow);
-        pic.fill([=](P p) { return disc(p, s.at, 0.3f); },
+        pic.fill([=](P p) { return circle(p, s.at + P(0, -0.03f), 0.33f); }, kShadow);
+        pic.fill([=](P p) { return circle(p, s.at, 0.3f); },
                  [=](P p) {
-                     return blend(Rgba{s.colour.r * 0.7f, s.colour.g * 0.7f, s.colour.b * 0.7f, 1},
-                                  s.colour, (p.y - s.at.y + 0.3f) / 0.6f);
+                     return mix(shade(s.colour, 0.7f), s.colour, (p.y - s.at.y + 0.3f) / 0.6f);
                  });
         pic.text(font, s.number, float(kSize) * 0.2f, s.at, kWhite);
     }
@@ -186,17 +153,17 @@ void eightBall(Picture& pic) {
     ball(pic, P(-0.52f, -0.5f), 0.2f, kYellow);
     ball(pic, P(0.55f, -0.52f), 0.2f, Rgba{0.5f, 0.15f, 0.6f, 1});
     ball(pic, P(0.05f, 0.1f), 0.56f, kBlack);
-    pic.fill([](P p) { return disc(p, P(0.05f, 0.1f), 0.26f); }, Rgba{0.98f, 0.98f, 0.95f, 1});
+    pic.fill([](P p) { return circle(p, P(0.05f, 0.1f), 0.26f); }, Rgba{0.98f, 0.98f, 0.95f, 1});
     pic.text(platform::Font::bold(), U"8", float(kSize) * 0.22f, P(0.05f, 0.1f), kBlack);
 }
 
 void closeButton(Picture& pic) {
-    pic.fill([](P p) { return disc(p, P(0), 0.96f); }, Rgba{1, 1, 1, 0.9f});
-    pic.fill([](P p) { return disc(p, P(0), 0.84f); }, Rgba{0.12f, 0.12f, 0.14f, 1});
+    pic.fill([](P p) { return circle(p, P(0), 0.96f); }, Rgba{1, 1, 1, 0.9f});
+    pic.fill([](P p) { return circle(p, P(0), 0.84f); }, Rgba{0.12f, 0.12f, 0.14f, 1});
     pic.fill(
         [](P p) {
-            return std::min(stroke(p, P(-0.36f), P(0.36f), 0.1f),
-                            stroke(p, P(-0.36f, 0.36f), P(0.36f, -0.36f), 0.1f));
+            return std::min(segment(p, P(-0.36f), P(0.36f), 0.1f),
+                            segment(p, P(-0.36f, 0.36f), P(0.36f, -0.36f), 0.1f));
         },
         kWhite);
 }

@@ -7,60 +7,14 @@
 
 #include "look/HouseAdArt.h"
 #include "look/MenuArt.h"
-#include "look/Picture.h"
+#include "look/Shapes.h"
 
 namespace {
 
-using P = Picture::P;
-using Rgba = Picture::Rgba;
-
-Rgba mix(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-Rgba shade(Rgba c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
+using namespace shapes;
 
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kInk{0.08f, 0.08f, 0.09f, 1};
-
-// Signed distances (negative inside) in picture units, where a picture spans [-1, 1], y up.
-float circle(P p, P c, float r) {
-    return glm::length(p - c) - r;
-}
-float box(P p, P c, P half, float radius) {
-    const P q = glm::abs(p - c) - half + radius;
-    return glm::length(glm::max(q, P(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-float segment(P p, P a, P b, float halfWidth) {
-    const P pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-}
-float triangle(P p, P a, P b, P c) {
-    const float edge = std::min({segment(p, a, b, 0), segment(p, b, c, 0), segment(p, c, a, 0)});
-    const auto side = [&](P u, P v) {
-        return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
-    };
-    const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
-    const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
-    return inside ? -edge : edge;
-}
-P polar(P c, float radius, float degrees) {
-    const float a = glm::radians(degrees);
-    return c + radius * P(std::cos(a), std::sin(a));
-}
-// A stroke of half-width `w` along the circle of radius r, counter-clockwise from `from` to
-// `to` degrees, with round ends.
-float arc(P p, P c, float r, float w, float from, float to) {
-    const P d = p - c;
-    float angle = glm::degrees(std::atan2(d.y, d.x));
-    while (angle < from) angle += 360;
-    while (angle >= from + 360) angle -= 360;
-    if (angle <= to) return std::abs(glm::length(d) - r) - w;
-    return std::min(circle(p, polar(c, r, from), w), circle(p, polar(c, r, to), w));
-}
 
 // A round button: a soft drop shadow, a darker rim and a face lit from above.
 void roundButton(Picture& pic, Rgba face) {

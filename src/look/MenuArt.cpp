@@ -6,42 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "look/Picture.h"
+#include "look/Shapes.h"
 
 namespace {
 
-using P = Picture::P;
-using Rgba = Picture::Rgba;
-
-Rgba mix(Rgba a, Rgba b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-Rgba withAlpha(Rgba c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
-// Signed distances (negative inside) in picture units: a picture spans [-1, 1], y up.
-float circle(P p, P c, float r) {
-    return glm::length(p - c) - r;
-}
-float ring(P p, P c, float r, float halfWidth) {
-    return std::abs(circle(p, c, r)) - halfWidth;
-}
-float box(P p, P c, P half, float radius) {
-    const P q = glm::abs(p - c) - half + radius;
-    return glm::length(glm::max(q, P(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-// A stroke from a to b whose half-width goes from wa at a to wb at b (a cue tapers).
-float taper(P p, P a, P b, float wa, float wb) {
-    const P pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - (wa + (wb - wa) * h);
-}
-float segment(P p, P a, P b, float halfWidth) {
-    return taper(p, a, b, halfWidth, halfWidth);
-}
+using namespace shapes;
 
 const Rgba kCream{0.99f, 0.95f, 0.84f, 1};
 const Rgba kWoodDark{0.25f, 0.13f, 0.05f, 1};
@@ -52,27 +21,10 @@ const Rgba kFelt{0.09f, 0.45f, 0.26f, 1};
 const Rgba kFeltDeep{0.03f, 0.22f, 0.12f, 1};
 const Rgba kShadow{0, 0, 0, 0.4f};
 
-// A ball lit from the upper left: its colour darkening away from the light, then what is
-// printed on it, then a soft highlight over both.
-void ball(
-    Picture& pic, P c, float r, Rgba colour, const std::function<void()>& printed = [] {}) {
-    pic.fill([=](P p) { return circle(p, c + P(0.02f, -0.03f) * (r / 0.3f), r); }, kShadow);
-    const P light = c + P(-0.35f, 0.4f) * r;
-    pic.fill([=](P p) { return circle(p, c, r); },
-             [=](P p) {
-                 const Rgba dark{colour.r * 0.35f, colour.g * 0.35f, colour.b * 0.35f, 1};
-                 return mix(colour, dark, glm::length(p - light) / (1.7f * r));
-             });
-    printed();
-    pic.fill([=](P p) { return circle(p, light, r * 0.2f); }, Rgba{1, 1, 1, 0.45f});
-    pic.fill([=](P p) { return circle(p, light + P(-0.04f, 0.04f) * r, r * 0.09f); },
-             Rgba{1, 1, 1, 0.75f});
-}
-
 // The black with its number on a white spot facing the viewer.
 void eightBall(Picture& pic, P c, float r) {
     const P spot = c + P(0.06f, -0.04f) * r;
-    ball(pic, c, r, Rgba{0.11f, 0.11f, 0.12f, 1}, [&] {
+    ball(pic, c, r, Rgba{0.11f, 0.11f, 0.12f, 1}, {}, [&] {
         pic.fill([=](P p) { return circle(p, spot, r * 0.42f); }, Rgba{0.97f, 0.96f, 0.92f, 1});
         pic.text(platform::Font::bold(), U"8", float(pic.size()) * r * 0.44f, spot,
                  Rgba{0.08f, 0.08f, 0.09f, 1});

@@ -11,7 +11,9 @@
 #include "ui/MostrarPuntos.h"
 #include "ui/TitleCard.h"
 
+using platform::ElementDef;
 using platform::Rect;
+using platform::UiKit;
 using platform::Vec2;
 
 namespace {
@@ -49,15 +51,11 @@ constexpr float kIconSize = 40;
 constexpr float kIconStep = 48;
 constexpr float kIconColumn = 150;
 constexpr Rect kPlayerLabel{10, 0, 130, kIconSize};
+constexpr int kPlayerFontSize = 28;
 
-platform::Label& text(platform::GameObject& o, const char* value,
-                      platform::TextAlignment alignment) {
-    auto& label = o.addComponent<platform::Label>();
-    label.text = value;
-    label.fontSize = kHudFontSize;
-    label.alignment = alignment;
-    label.color = {1, 1, 1, 1};
-    return label;
+platform::LabelDef text(const char* value, platform::TextAlignment alignment,
+                        int fontSize = kHudFontSize) {
+    return {.text = value, .fontSize = fontSize, .alignment = alignment};
 }
 
 // Green for the softest shot, amber half-way, red at full power.
@@ -73,20 +71,15 @@ platform::Color powerColour(float t) {
 
 }  // namespace
 
-platform::GameObject& MatchHud::element(platform::Scene& scene, platform::GameObject& parent,
-                                        const char* name, Rect pixels, Vec2 anchor) {
-    platform::GameObject& o = scene.createObject(name, &parent);
-    auto& rect = o.addComponent<platform::RectTransform>();
-    rect.setAnchors(anchor, anchor);
-    rect.setPivot(Vec2(0));
-    rect.setSizeDelta(pixels.size());
-    rect.setAnchoredPosition(pixels.min() - anchor * kReference);
-    return o;
+ElementDef MatchHud::at(Rect pixels, Vec2 anchor) {
+    return ElementDef::at(anchor,
+                          {pixels.x - anchor.x * kReference.x, pixels.y - anchor.y * kReference.y,
+                           pixels.width, pixels.height});
 }
 
 platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject& parent,
                                    const char* name, Rect pixels, bool interactive) {
-    platform::GameObject& o = element(scene, parent, name, pixels, kLeftSide);
+    platform::GameObject& o = UiKit::element(scene, parent, name, at(pixels, kLeftSide));
     auto& track = o.addComponent<platform::Image>();
     track.sprite = "RoundedRect";
     track.color = {0.1f, 0.1f, 0.1f, 0.6f};
@@ -97,13 +90,10 @@ platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject&
     s.setValueWithoutNotify(1.0f);
     s.setInteractable(interactive);
     // The fill stretches over the slider; the slider sets how far up it reaches.
-    platform::GameObject& fill = scene.createObject("Fill", &o);
-    auto& fillRect = fill.addComponent<platform::RectTransform>();
-    fillRect.setAnchors(Vec2(0), Vec2(1));
-    fillRect.setSizeDelta(Vec2(0));
+    platform::GameObject& fill = UiKit::element(scene, o, "Fill", ElementDef::fill());
     auto& fillImage = fill.addComponent<platform::Image>();
     fillImage.sprite = "RoundedRect";
-    s.setFillRect(&fillRect);
+    s.setFillRect(fill.getComponent<platform::RectTransform>());
     // The fill warms with the power, so that a glance tells a soft shot from a hard one.
     const auto warm = [&s, &fillImage](float) {
         fillImage.color = powerColour(s.normalizedValue());
@@ -116,7 +106,7 @@ platform::Slider& MatchHud::slider(platform::Scene& scene, platform::GameObject&
 platform::GameObject& MatchHud::button(platform::Scene& scene, platform::GameObject& parent,
                                        const char* name, Rect pixels, const char* sprite,
                                        Vec2 anchor) {
-    platform::GameObject& o = element(scene, parent, name, pixels, anchor);
+    platform::GameObject& o = UiKit::element(scene, parent, name, at(pixels, anchor));
     o.addComponent<platform::Image>().sprite = sprite;
     o.addComponent<platform::Button>();
     return o;
@@ -149,26 +139,24 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     fireScript.aimButton = &aim;
 
     auto& scores = canvas.addComponent<MostrarPuntos>();
-    scores.countP1 = &text(element(scene, canvas, "ScoreP1", kScoreP1, kCentre), "0",
-                           platform::TextAlignment::MiddleLeft);
-    scores.countP2 = &text(element(scene, canvas, "ScoreP2", kScoreP2, kCentre), "0",
-                           platform::TextAlignment::MiddleLeft);
+    scores.countP1 = &UiKit::text(scene, canvas, "ScoreP1", at(kScoreP1, kCentre),
+                                  text("0", platform::TextAlignment::MiddleLeft));
+    scores.countP2 = &UiKit::text(scene, canvas, "ScoreP2", at(kScoreP2, kCentre),
+                                  text("0", platform::TextAlignment::MiddleLeft));
     // Their texts come with the start screen.
     for (const auto& [name, rect] : {std::pair{"PointsP1", kPointsP1}, {"PointsP2", kPointsP2}})
-        text(element(scene, canvas, name, rect, kCentre), "", platform::TextAlignment::MiddleRight)
-            .fontSize = kPointsFontSize;
+        UiKit::text(scene, canvas, name, at(rect, kCentre),
+                    text("", platform::TextAlignment::MiddleRight, kPointsFontSize));
 
-    platform::GameObject& card = element(scene, canvas, "TitleCard", kTitleCard, kCentre);
+    platform::GameObject& card =
+        UiKit::element(scene, canvas, "TitleCard", at(kTitleCard, kCentre));
     card.addComponent<platform::Panel>().color = {0.05f, 0.05f, 0.05f, 0.75f};
-    platform::GameObject& cardText = scene.createObject("TitleText", &card);
-    auto& cardTextRect = cardText.addComponent<platform::RectTransform>();
-    cardTextRect.setAnchors(Vec2(0), Vec2(1));
-    cardTextRect.setSizeDelta(Vec2(0));
-    platform::Label& cardLabel = text(cardText, "", platform::TextAlignment::MiddleCenter);
-    cardLabel.fontSize = kCardFontSize;
-    card.addComponent<TitleCard>().labeltxt = &cardLabel;
+    card.addComponent<TitleCard>().labeltxt =
+        &UiKit::text(scene, card, "TitleText", ElementDef::fill(),
+                     text("", platform::TextAlignment::MiddleCenter, kCardFontSize));
 
-    platform::GameObject& iconPanel = element(scene, canvas, "BallIcons", kIconPanel, kCentre);
+    platform::GameObject& iconPanel =
+        UiKit::element(scene, canvas, "BallIcons", at(kIconPanel, kCentre));
     iconPanel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
     auto& icons = canvas.addComponent<BallIconScript>();
     icons.controlBall = &iconPanel;
@@ -177,9 +165,9 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     for (int i = 0; i < 7; ++i) {
         auto icon = [&](int number, int row) {
             const std::string sprite = "BallIcon" + std::to_string(number);
-            platform::GameObject& o =
-                element(scene, iconPanel, sprite.c_str(),
-                        Rect{kIconColumn + kIconStep * float(i), float(row), kIconSize, kIconSize});
+            platform::GameObject& o = UiKit::element(
+                scene, iconPanel, sprite.c_str(),
+                at({kIconColumn + kIconStep * float(i), float(row), kIconSize, kIconSize}));
             auto& image = o.addComponent<platform::Image>();
             image.sprite = sprite;
             return &image;
@@ -190,17 +178,17 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     auto playerLabel = [&](const char* name, const char* value, int row) {
         Rect r = kPlayerLabel;
         r.y = float(row);
-        return &text(element(scene, iconPanel, name, r), value,
-                     platform::TextAlignment::MiddleLeft);
+        return &UiKit::text(scene, iconPanel, name, at(r),
+                            text(value, platform::TextAlignment::MiddleLeft, kPlayerFontSize));
     };
     icons.TextP1 = playerLabel("TextP1", "Player 1", kStripesRowY);
     icons.TextP2 = playerLabel("TextP2", "Player 2", kSolidsRowY);
-    icons.TextP1->fontSize = icons.TextP2->fontSize = 28;
 
     platform::GameObject& pause =
         button(scene, canvas, "PauseButton", kPauseButton, "PauseButton", kLeftSide);
     // Made last so that it draws over the table and the controls and takes the pointer there.
-    platform::GameObject& panel = element(scene, canvas, "PausePanel", kPausePanel, kCentre);
+    platform::GameObject& panel =
+        UiKit::element(scene, canvas, "PausePanel", at(kPausePanel, kCentre));
     panel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
     auto& menu = panel.addComponent<MenuScriptInGame>();
     auto bind = [](platform::GameObject& o, auto action) {

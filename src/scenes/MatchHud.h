@@ -30,11 +30,11 @@ public:
     // The pieces, for other scenes' HUDs made in the same look.
     // The screen-space canvas laid out from the reference screen and fitted to its shape.
     static platform::GameObject& canvas(platform::Scene& scene);
-    // `pixels` on the reference canvas; `anchor` is the point of the parent the element keeps
-    // its place to, as a fraction of the parent.
-    static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
-                                         const char* name, platform::Rect pixels,
-                                         platform::Vec2 anchor = platform::Vec2(0));
+    // The place of an element given as `pixels` from its parent's bottom-left as laid out on the
+    // reference canvas; `anchor` is the point of the parent it keeps its place to, as a
+    // fraction of the parent.
+    static platform::ElementDef at(platform::Rect pixels,
+                                   platform::Vec2 anchor = platform::Vec2(0));
     static platform::Slider& slider(platform::Scene& scene, platform::GameObject& parent,
                                     const char* name, platform::Rect pixels, bool interactive);
     static platform::GameObject& button(platform::Scene& scene, platform::GameObject& parent,

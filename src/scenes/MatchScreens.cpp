@@ -1,14 +1,15 @@
 #include "scenes/MatchScreens.h"
 
 #include "core/LevelLoader.h"
-#include "scenes/MatchHud.h"
 #include "ui/MenuGameScript.h"
 #include "ui/MenuKit.h"
 #include "ui/MenuStyle.h"
 #include "ui/StackLayout.h"
 
 using platform::Color;
+using platform::ElementDef;
 using platform::Rect;
+using platform::UiKit;
 using platform::Vec2;
 
 namespace {
@@ -29,35 +30,6 @@ constexpr int kWinnerFont = 36;
 
 constexpr Color kBackdrop{0, 0, 0, 0.5f};
 
-platform::GameObject& child(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                            Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
-    platform::GameObject& o = scene.createObject(name, &parent);
-    auto& rect = o.addComponent<platform::RectTransform>();
-    rect.setAnchors(anchorMin, anchorMax);
-    rect.setSizeDelta(size);
-    return o;
-}
-
-// An element stretched over its parent.
-platform::GameObject& filling(platform::Scene& scene, platform::GameObject& parent,
-                              const char* name) {
-    return child(scene, parent, name, Vec2(0), Vec2(1), Vec2(0));
-}
-
-// An element of its own size that a StackLayout places.
-platform::GameObject& stacked(platform::Scene& scene, platform::GameObject& parent,
-                              const char* name, Vec2 size) {
-    return child(scene, parent, name, Vec2(0.5f), Vec2(0.5f), size);
-}
-
-platform::Label& text(platform::GameObject& o, int fontSize, Color colour) {
-    auto& label = o.addComponent<platform::Label>();
-    label.fontSize = fontSize;
-    label.alignment = platform::TextAlignment::MiddleCenter;
-    label.color = colour;
-    return label;
-}
-
 StackLayout& stack(platform::GameObject& o, StackLayout::Direction direction, float spacing,
                    float padding) {
     auto& layout = o.addComponent<StackLayout>();
@@ -71,26 +43,29 @@ StackLayout& stack(platform::GameObject& o, StackLayout::Direction direction, fl
 
 platform::Button& MatchScreens::button(platform::Scene& scene, platform::GameObject& row,
                                        const char* name, MenuKit::Emphasis emphasis) {
-    return *MenuKit::button(scene, row, name, {Vec2(0.5f), Vec2(0), kButton}, {}, emphasis).button;
+    return *MenuKit::button(scene, row, name, {.size = kButton}, {}, emphasis).button;
 }
 
 void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
-    platform::GameObject& screen = filling(scene, canvas, "MatchScreen");
+    platform::GameObject& screen = UiKit::element(scene, canvas, "MatchScreen", ElementDef::fill());
     screen.addComponent<platform::Panel>().color = kBackdrop;
     // Centred on its own middle, so that it grows and shrinks about the table's centre.
-    platform::GameObject& card = stacked(scene, screen, "ScreenCard", Vec2(0));
+    platform::GameObject& card = UiKit::element(scene, screen, "ScreenCard", {.size = Vec2(0)});
     MenuKit::frame(scene, card);
     stack(card, StackLayout::Direction::Column, kCardSpacing, kCardPadding);
 
-    platform::GameObject& title = stacked(scene, card, "ScreenTitle", kLine);
-    platform::Label& titleText = text(title, kTitleFont, MenuStyle::cream);
-    titleText.bold = true;
-    MatchHud::element(scene, title, "TitleRule", kTitleRule).addComponent<platform::Image>().color =
-        MenuStyle::gold;
-    platform::GameObject& winner = stacked(scene, card, "WinnerText", kWinnerLine);
-    platform::Label& winnerText = text(winner, kWinnerFont, MenuStyle::gold);
+    // Each a StackLayout places.
+    platform::Label& titleText =
+        UiKit::text(scene, card, "ScreenTitle", {.size = kLine},
+                    {.fontSize = kTitleFont, .color = MenuStyle::cream, .bold = true});
+    UiKit::element(scene, titleText.gameObject(), "TitleRule", ElementDef::at(Vec2(0), kTitleRule))
+        .addComponent<platform::Image>()
+        .color = MenuStyle::gold;
+    platform::Label& winnerText = UiKit::text(scene, card, "WinnerText", {.size = kWinnerLine},
+                                              {.fontSize = kWinnerFont, .color = MenuStyle::gold});
+    platform::GameObject& winner = winnerText.gameObject();
 
-    platform::GameObject& row = stacked(scene, card, "ScreenButtons", Vec2(0));
+    platform::GameObject& row = UiKit::element(scene, card, "ScreenButtons", {.size = Vec2(0)});
     stack(row, StackLayout::Direction::Row, kButtonSpacing, 0);
     platform::Button& play = button(scene, row, "PlayButton", MenuKit::Emphasis::Main);
     platform::Button& retry = button(scene, row, "RetryButton", MenuKit::Emphasis::Main);

@@ -6,6 +6,8 @@
 #include "ui/MenuBackKey.h"
 #include "ui/MenuStyle.h"
 
+using platform::ElementDef;
+using platform::UiKit;
 using platform::Vec2;
 using S = MenuStyle;
 
@@ -39,11 +41,13 @@ constexpr float kBadgeStep = 26;
 
 platform::Label& MenuLayout::title(platform::Scene& scene, platform::GameObject& canvas,
                                    std::string text) {
-    platform::Label& label =
-        MenuKit::title(scene, canvas, "Title", {Vec2(0.5f, 1), Vec2(0, -kTitleFromTop), kTitleSize},
-                       std::move(text));
-    platform::GameObject& rule = MenuKit::element(
-        scene, canvas, "TitleRule", {Vec2(0.5f, 1), Vec2(0, -kRuleFromTop), Vec2(180, 4)});
+    platform::Label& label = MenuKit::title(
+        scene, canvas, "Title",
+        {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kTitleFromTop), .size = kTitleSize},
+        std::move(text));
+    platform::GameObject& rule = UiKit::element(
+        scene, canvas, "TitleRule",
+        {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kRuleFromTop), .size = Vec2(180, 4)});
     auto& line = rule.addComponent<platform::Image>();
     line.sprite = "Pill";
     line.color = S::gold;
@@ -54,17 +58,18 @@ platform::Label& MenuLayout::title(platform::Scene& scene, platform::GameObject&
 MenuLayout::Panel MenuLayout::panel(platform::Scene& scene, platform::GameObject& canvas,
                                     const char* name, int rows, float width) {
     Panel p;
-    p.layer = &MenuKit::layer(scene, canvas, name);
+    p.layer = &UiKit::element(scene, canvas, name, ElementDef::fill());
     p.rows = rows;
     p.width = width;
     p.rowHeight = S::rowHeight;
     const float inner = float(rows) * (S::rowHeight + S::rowGap) - S::rowGap;
     const Vec2 size(width + 2 * (kPadding + S::frame), inner + 2 * (kPadding + S::frame));
-    p.felt = &MenuKit::card(scene, *p.layer, "Card", {Vec2(0.5f), Vec2(0, kCardDrop), size});
+    p.felt =
+        &MenuKit::card(scene, *p.layer, "Card", {.position = Vec2(0, kCardDrop), .size = size});
     return p;
 }
 
-MenuKit::Box MenuLayout::row(const Panel& panel, int index) {
+ElementDef MenuLayout::row(const Panel& panel, int index) {
     return MenuKit::row(index, panel.rows, panel.width, panel.rowHeight);
 }
 
@@ -133,13 +138,17 @@ MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameOb
 
 MenuKit::Control MenuLayout::back(platform::Scene& scene, const Panel& panel) {
     return MenuKit::icon(scene, *panel.layer, MenuBackKey::kBackButton,
-                         {Vec2(0, 1), Vec2(kCornerInset, -kCornerInset), Vec2(S::iconButton)},
+                         {.anchor = Vec2(0, 1),
+                          .position = Vec2(kCornerInset, -kCornerInset),
+                          .size = Vec2(S::iconButton)},
                          MenuArt::kBack);
 }
 
 MenuKit::Control MenuLayout::exit(platform::Scene& scene, const Panel& panel) {
     return MenuKit::icon(scene, *panel.layer, "ExitButton",
-                         {Vec2(1, 1), Vec2(-kCornerInset, -kCornerInset), Vec2(S::iconButton)},
+                         {.anchor = Vec2(1, 1),
+                          .position = Vec2(-kCornerInset, -kCornerInset),
+                          .size = Vec2(S::iconButton)},
                          MenuArt::kExit);
 }
 
@@ -160,16 +169,16 @@ MenuLayout::PreGame MenuLayout::preGame(platform::Scene& scene, platform::GameOb
 MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObject& canvas,
                                       const char* name) {
     Reader r;
-    r.panel.layer = &MenuKit::layer(scene, canvas, name);
-    r.panel.felt = &MenuKit::card(scene, *r.panel.layer, "Card",
-                                  {Vec2(0.5f), Vec2(kReaderCardX, kReaderDrop), kReaderCard});
-    r.page = &MenuKit::layer(scene, *r.panel.felt, "Page");
-    auto& rect = *r.page->getComponent<platform::RectTransform>();
-    rect.setSizeDelta(Vec2(-2 * kPageInset));
+    r.panel.layer = &UiKit::element(scene, canvas, name, ElementDef::fill());
+    r.panel.felt =
+        &MenuKit::card(scene, *r.panel.layer, "Card",
+                       {.position = Vec2(kReaderCardX, kReaderDrop), .size = kReaderCard});
+    r.page = &UiKit::element(scene, *r.panel.felt, "Page",
+                             ElementDef::fill(kPageInset, kPageInset, kPageInset, kPageInset));
     const auto language = [&](const char* object, const char* caption, float y) {
         MenuKit::Control c =
             MenuKit::button(scene, *r.panel.layer, object,
-                            {Vec2(0.5f), Vec2(kLanguageX, y), kLanguageButton}, caption);
+                            {.position = Vec2(kLanguageX, y), .size = kLanguageButton}, caption);
         c.label->fontSize = kLanguageFont;
         return c;
     };
@@ -180,11 +189,7 @@ MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObje
 
 platform::Label& MenuLayout::page(platform::Scene& scene, const Reader& reader, const char* name,
                                   std::string text) {
-    platform::GameObject& o = MenuKit::layer(scene, *reader.page, name);
-    auto& label = o.addComponent<platform::Label>();
-    label.text = std::move(text);
-    label.fontSize = int(S::bodyFont);
-    label.color = S::cream;
-    label.alignment = platform::TextAlignment::UpperLeft;
-    return label;
+    return UiKit::text(
+        scene, *reader.page, name, ElementDef::fill(),
+        {std::move(text), int(S::bodyFont), platform::TextAlignment::UpperLeft, S::cream});
 }

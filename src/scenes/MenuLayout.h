@@ -63,7 +63,7 @@ public:
                                   std::string text);
     static Panel panel(platform::Scene& scene, platform::GameObject& canvas, const char* name,
                        int rows, float width = kRowWidth);
-    static MenuKit::Box row(const Panel& panel, int index);
+    static platform::ElementDef row(const Panel& panel, int index);
     static MenuKit::Control button(platform::Scene& scene, const Panel& panel, int index,
                                    const char* name,
                                    MenuKit::Emphasis emphasis = MenuKit::Emphasis::Choice);

@@ -11,8 +11,10 @@
 #include "tutorial/TableAnchor.h"
 #include "tutorial/TutorialControl.h"
 
+using platform::ElementDef;
 using platform::GameObject;
 using platform::Rect;
+using platform::UiKit;
 using platform::Vec2;
 using platform::Vec3;
 
@@ -55,42 +57,26 @@ constexpr platform::Color kLessonColour{0.16f, 0.42f, 0.3f, 1};
 constexpr platform::Color kSkipColour{0.9f, 0.45f, 0.12f, 1};
 constexpr platform::Color kCardColour{0.05f, 0.05f, 0.05f, 0.75f};
 
-// A rectangle that fills its parent.
-platform::RectTransform& fill(GameObject& o) {
-    auto& rect = o.addComponent<platform::RectTransform>();
-    rect.setAnchors(Vec2(0), Vec2(1));
-    rect.setSizeDelta(Vec2(0));
-    return rect;
-}
-
-platform::Label& caption(platform::Scene& scene, GameObject& parent, int fontSize) {
-    GameObject& o = scene.createObject("Caption", &parent);
-    fill(o);
-    auto& label = o.addComponent<platform::Label>();
-    label.fontSize = fontSize;
-    label.alignment = platform::TextAlignment::MiddleCenter;
-    label.color = kWhite;
-    return label;
+// A white caption, by default over its whole parent.
+platform::Label& caption(platform::Scene& scene, GameObject& parent, int fontSize,
+                         const ElementDef& place = ElementDef::fill()) {
+    return UiKit::text(scene, parent, "Caption", place, {.fontSize = fontSize, .color = kWhite});
 }
 
 // A button with a text on a flat shape (the atlas's "RoundedRect" or "Pill").
 GameObject& textButton(platform::Scene& scene, GameObject& parent, const char* name, Rect pixels,
                        Vec2 anchor, const char* shape, platform::Color colour, int fontSize,
-                       platform::Ref<platform::Label>& label) {
+                       platform::Ref<platform::Label>& label,
+                       const ElementDef& captionPlace = ElementDef::fill()) {
     GameObject& o = MatchHud::button(scene, parent, name, pixels, shape, anchor);
     o.getComponent<platform::Image>()->color = colour;
-    label = &caption(scene, o, fontSize);
+    label = &caption(scene, o, fontSize, captionPlace);
     return o;
 }
 
 // A point of `parent`'s rectangle, as a fraction of it: an anchor that keeps to its control.
 GameObject& anchorOn(platform::Scene& scene, GameObject& parent, const char* name, Vec2 at) {
-    GameObject& o = scene.createObject(name, &parent);
-    auto& rect = o.addComponent<platform::RectTransform>();
-    rect.setAnchors(at, at);
-    rect.setSizeDelta(Vec2(0));
-    rect.setAnchoredPosition(Vec2(0));
-    return o;
+    return UiKit::element(scene, parent, name, ElementDef::point(at));
 }
 
 // A point over the table, kept where the camera shows `world` (or `follow` when given).
@@ -134,8 +120,8 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
                                   "Pill", kSkipColour, kSkipFontSize, tutorial.txtSkip);
     bind(skip, [&tutorial] { tutorial.ButtonSkip(); });
 
-    GameObject& card =
-        MatchHud::element(scene, canvas, "PowerMessage", kMessageCard, MatchHud::kCentre);
+    GameObject& card = UiKit::element(scene, canvas, "PowerMessage",
+                                      MatchHud::at(kMessageCard, MatchHud::kCentre));
     card.addComponent<platform::Panel>().color = kCardColour;
     card.getComponent<platform::Panel>()->sprite = "RoundedRect";
     // A message over the game, never in the pointer's way.
@@ -181,11 +167,11 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
 
     // The lessons' menu, over the table and the controls.
     GameObject& panel =
-        MatchHud::element(scene, canvas, "TutorialMenu", kMenuPanel, MatchHud::kCentre);
+        UiKit::element(scene, canvas, "TutorialMenu", MatchHud::at(kMenuPanel, MatchHud::kCentre));
     auto& panelImage = panel.addComponent<platform::Panel>();
     panelImage.color = kPanelColour;
     panelImage.sprite = "RoundedRect";
-    GameObject& title = MatchHud::element(scene, panel, "Title", kMenuTitle);
+    GameObject& title = UiKit::element(scene, panel, "Title", MatchHud::at(kMenuTitle));
     tutorial.txtTitulo = &caption(scene, title, kTitleFontSize);
     struct Lesson {
         const char* name;
@@ -201,15 +187,13 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     };
     for (std::size_t i = 0; i < std::size(lessons); ++i) {
         const Lesson& l = lessons[i];
-        GameObject& button = textButton(
-            scene, panel, l.name, Rect{kLessonX, kLessonY[i], kLessonWidth, kLessonHeight}, Vec2(0),
-            "RoundedRect", kLessonColour, kLessonFontSize, l.label);
+        GameObject& button = textButton(scene, panel, l.name,
+                                        Rect{kLessonX, kLessonY[i], kLessonWidth, kLessonHeight},
+                                        Vec2(0), "RoundedRect", kLessonColour, kLessonFontSize,
+                                        l.label, ElementDef::fill(kCaptionLeft, kCaptionRight));
         bind(button, [&tutorial, start = l.start] { (tutorial.*start)(); });
-        auto& captionRect = *l.label->getComponent<platform::RectTransform>();
-        captionRect.setSizeDelta(Vec2(-kCaptionLeft - kCaptionRight, 0));
-        captionRect.setAnchoredPosition(Vec2((kCaptionLeft - kCaptionRight) / 2, 0));
-        auto& icon =
-            MatchHud::element(scene, button, "Icon", kLessonIcon).addComponent<platform::Image>();
+        auto& icon = UiKit::element(scene, button, "Icon", MatchHud::at(kLessonIcon))
+                         .addComponent<platform::Image>();
         icon.sprite = l.icon;
         // The press is the button's, wherever on it.
         icon.raycastTarget = false;
@@ -217,11 +201,9 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
 
     // The finger, made last: drawn over everything, and never taking the pointer from what it
     // points at.
-    GameObject& finger = scene.createObject("Finger", &canvas);
-    auto& fingerRect = finger.addComponent<platform::RectTransform>();
-    fingerRect.setAnchors(Vec2(0), Vec2(0));
-    fingerRect.setPivot(HudArt::fingerTip());
-    fingerRect.setSizeDelta(Vec2(kFingerSize));
+    GameObject& finger = UiKit::element(
+        scene, canvas, "Finger",
+        {.anchor = Vec2(0), .size = Vec2(kFingerSize), .pivot = HudArt::fingerTip()});
     auto& fingerImage = finger.addComponent<platform::Image>();
     fingerImage.sprite = "Finger";
     fingerImage.raycastTarget = false;

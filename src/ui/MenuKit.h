@@ -5,9 +5,9 @@
 // loading bar. Every menu, the splash and the match's start and result screens use it, so
 // that they look alike.
 //
-// Elements are placed by a Box: the point of the parent they keep to (a fraction of the
-// parent), the offset of their centre from it and their size, in canvas units of the
-// 1280×720 reference screen. Labels sit on their own child object named "Label", so that a
+// Elements are placed by the UI's ElementDef, in canvas units of the 1280×720 reference screen:
+// written {anchor, offset, size}, the point of the parent they keep to, their centre's offset
+// from it and their size. Labels sit on their own child object named "Label", so that a
 // button's text is found under the button.
 
 #include <string>
@@ -18,11 +18,6 @@ class MenuToggle;
 
 class MenuKit {
 public:
-    struct Box {
-        platform::Vec2 anchor{0.5f};
-        platform::Vec2 offset{0};
-        platform::Vec2 size{100};
-    };
     // A pressable control as built: its object (the one to show, hide or name), its button
     // and its caption.
     struct Control {
@@ -41,53 +36,49 @@ public:
     // a canvas scaled from the reference screen and fitted to the window's shape
     // (MenuCanvasFit), and the felt backdrop. Returns the canvas.
     static platform::GameObject& screen(platform::Scene& scene);
-    // An empty element that covers its parent, to show and hide a group at once.
-    static platform::GameObject& layer(platform::Scene& scene, platform::GameObject& parent,
-                                       const char* name);
-    static platform::GameObject& element(platform::Scene& scene, platform::GameObject& parent,
-                                         const char* name, const Box& box);
     // A card: a shadow, a wooden frame that takes the pointer (nothing beneath it is hit) and
     // its felt. Returns the felt, where the card's content goes.
     static platform::GameObject& card(platform::Scene& scene, platform::GameObject& parent,
-                                      const char* name, const Box& box);
+                                      const char* name, const platform::ElementDef& def);
     // The same look given to an element that exists (one whose size its content sets): the
     // shadow, frame and felt stretched over it, behind what it holds or will hold.
     static platform::GameObject& frame(platform::Scene& scene, platform::GameObject& root);
 
     // A screen title: large, bold, cream, centred.
     static platform::Label& title(platform::Scene& scene, platform::GameObject& parent,
-                                  const char* name, const Box& box, std::string text = {});
+                                  const char* name, const platform::ElementDef& def,
+                                  std::string text = {});
 
     // A big button with a centred caption.
     static Control button(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                          const Box& box, std::string caption,
+                          const platform::ElementDef& def, std::string caption,
                           Emphasis emphasis = Emphasis::Choice);
     // A button whose press steps through values: a chevron at its right says so.
     static Control cycle(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                         const Box& box, std::string caption);
+                         const platform::ElementDef& def, std::string caption);
     // A button that switches something on and off, with a switch at its right; its MenuToggle
     // (on the control's object) shows the state.
     static Control toggle(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                          const Box& box, std::string caption);
+                          const platform::ElementDef& def, std::string caption);
     // A round button showing a sprite and no text (back, exit).
     static Control icon(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                        const Box& box, const char* sprite);
+                        const platform::ElementDef& def, const char* sprite);
     // A small picture beside a button's caption (a game's balls): `at` is its centre's
     // offset from the button's left edge.
     static platform::Image& badge(platform::Scene& scene, const Control& control,
                                   const char* sprite, float at, float size);
     // A bar that fills from the left, 0 to 1, that the pointer cannot move.
     static platform::Slider& bar(platform::Scene& scene, platform::GameObject& parent,
-                                 const char* name, const Box& box);
+                                 const char* name, const platform::ElementDef& def);
 
     // Row `index` of `rows` stacked from the top of a column of the given width, centred on
     // the parent's centre; every row rowHeight tall, MenuStyle::rowGap apart.
-    static Box row(int index, int rows, float width, float rowHeight);
+    static platform::ElementDef row(int index, int rows, float width, float rowHeight);
 
 private:
     static platform::Image& image(platform::GameObject& o, const char* sprite,
                                   platform::Color colour);
     static Control pressable(platform::Scene& scene, platform::GameObject& parent, const char* name,
-                             const Box& box, std::string caption, Emphasis emphasis,
-                             float rightMark);
+                             const platform::ElementDef& def, std::string caption,
+                             Emphasis emphasis, float rightMark);
 };
