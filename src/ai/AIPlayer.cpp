@@ -80,7 +80,7 @@ platform::Sequence AIPlayer::LocalizarAI() {
             capaFantasmaAI = search;
             capaFantasmaDone = true;
             // Two computers share the table's search: its ghosts are made once.
-            if (!search->done) search->Iniciar();
+            if (!search->done()) search->Iniciar();
         }
     }
 }
@@ -92,7 +92,7 @@ void AIPlayer::update() {
 
 bool AIPlayer::searchReady() const {
     const AI_CapaFantasma* search = capaFantasmaAI.get();
-    return capaFantasmaDone && search && search->isActiveAndEnabled() && search->done &&
+    return capaFantasmaDone && search && search->isActiveAndEnabled() && search->done() &&
            search->correcto;
 }
 

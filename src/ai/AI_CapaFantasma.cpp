@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "ai/AIShotTaker.h"
-#include "ai/SearchGhostBall.h"
+#include "ai/PowerTable.h"
 #include "common/SettingsKeys.h"
-#include "common/TableLayers.h"
 #include "core/BasePlayer.h"
-#include "cue/CapaFantasma.h"
-#include "cue/GhostPair.h"
 #include "cue/PoolGhostBall.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
@@ -21,15 +18,6 @@ namespace {
 
 bool contains(const std::string& name, std::string_view part) {
     return name.find(part) != std::string::npos;
-}
-
-// Where the ghosts wait between searches: off the table and above the preview's own ghosts,
-// which are made at (-10, 5, 0) and (-6, 5, 0): two ghosts made on one spot would burst apart.
-const Vec3 kObjectGhostPark(-10, 8, 0);
-const Vec3 kCueGhostPark(-6, 8, 0);
-
-Vec3 positionOf(const platform::Ref<GameObject>& o, Vec3 absent) {
-    return o ? o->transform().position() : absent;
 }
 
 }  // namespace
@@ -45,17 +33,7 @@ void AI_CapaFantasma::start() {
         return;
     }
     startSequence(LocalizarAI(), "LocalizarAI");
-    allPockets.clear();
-    if (GameObject* group = pocketsGroup.get())
-        for (platform::Transform* child : group->transform().children())
-            if (child->gameObject().activeInHierarchy())
-                allPockets.emplace_back(&child->gameObject());
-    // A table without pockets has no markers at all, which is no fault.
-    if (!allPockets.empty() && allPockets.size() != std::size_t(kPockets)) {
-        engine().log().warning("AI_CapaFantasma: " + std::to_string(allPockets.size()) +
-                               " pocket markers instead of 6; the searches use the first ones");
-        if (allPockets.size() > std::size_t(kPockets)) allPockets.resize(kPockets);
-    }
+    probe_.gatherPockets(pocketsGroup.get());
 }
 
 platform::Sequence AI_CapaFantasma::LocalizarAI() {
@@ -88,39 +66,7 @@ bool AI_CapaFantasma::localizarAhora() {
 }
 
 void AI_CapaFantasma::Iniciar() {
-    // The ghosts are made once per scene and reused for every search.
-    if (done) return;
-    const std::optional<GhostPair> ghosts =
-        GhostPair::make(*this, "AI_CapaFantasma.Iniciar", "the computer takes blind shots",
-                        bolaChoque, kObjectGhostPark, bolaBlanca, kCueGhostPark);
-    if (!ghosts) return;
-    GameObject* choque = ghosts->choque;
-    GameObject* blanca = ghosts->blanca;
-    objChoque = choque;
-    objBlanca = blanca;
-    ghostBlanca = blanca->getComponent<PoolGhostBall>();
-    ghostChoque = choque->getComponent<PoolGhostBall>();
-    // The same ghosts as the preview's, on the search's own layer.
-    const struct {
-        GameObject* ghost;
-        float mass, drag;
-    } bodies[] = {{blanca, CapaFantasma::kCueGhostMass, CapaFantasma::kCueGhostDrag},
-                  {choque, CapaFantasma::kObjectGhostMass, CapaFantasma::kObjectGhostDrag}};
-    for (const auto& b : bodies) {
-        b.ghost->setLayer(TableLayers::GhostWhite);
-        for (platform::MeshRenderer* r : b.ghost->getComponents<platform::MeshRenderer>())
-            r->setEnabled(false);
-        platform::Rigidbody& body = *b.ghost->getComponent<platform::Rigidbody>();
-        body.setMass(b.mass);
-        body.setDrag(b.drag);
-        body.setAngularVelocity(Vec3(0));
-    }
-    ghostChoque->Speed = 0;
-    choque->setName("ChoqueBALL");
-    blanca->setName("ChoqueWhite");
-    if (auto* own = dynamic_cast<SearchGhostBall*>(ghostBlanca.get())) own->pareja = choque;
-    if (auto* own = dynamic_cast<SearchGhostBall*>(ghostChoque.get())) own->pareja = blanca;
-    done = true;
+    probe_.makeGhosts(bolaBlanca, bolaChoque);
 }
 
 // --- starting, stepping and ending
@@ -164,16 +110,16 @@ void AI_CapaFantasma::Disparar3Bandas() {
 }
 
 void AI_CapaFantasma::update() {
-    frameWork_ = {};
+    probe_.beginFrame();
     timerWait += engine().time().deltaTime();
     if (!searching()) return;
     if (engine().time().timeScale == 0) return;
-    if (turnoTerminado()) {
+    if (served_.turnOver()) {
         terminarBusqueda();
         return;
     }
     // Without the ghosts or the cue ball there is nothing to search with.
-    if (!done || !jugador()->searchCueBall()) {
+    if (!probe_.ghostsMade() || !served_.cueBall()) {
         disparoCiego();
         return;
     }
@@ -187,8 +133,8 @@ void AI_CapaFantasma::update() {
 
 void AI_CapaFantasma::fixedUpdate() {
     if (!aiActivo_1 || !disparoTocado || choqueVisto_) return;
-    const PoolGhostBall* white = ghostBlanca.get();
-    const PoolGhostBall* object = ghostChoque.get();
+    const PoolGhostBall* white = probe_.cueGhost();
+    const PoolGhostBall* object = probe_.objectGhost();
     if (!white || !object || !white->bolaGolpeada || !object->bolaGolpeada) return;
     const Vec3 at = object->transform().position();
     if (platform::distance(at, posInicialChoque) <= kMinMove) return;
@@ -203,19 +149,6 @@ void AI_CapaFantasma::onDisable() {
     restaurarEscala();
 }
 
-AIShotTaker* AI_CapaFantasma::jugador() const {
-    platform::Component* c = AI_player.get();
-    return c ? dynamic_cast<AIShotTaker*>(c) : nullptr;
-}
-
-bool AI_CapaFantasma::turnoTerminado() const {
-    const platform::Component* c = AI_player.get();
-    if (!c || !c->isActiveAndEnabled() || !jugador()) return true;
-    if (const auto* player = dynamic_cast<const BasePlayer*>(c))
-        return player->m_gameOver || !player->m_myTurn;
-    return false;
-}
-
 void AI_CapaFantasma::restaurarEscala() {
     if (!escalaPropia_) return;
     escalaPropia_ = false;
@@ -223,133 +156,33 @@ void AI_CapaFantasma::restaurarEscala() {
     if (scale == kSearchTimeScale) scale = 1;
 }
 
-void AI_CapaFantasma::quieto(PoolGhostBall* ghost) {
-    if (!ghost || !ghost->m_rigidbody) return;
-    ghost->m_rigidbody->setVelocity(Vec3(0));
-    ghost->m_rigidbody->setAngularVelocity(Vec3(0));
-}
-
-void AI_CapaFantasma::aparcarFantasmas() {
-    // A ghost left flying about the table would run into the preview's ghosts while the next
-    // player aims.
-    for (PoolGhostBall* ghost : {ghostBlanca.get(), ghostChoque.get()}) {
-        if (!ghost) continue;
-        quieto(ghost);
-        ghost->bolaGolpeada = false;
-        ghost->SabeDir = false;
-    }
-    if (objChoque) objChoque->transform().setPosition(kObjectGhostPark);
-    if (objBlanca) objBlanca->transform().setPosition(kCueGhostPark);
-}
-
 void AI_CapaFantasma::terminarBusqueda() {
     aiActivo_1 = aiActivo_2 = ai3Bandas = false;
     disparar = disparoTocado = realizarDisparo = false;
     restaurarEscala();
-    aparcarFantasmas();
+    probe_.parkGhosts();
 }
 
 void AI_CapaFantasma::disparoCiego() {
-    AIShotTaker* player = jugador();
+    AIShotTaker* player = served_.taker();
     terminarBusqueda();
-    if (player) player->DispararBola(-1, kBlindPower);
+    if (player) player->DispararBola(-1, PowerTable::kBlindPower);
 }
 
 void AI_CapaFantasma::ponerPotencia() {
-    power = tablaPotencia(distWhiteToBall + distBallToPocket);
+    power = PowerTable::powerFor(distWhiteToBall + distBallToPocket);
     restaurarEscala();
 }
 
 void AI_CapaFantasma::Limpiar() {
-    if (PoolGhostBall* white = ghostBlanca.get()) {
-        white->setEnabled(true);
-        white->SabeDir = false;
-        white->bolaGolpeada = false;
-        quieto(white);
-    }
+    probe_.readyForTrial();
     dirChoque = Vec3(0);
     posInicialChoque = Vec3(0);
-    if (PoolGhostBall* object = ghostChoque.get()) object->bolaGolpeada = false;
 }
-
-// --- what the searches read
-
-PoolBall* AI_CapaFantasma::candidato(int i) const {
-    const AIShotTaker* player = jugador();
-    if (!player || i < 0) return nullptr;
-    const std::vector<platform::Ref<PoolBall>>& list = player->searchCandidates();
-    if (i >= int(list.size())) return nullptr;
-    PoolBall* ball = list[std::size_t(i)].get();
-    // A ball pocketed since the list was made is off the table.
-    if (!ball || ball->pocketed || !ball->gameObject().activeInHierarchy()) return nullptr;
-    return ball;
-}
-
-int AI_CapaFantasma::numCandidatos() const {
-    const AIShotTaker* player = jugador();
-    return player ? int(player->searchCandidates().size()) : 0;
-}
-
-int AI_CapaFantasma::primerUsable() const {
-    int i = 0;
-    while (i < numCandidatos() && !candidato(i)) ++i;
-    return i;
-}
-
-Vec3 AI_CapaFantasma::posBlanca() const {
-    const AIShotTaker* player = jugador();
-    const WhiteBall* white = player ? player->searchCueBall() : nullptr;
-    return white ? white->transform().position() : Vec3(0);
-}
-
-Vec3 AI_CapaFantasma::posTronera(int k) const {
-    return k >= 0 && k < numTroneras() ? positionOf(allPockets[std::size_t(k)], Vec3(0)) : Vec3(0);
-}
-
-Vec3 AI_CapaFantasma::alongTheCloth(Vec3 direction) {
-    // Balls at rest stand a hair apart in height; a cast tilted by that would run into the
-    // cloth at once.
-    direction.y = 0;
-    return platform::normalizeOrZero(direction);
-}
-
-bool AI_CapaFantasma::railRay(Vec3 origin, Vec3 direction, RaycastHit& hit) {
-    ++frameWork_.railRays;
-    const Vec3 d = alongTheCloth(direction);
-    if (d == Vec3(0)) return false;
-    platform::PhysicsWorld& physics = engine().physics();
-    const std::uint32_t mask = TableLayers::bit(physics.nameToLayer("Default"));
-    return physics.raycast(platform::Ray{origin, d}, hit, 1e6f, mask);
-}
-
-bool AI_CapaFantasma::ballCast(Vec3 origin, Vec3 direction, float distance, RaycastHit& hit) {
-    ++frameWork_.ballCasts;
-    const Vec3 d = alongTheCloth(direction);
-    const WhiteBall* white = jugador() ? jugador()->searchCueBall() : nullptr;
-    if (d == Vec3(0) || !white || !(distance > 0)) return false;
-    return engine().physics().sphereCast(origin, radioBarrido(*white), d, hit, distance,
-                                         TableLayers::NoGhosts);
-}
-
-// --- shared helpers
 
 Vec3 AI_CapaFantasma::SphereOrCapsuleCastCenterOnCollision(Vec3 origin, Vec3 directionCast,
                                                            float hitInfoDistance) {
     return origin + platform::normalizeOrZero(directionCast) * hitInfoDistance;
-}
-
-int AI_CapaFantasma::tablaPotencia(float s) {
-    struct Row {
-        float from, to;
-        int power;
-    };
-    // Tested in order, so each overlap goes to the lower power.
-    static constexpr Row rows[] = {{1, 2.5f, 20}, {2, 3.5f, 30}, {3, 4.5f, 40}, {4, 5.5f, 50},
-                                   {5, 6.5f, 60}, {6, 7.5f, 70}, {7, 8.5f, 80}};
-    for (const Row& r : rows)
-        if (r.from <= s && s <= r.to) return r.power;
-    if (s > 8.5f) return 125;
-    return 100;
 }
 
 float AI_CapaFantasma::redondear(float v) {
@@ -357,14 +190,10 @@ float AI_CapaFantasma::redondear(float v) {
     return std::nearbyint(v);
 }
 
-float AI_CapaFantasma::radioBarrido(const WhiteBall& cueBall) {
-    return cueBall.getRadius() * kCastRadiusFactor;
-}
-
 // --- simulated search (level 1)
 
 void AI_CapaFantasma::pasoSimulado() {
-    if (disparar && !candidato(primerUsable())) {
+    if (disparar && !served_.candidate(served_.firstUsable())) {
         disparoCiego();
         return;
     }
@@ -377,31 +206,30 @@ void AI_CapaFantasma::pasoSimulado() {
 }
 
 void AI_CapaFantasma::empezarPrueba() {
-    while (indexBall < numCandidatos() && !candidato(indexBall)) ++indexBall;
-    PoolBall* target = candidato(indexBall);
+    while (indexBall < served_.candidateCount() && !served_.candidate(indexBall)) ++indexBall;
+    PoolBall* target = served_.candidate(indexBall);
     if (!target) {
         disparar = false;
         realizarDisparo = true;
         return;
     }
-    ++frameWork_.trialSteps;
+    probe_.countTrialStep();
     Limpiar();
     disparoTocado = true;
     choqueVisto_ = false;
-    const Vec3 white = posBlanca(), ball = target->transform().position();
+    const Vec3 white = served_.cuePosition(), ball = target->transform().position();
     // The ghost struck by the last trial may still be flying: it must wait where it is put.
-    quieto(ghostChoque.get());
-    objBlanca->transform().setPosition(white);
-    objChoque->transform().setPosition(ball);
-    posInicialChoque = objChoque->transform().position();
-    ghostBlanca->SimularDisparo((ball - white) * float(power));
+    probe_.stillObjectGhost();
+    probe_.placeGhosts(white, ball);
+    posInicialChoque = probe_.objectGhostAt(Vec3(0));
+    probe_.cueGhost()->SimularDisparo((ball - white) * float(power));
     timerWait = 0;
 }
 
 void AI_CapaFantasma::vigilarPrueba() {
-    ++frameWork_.trialSteps;
-    PoolGhostBall* white = ghostBlanca.get();
-    PoolGhostBall* object = ghostChoque.get();
+    probe_.countTrialStep();
+    PoolGhostBall* white = probe_.cueGhost();
+    PoolGhostBall* object = probe_.objectGhost();
     if (white && object && white->bolaGolpeada && object->bolaGolpeada) {
         white->setEnabled(false);
         if (!choqueVisto_) {
@@ -412,19 +240,16 @@ void AI_CapaFantasma::vigilarPrueba() {
             white->bolaGolpeada = false;
             object->bolaGolpeada = false;
             RaycastHit hit;
-            if (railRay(posTrasChoque_, dirChoque, hit)) {
+            if (probe_.railRay(posTrasChoque_, dirChoque, hit)) {
                 const std::string& name = hit.gameObject->name();
                 if (contains(name, "pocket")) {
                     disparar = false;
                     posBolaDefinitiva = indexBall;
                     realizarDisparo = true;
-                    for (int i = 0; i < numTroneras(); ++i)
-                        if (allPockets[std::size_t(i)] &&
-                            allPockets[std::size_t(i)]->name() == name)
-                            posArrayPocket = i;
+                    if (const int k = probe_.lastPocketNamed(name); k >= 0) posArrayPocket = k;
                 } else {
-                    for (int i = 0; i < numTroneras(); ++i) {
-                        const float e = platform::distance(posTronera(i), hit.point);
+                    for (int i = 0; i < probe_.pocketCount(); ++i) {
+                        const float e = platform::distance(probe_.pocketAt(i), hit.point);
                         if (distPocket == -1 || e < distPocket) {
                             distPocket = e;
                             posArrayPocket = i;
@@ -439,7 +264,7 @@ void AI_CapaFantasma::vigilarPrueba() {
     }
     ++indexBall;
     disparoTocado = false;
-    if (indexBall >= numCandidatos()) {
+    if (indexBall >= served_.candidateCount()) {
         disparar = false;
         realizarDisparo = true;
     }
@@ -448,17 +273,18 @@ void AI_CapaFantasma::vigilarPrueba() {
 void AI_CapaFantasma::terminarSimulada() {
     // With nothing recorded the first candidate is shot; a candidate gone since is passed over.
     int chosen = posBolaDefinitiva;
-    if (!candidato(chosen)) chosen = primerUsable();
-    PoolBall* ball = candidato(chosen);
+    if (!served_.candidate(chosen)) chosen = served_.firstUsable();
+    PoolBall* ball = served_.candidate(chosen);
     if (!ball) {
         disparoCiego();
         return;
     }
     const Vec3 at = ball->transform().position();
-    distWhiteToBall = platform::distance(posBlanca(), at);
-    distBallToPocket = numTroneras() > 0 ? platform::distance(at, posTronera(posArrayPocket)) : 0;
+    distWhiteToBall = platform::distance(served_.cuePosition(), at);
+    distBallToPocket =
+        probe_.pocketCount() > 0 ? platform::distance(at, probe_.pocketAt(posArrayPocket)) : 0;
     ponerPotencia();
-    AIShotTaker* player = jugador();
+    AIShotTaker* player = served_.taker();
     terminarBusqueda();
     player->DispararBola(chosen, power);
 }
@@ -468,8 +294,8 @@ void AI_CapaFantasma::terminarSimulada() {
 void AI_CapaFantasma::pasoCarambola() {
     if (caso == 0) {
         Vec3 p3(0), p1(0), size(0);
-        for (int i = 0; i < numCandidatos(); ++i) {
-            const PoolBall* ball = candidato(i);
+        for (int i = 0; i < served_.candidateCount(); ++i) {
+            const PoolBall* ball = served_.candidate(i);
             if (!ball) continue;
             const std::string& name = ball->gameObject().name();
             if (name == "Ball3") {
@@ -483,8 +309,7 @@ void AI_CapaFantasma::pasoCarambola() {
                 p1 = ball->transform().position();
             }
         }
-        if (objBlanca) objBlanca->transform().setPosition(p3);
-        if (objChoque) objChoque->transform().setPosition(p1);
+        probe_.placeGhosts(p3, p1);
         const Vec3 points[] = {{p3.x + size.x, p3.y, p3.z},
                                {p3.x - size.x, p3.y, p3.z},
                                {p3.x, p3.y, p3.z + size.z},
@@ -495,7 +320,7 @@ void AI_CapaFantasma::pasoCarambola() {
                 posFinalCarambola = p;
         caso = 1;
     } else if (caso == 1) {
-        AIShotTaker* player = jugador();
+        AIShotTaker* player = served_.taker();
         terminarBusqueda();
         player->DisparBolaApuntando(posFinalCarambola, float(power));
     }
@@ -504,8 +329,8 @@ void AI_CapaFantasma::pasoCarambola() {
 // --- geometric search (level 2)
 
 Vec3 AI_CapaFantasma::puntoFantasma(int k) const {
-    const Vec3 object = positionOf(objChoque, Vec3(0));
-    Vec3 u = object - posTronera(k);
+    const Vec3 object = probe_.objectGhostAt(Vec3(0));
+    Vec3 u = object - probe_.pocketAt(k);
     u.y = 0;
     return object + platform::normalizeOrZero(u) * kGhostBallOffset;
 }
@@ -513,17 +338,17 @@ Vec3 AI_CapaFantasma::puntoFantasma(int k) const {
 void AI_CapaFantasma::anotar(float score, Vec3 aim, int marker, float ballToPocket) {
     if (indexBallActual < 0 || indexBallActual >= int(bolasUtilesPosibles.size())) return;
     bolasUtilesPosibles[std::size_t(indexBallActual)].listaDisparos.push_back(
-        {false, score, aim, posTronera(marker), ballToPocket});
+        {false, score, aim, probe_.pocketAt(marker), ballToPocket});
 }
 
 void AI_CapaFantasma::MecanicasAI_2_Optimizado_2() {
-    const int n = numCandidatos();
+    const int n = served_.candidateCount();
     if (bolasUtilesPosibles.size() < std::size_t(n)) bolasUtilesPosibles.resize(std::size_t(n));
     // A candidate pocketed under way is dropped with the records it has.
-    if (caso >= 1 && caso <= 4 && !candidato(indexBallActual)) caso = 0;
+    if (caso >= 1 && caso <= 4 && !served_.candidate(indexBallActual)) caso = 0;
     switch (caso) {
         case -1:
-            if (disparar && !candidato(primerUsable())) {
+            if (disparar && !served_.candidate(served_.firstUsable())) {
                 disparoCiego();
             } else {
                 bolasUtilesPosibles.assign(std::size_t(n), BolasPosibles{});
@@ -533,7 +358,7 @@ void AI_CapaFantasma::MecanicasAI_2_Optimizado_2() {
             troneraValida = false;
             break;
         case 0:
-            while (indexBall < n && !candidato(indexBall)) ++indexBall;
+            while (indexBall < n && !served_.candidate(indexBall)) ++indexBall;
             if (indexBall >= n) {
                 caso = 6;
                 break;
@@ -547,11 +372,9 @@ void AI_CapaFantasma::MecanicasAI_2_Optimizado_2() {
             break;
         case 1:
             Limpiar();
-            if (objBlanca) objBlanca->transform().setPosition(posBlanca());
-            if (objChoque)
-                objChoque->transform().setPosition(
-                    candidato(indexBallActual)->transform().position());
-            posInicialChoque = positionOf(objChoque, Vec3(0));
+            probe_.placeGhosts(served_.cuePosition(),
+                               served_.candidate(indexBallActual)->transform().position());
+            posInicialChoque = probe_.objectGhostAt(Vec3(0));
             caso = tronerasElegidas ? 3 : 2;
             break;
         case 2:
@@ -573,7 +396,7 @@ void AI_CapaFantasma::MecanicasAI_2_Optimizado_2() {
             break;
         }
         case 9:
-            apuntarYEntregar(indexBallActual, posTronera(indexTroneraActual), golpeDefinitivo);
+            apuntarYEntregar(indexBallActual, probe_.pocketAt(indexTroneraActual), golpeDefinitivo);
             break;
         default:
             break;
@@ -581,37 +404,37 @@ void AI_CapaFantasma::MecanicasAI_2_Optimizado_2() {
 }
 
 void AI_CapaFantasma::apuntarYEntregar(int candidate, Vec3 pocketAt, Vec3 aim) {
-    const PoolBall* ball = candidato(candidate);
+    const PoolBall* ball = served_.candidate(candidate);
     if (!ball) {
         disparoCiego();
         return;
     }
-    distWhiteToBall = platform::distance(posBlanca(), ball->transform().position());
+    distWhiteToBall = platform::distance(served_.cuePosition(), ball->transform().position());
     distBallToPocket = platform::distance(ball->transform().position(), pocketAt);
     ponerPotencia();
-    AIShotTaker* player = jugador();
+    AIShotTaker* player = served_.taker();
     terminarBusqueda();
     player->DisparBolaApuntando(aim, float(power));
 }
 
 void AI_CapaFantasma::caso2TronerasAlAlcance() {
-    const Vec3 b = candidato(indexBallActual)->transform().position();
-    const Vec3 v = b - posBlanca();
-    const Vec3 up = transform().up();
+    const Vec3 b = served_.candidate(indexBallActual)->transform().position();
+    const Vec3 v = b - served_.cuePosition();
+    const Vec3 up = probe_.up();
     const Vec3 dA = platform::angleAxis(-kFanDegrees, up) * v;
     const Vec3 dB = platform::angleAxis(kFanDegrees, up) * v;
     RaycastHit hit;
-    const Vec3 hA = railRay(b, dA, hit) ? hit.point : Vec3(0);
-    const Vec3 hB = railRay(b, dB, hit) ? hit.point : Vec3(0);
+    const Vec3 hA = probe_.railRay(b, dA, hit) ? hit.point : Vec3(0);
+    const Vec3 hB = probe_.railRay(b, dB, hit) ? hit.point : Vec3(0);
     const float xA = redondear(hA.x), xB = redondear(hB.x);
     const float zA = redondear(hA.z), zB = redondear(hB.z);
     auto between = [](float v, float a, float b) {
         return std::min(a, b) <= v && v <= std::max(a, b);
     };
-    for (int k = 0; k < kPockets; ++k) {
+    for (int k = 0; k < TableProbe::kPockets; ++k) {
         focusTroneras[std::size_t(k)] = false;
-        if (k >= numTroneras()) continue;
-        const Vec3 marker = posTronera(k);
+        if (k >= probe_.pocketCount()) continue;
+        const Vec3 marker = probe_.pocketAt(k);
         const float xk = redondear(marker.x), zk = redondear(marker.z);
         // Both rail points on one side of the ball open the box towards that side.
         const bool xPasses = between(xk, xA, xB) || (hA.x > b.x && hB.x > b.x && marker.x > b.x) ||
@@ -626,12 +449,12 @@ void AI_CapaFantasma::caso2TronerasAlAlcance() {
 }
 
 void AI_CapaFantasma::caso3SiguienteTronera() {
-    if (indexTronera >= numTroneras()) {
+    if (indexTronera >= probe_.pocketCount()) {
         indexTronera = 0;
         caso = 0;
         return;
     }
-    for (int k = indexTronera; k < numTroneras(); ++k)
+    for (int k = indexTronera; k < probe_.pocketCount(); ++k)
         if (focusTroneras[std::size_t(k)]) {
             indexTronera = k + 1;
             indexTroneraActual = k;
@@ -639,7 +462,7 @@ void AI_CapaFantasma::caso3SiguienteTronera() {
             evaluarTronera(k);
             return;
         }
-    if (!minTronera && indexTroneraActual < numTroneras()) {
+    if (!minTronera && indexTroneraActual < probe_.pocketCount()) {
         // No pocket in reach of this ball, while an earlier one had some: the pocket evaluated
         // last, untested.
         golpeDefinitivo = puntoFantasma(indexTroneraActual);
@@ -651,10 +474,10 @@ void AI_CapaFantasma::caso3SiguienteTronera() {
 }
 
 void AI_CapaFantasma::evaluarTronera(int k) {
-    const PoolBall& target = *candidato(indexBallActual);
-    const Vec3 b = target.transform().position(), w = posBlanca();
-    const Vec3 marker = posTronera(k);
-    const Vec3 object = positionOf(objChoque, b), cue = positionOf(objBlanca, w);
+    const PoolBall& target = *served_.candidate(indexBallActual);
+    const Vec3 b = target.transform().position(), w = served_.cuePosition();
+    const Vec3 marker = probe_.pocketAt(k);
+    const Vec3 object = probe_.objectGhostAt(b), cue = probe_.cueGhostAt(w);
     const Vec3 g = puntoFantasma(k);
     golpeDefinitivo = g;
     const Vec3 d1 = platform::normalizeOrZero(g - cue);
@@ -665,27 +488,28 @@ void AI_CapaFantasma::evaluarTronera(int k) {
 
     float contact = 0;
     RaycastHit hit;
-    if (ballCast(cue, d1, l1, hit)) {
+    if (probe_.ballCast(served_.cueBall(), cue, d1, l1, hit)) {
         if (hit.gameObject->name() != target.gameObject().name()) {
             anotar(kBlocked, g, k, ballToPocket);
             return;
         }
         contact = hit.distance;
         RaycastHit second;
-        if (ballCast(object, d2, l2, second) && contains(second.gameObject->name(), "Ball")) {
+        if (probe_.ballCast(served_.cueBall(), object, d2, l2, second) &&
+            contains(second.gameObject->name(), "Ball")) {
             anotar(kBlocked, g, k, ballToPocket);
             return;
         }
     }
     const Vec3 e = b - SphereOrCapsuleCastCenterOnCollision(w, d1, contact);
     RaycastHit rail;
-    if (!railRay(b, e, rail)) return;
+    if (!probe_.railRay(b, e, rail)) return;
     if (!contains(rail.gameObject->name(), "pocket")) {
         anotar(platform::distance(marker, rail.point), g, k, ballToPocket);
         return;
     }
     RaycastHit sweep;
-    if (!ballCast(b, e, 1e6f, sweep)) {
+    if (!probe_.ballCast(served_.cueBall(), b, e, 1e6f, sweep)) {
         anotar(kSweepMeetsNothing, g, k, ballToPocket);
     } else if (contains(sweep.gameObject->name(), "pocket")) {
         caso = 9;
@@ -695,13 +519,13 @@ void AI_CapaFantasma::evaluarTronera(int k) {
 }
 
 bool AI_CapaFantasma::fantasmaAlcanzable(Vec3 g) const {
-    const Vec3 object = positionOf(objChoque, Vec3(0));
-    const Vec3 cue = positionOf(objBlanca, posBlanca());
-    return glm::dot(alongTheCloth(g - cue), alongTheCloth(g - object)) < 0;
+    const Vec3 object = probe_.objectGhostAt(Vec3(0));
+    const Vec3 cue = probe_.cueGhostAt(served_.cuePosition());
+    return glm::dot(TableProbe::alongTheCloth(g - cue), TableProbe::alongTheCloth(g - object)) < 0;
 }
 
 void AI_CapaFantasma::caso4SinTronera() {
-    const Vec3 b = candidato(indexBallActual)->transform().position();
+    const Vec3 b = served_.candidate(indexBallActual)->transform().position();
     // This record is played untested, so the nearest pocket whose ghost-ball point the cue ball
     // can reach: for a cut of 90 degrees or more the cue ball at best grazes the ball, misses,
     // is put back on its spot after the foul and the same shot comes back for ever. With no
@@ -709,8 +533,8 @@ void AI_CapaFantasma::caso4SinTronera() {
     // straight at a candidate.
     int nearest = -1;
     float best = 0;
-    for (int k = 0; k < numTroneras(); ++k) {
-        const float d = platform::distance(b, posTronera(k));
+    for (int k = 0; k < probe_.pocketCount(); ++k) {
+        const float d = platform::distance(b, probe_.pocketAt(k));
         if ((nearest < 0 || d < best) && fantasmaAlcanzable(puntoFantasma(k))) {
             nearest = k;
             best = d;

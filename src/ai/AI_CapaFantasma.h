@@ -14,24 +14,15 @@
 #include <vector>
 
 #include "ai/BolasPosibles.h"
+#include "ai/ServedPlayer.h"
+#include "ai/TableProbe.h"
 #include "platform/platform.h"
-
-class AIShotTaker;
-class PoolBall;
-class PoolGhostBall;
-class WhiteBall;
 
 class AI_CapaFantasma : public platform::Component {
 public:
-    static constexpr int kPockets = 6;
-
     // Template names of the ghost cue ball and the ghost object ball; set by the scene.
     std::string bolaBlanca;
     std::string bolaChoque;
-    platform::Ref<platform::GameObject> objBlanca;
-    platform::Ref<platform::GameObject> objChoque;
-    platform::Ref<PoolGhostBall> ghostBlanca;
-    platform::Ref<PoolGhostBall> ghostChoque;
     // Parent of the six pocket markers; set by the scene.
     platform::Ref<platform::GameObject> pocketsGroup;
     // Simulated search: unit direction the ghost object ball took after the contact.
@@ -45,11 +36,7 @@ public:
     // Seconds of scaled time between two looks for the computer player.
     float aiWaitTime = 1.0f;
     // Geometric search: the pockets in reach of the current candidate.
-    std::array<bool, kPockets> focusTroneras{};
-    // The ghost balls exist; no step runs before.
-    bool done = false;
-    // The pocket markers, the children of pocketsGroup in order.
-    std::vector<platform::Ref<platform::GameObject>> allPockets;
+    std::array<bool, TableProbe::kPockets> focusTroneras{};
     // Power of the coming shot as a percentage for the cue; kept from shot to shot. Also the
     // impulse factor of a simulated trial.
     int power = 125;
@@ -101,22 +88,12 @@ public:
     static constexpr float kGhostBallOffset = 0.25f;
     // Half the fan of directions in which a ball can be cut, in degrees.
     static constexpr float kFanDegrees = 40;
-    // The power of the blind shot, and of every shot before the first chosen one.
-    static constexpr int kBlindPower = 125;
     // Scores of the geometric search for shots it could not test (lower is better).
     static constexpr float kBlocked = 1e11f, kNoPocketYet = 1e12f, kNoPocketNow = 1e15f;
     static constexpr float kFallbackBallToPocket = 1e13f;
     // Scores of a centre line that ends in a pocket: the ball-sized sweep met something else
     // first, or met nothing at all.
     static constexpr float kSweepTouches = 0, kSweepMeetsNothing = 0.01f;
-
-    // What the searches did in the last frame: the checks hold every frame within one trial
-    // step, two rail rays and three ball casts.
-    struct FrameWork {
-        int trialSteps = 0;
-        int railRays = 0;
-        int ballCasts = 0;
-    };
 
     // Makes the two ghost balls (once); the searches run from then on.
     void Iniciar();
@@ -133,19 +110,16 @@ public:
     static platform::Vec3 SphereOrCapsuleCastCenterOnCollision(platform::Vec3 origin,
                                                                platform::Vec3 directionCast,
                                                                float hitInfoDistance);
-    // The power for a shot whose cue ball and object ball travel `s` units in all.
-    static int tablaPotencia(float s);
     // To the nearest whole number, a half going to the even neighbour.
     static float redondear(float v);
-    // Radius of every ball cast: a hair under the cue ball's own. A factor of 12.5 would fit a
-    // collider drawn at another scale; here the collider is the ball itself. A sweep of the full
-    // radius level with the cloth grazes it at once (Bullet reports the cloth at distance 0
-    // unless the ball has sunk into it), so it is a hundredth smaller.
-    static float radioBarrido(const WhiteBall& cueBall);
-    static constexpr float kCastRadiusFactor = 0.99f;
+    // The computer player's own candidate casts are the size of the search's.
+    static constexpr float kCastRadiusFactor = TableProbe::kCastRadiusFactor;
 
     bool searching() const { return aiActivo_1 || aiActivo_2 || ai3Bandas; }
-    const FrameWork& lastFrameWork() const { return frameWork_; }
+    // The ghost pair exists; no step runs before.
+    bool done() const { return probe_.ghostsMade(); }
+    // What the searches ask of the table, for those who look at it.
+    const TableProbe& probe() const { return probe_; }
 
 protected:
     void start() override;
@@ -155,22 +129,8 @@ protected:
 
 private:
     platform::Sequence LocalizarAI();
-    // The computer player served, or null once it is gone.
-    AIShotTaker* jugador() const;
     // Takes the computer player whose turn it is, else the first one in the scene.
     bool localizarAhora();
-    // Whether the served player has stopped wanting the shot (gone, turn over, match over).
-    bool turnoTerminado() const;
-
-    // A candidate the search can use: present, active and not pocketed.
-    PoolBall* candidato(int i) const;
-    int numCandidatos() const;
-    // Index of the first candidate the search can use; the list's size when there is none.
-    int primerUsable() const;
-    platform::Vec3 posBlanca() const;
-    platform::Vec3 posTronera(int k) const;
-    int numTroneras() const { return int(allPockets.size()); }
-
     // The blind shot, for a search with nothing to play.
     void disparoCiego();
     // power from the power table; the time scale goes back to 1.
@@ -179,8 +139,6 @@ private:
     // parked off the table.
     void terminarBusqueda();
     void restaurarEscala();
-    void aparcarFantasmas();
-    static void quieto(PoolGhostBall* ghost);
 
     void pasoSimulado();
     void empezarPrueba();
@@ -204,13 +162,8 @@ private:
     // there before it meets the ghost object ball: the cut is under 90 degrees.
     bool fantasmaAlcanzable(platform::Vec3 g) const;
 
-    // Casts run level with the cloth.
-    static platform::Vec3 alongTheCloth(platform::Vec3 direction);
-    bool railRay(platform::Vec3 origin, platform::Vec3 direction, platform::RaycastHit& hit);
-    bool ballCast(platform::Vec3 origin, platform::Vec3 direction, float distance,
-                  platform::RaycastHit& hit);
-
-    FrameWork frameWork_;
+    TableProbe probe_{*this};
+    ServedPlayer served_{AI_player};
     // The search set the time scale and has not given it back.
     bool escalaPropia_ = false;
     // Simulated search: where the struck ghost was at the first physics step after both

@@ -125,7 +125,7 @@ TEST_P(PocketsInReachTest, FollowTheFanOfRailPoints) {
     ASSERT_EQ(search()->caso, 2);
     engine.frame(kFrame);
     EXPECT_EQ(search()->focusTroneras, c.inReach);
-    EXPECT_EQ(search()->lastFrameWork().railRays, 2);
+    EXPECT_EQ(search()->probe().lastFrameWork().railRays, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
@@ -221,7 +221,7 @@ TEST_F(GeometricSearchTest, NoRecordAtAllTakesTheBlindShot) {
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, -1);
-    EXPECT_EQ(shot.power, float(AI_CapaFantasma::kBlindPower));
+    EXPECT_EQ(shot.power, float(PowerTable::kBlindPower));
     EXPECT_EQ(shot.timeScale, 1.0f);
 }
 

@@ -54,7 +54,7 @@ TEST_P(BlindShotTest, NothingToSearchTakesTheBlindShot) {
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, -1);
-    EXPECT_EQ(shot.power, float(AI_CapaFantasma::kBlindPower));
+    EXPECT_EQ(shot.power, float(PowerTable::kBlindPower));
     EXPECT_EQ(shot.timeScale, 1.0f);
     expectIdleAtNormalSpeed();
 }
@@ -194,8 +194,8 @@ TEST_F(SearchLifecycleTest, TrialsAreSilentAndTheGhostsAreParkedAfterwards) {
     EXPECT_GT(trialSteps, 2);
     EXPECT_EQ(counter.hits, 0);
     run(1);
-    for (const platform::Ref<platform::GameObject>& ghost :
-         {search()->objBlanca, search()->objChoque}) {
+    for (const PoolGhostBall* ghost :
+         {search()->probe().cueGhost(), search()->probe().objectGhost()}) {
         EXPECT_GT(ghost->transform().position().y, 5.0f);
         EXPECT_EQ(ghost->getComponent<platform::Rigidbody>()->velocity(), Vec3(0));
     }
@@ -210,7 +210,7 @@ TEST_F(SearchLifecycleTest, OnlyThePartnerGhostCountsAsTheTouch) {
     platform::GameObject* stranger =
         engine.instantiate(GhostBallTemplates::kObjectGhost, onCloth(-8, 0), platform::Quat());
     ASSERT_NE(stranger, nullptr);
-    PoolGhostBall& white = *search()->ghostBlanca;
+    PoolGhostBall& white = *search()->probe().cueGhost();
     auto shoot = [&](Vec3 from) {
         white.bolaGolpeada = false;
         white.transform().setPosition(from);
@@ -220,7 +220,7 @@ TEST_F(SearchLifecycleTest, OnlyThePartnerGhostCountsAsTheTouch) {
     shoot(onCloth(-9, 0));
     EXPECT_TRUE(white.SabeDir);
     EXPECT_FALSE(white.bolaGolpeada);
-    search()->objChoque->transform().setPosition(onCloth(-8, 1));
+    search()->probe().objectGhost()->transform().setPosition(onCloth(-8, 1));
     shoot(onCloth(-9, 1));
     EXPECT_TRUE(white.bolaGolpeada);
 }

@@ -135,12 +135,12 @@ TEST_F(SimulatedSearchTest, AStruckGhostThatNeverMovesIsNotWaitedForEndlessly) {
     openSearch();
     layOut(onCloth(-10, 0), {{"Ball3", onCloth(-8, 0)}});
     candidates({"Ball3"});
-    search()->ghostChoque->m_rigidbody->setKinematic(true);
+    search()->probe().objectGhost()->m_rigidbody->setKinematic(true);
     search()->Disparar(1);
     bool touched = false;
     for (int i = 0; i < 40 && player()->shots.empty(); ++i) {
         engine.frame(kFrame);
-        touched = touched || search()->ghostChoque->bolaGolpeada;
+        touched = touched || search()->probe().objectGhost()->bolaGolpeada;
     }
     EXPECT_TRUE(touched);
     ASSERT_EQ(player()->shots.size(), 1u);
