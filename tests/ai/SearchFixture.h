@@ -11,7 +11,9 @@
 
 #include "ShotRecorder.h"
 #include "ai/AI_CapaFantasma.h"
+#include "ai/GeometricSearch.h"
 #include "ai/PowerTable.h"
+#include "ai/SimulatedSearch.h"
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
 #include "scenes/AiSearchBuilder.h"
@@ -56,6 +58,17 @@ protected:
     }
 
     AI_CapaFantasma* search() const { return engine.findObjectOfType<AI_CapaFantasma>(); }
+    // The search of the computer's level 1 or 2, started for the player whose turn it is.
+    void startLevel(int level) {
+        search()->startSearch(level == 1 ? SearchRoutine::Simulated : SearchRoutine::Geometric);
+    }
+    // The search started last, as the kind it is.
+    const SimulatedSearch& simulated() const {
+        return dynamic_cast<const SimulatedSearch&>(*search()->lastSearch());
+    }
+    const GeometricSearch& geometric() const {
+        return dynamic_cast<const GeometricSearch&>(*search()->lastSearch());
+    }
     ShotRecorder* player(int seat = 0) const {
         for (ShotRecorder* p : engine.findObjectsOfType<ShotRecorder>())
             if (p->playerIndex == seat) return p;

@@ -48,7 +48,7 @@ TEST_P(BlindShotTest, NothingToSearchTakesTheBlindShot) {
             player()->bolasUtiles.emplace_back(ball("Ball3"));
         }
     }
-    search()->Disparar(c.level);
+    startLevel(c.level);
     EXPECT_EQ(timeScale(), AI_CapaFantasma::kSearchTimeScale);
     engine.frame(kFrame);
     const ShotRecorder::Shot& shot = onlyShot();
@@ -74,13 +74,13 @@ TEST_F(SearchLifecycleTest, APocketedCandidateIsPassedOver) {
         layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-10, -2)}, {"Ball5", onCloth(-5, 1.5f)}});
         ball("Ball3")->pocketed = true;
         candidates({"Ball3", "Ball5"});
-        search()->Disparar(level);
+        startLevel(level);
         ASSERT_TRUE(runSearch());
         const ShotRecorder::Shot& shot = onlyShot();
         if (level == 1) {
             EXPECT_EQ(shot.index, 1);
         } else {
-            EXPECT_TRUE(search()->bolasUtilesPosibles[0].listaDisparos.empty());
+            EXPECT_TRUE(geometric().bolasUtilesPosibles()[0].listaDisparos.empty());
             EXPECT_TRUE(shot.atPoint);
         }
     }
@@ -91,8 +91,8 @@ TEST_F(SearchLifecycleTest, WithoutAComputerPlayerNoStepEverRuns) {
     openSearch();
     EXPECT_FALSE(search()->enabled());
     wholeRackCandidates();
-    search()->Disparar(2);
-    search()->Disparar3Bandas();
+    startLevel(2);
+    search()->startSearch(SearchRoutine::Carom);
     run(1);
     EXPECT_TRUE(player()->shots.empty());
     expectIdleAtNormalSpeed();
@@ -118,7 +118,7 @@ TEST_P(InterruptedSearchTest, LeavesNoShotAndTheNormalSpeed) {
         SCOPED_TRACE(level);
         openSearch();
         wholeRackCandidates();
-        search()->Disparar(level);
+        startLevel(level);
         engine.frame(kFrame);
         engine.frame(kFrame);
         ASSERT_EQ(timeScale(), AI_CapaFantasma::kSearchTimeScale);
@@ -151,7 +151,7 @@ TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {
     ASSERT_TRUE(search()->correcto);
     BaseGameManager::playersTurn(1);
     player(1)->bolasUtiles = {ball("Ball3")};
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     EXPECT_TRUE(player(0)->shots.empty());
     EXPECT_EQ(player(1)->shots.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {
 TEST_F(SearchLifecycleTest, AShotAskedForBeforeTheFirstLookStillArrives) {
     openSearch();
     ASSERT_FALSE(search()->correcto);
-    search()->Disparar(1);
+    startLevel(1);
     engine.frame(kFrame);
     EXPECT_EQ(onlyShot().index, -1);
 }
@@ -189,7 +189,7 @@ TEST_F(SearchLifecycleTest, TrialsAreSilentAndTheGhostsAreParkedAfterwards) {
     openSearch();
     wholeRackCandidates();
     HitCounter counter;
-    search()->Disparar(1);
+    startLevel(1);
     ASSERT_TRUE(runSearch());
     EXPECT_GT(trialSteps, 2);
     EXPECT_EQ(counter.hits, 0);
