@@ -74,11 +74,8 @@ std::optional<ChosenShot> GeometricSearch::step() {
             break;
         case State::Choose:
             return chooseRecord();
-        case State::PlayChosen: {
-            const disparoValido& shot =
-                records_[std::size_t(chosenBall_)].listaDisparos[std::size_t(chosenRecord_)];
-            return play(chosenBall_, shot.posTronera, shot.direccion);
-        }
+        case State::PlayChosen:
+            return playChosen();
         case State::PlayClean:
             return play(current_, probe_.pocketAt(lastPocket_), ghostPoint_);
     }
@@ -260,6 +257,12 @@ std::optional<ChosenShot> GeometricSearch::chooseRecord() {
     if (!any) return ChosenShot::blind();
     state_ = State::PlayChosen;
     return std::nullopt;
+}
+
+std::optional<ChosenShot> GeometricSearch::playChosen() const {
+    const disparoValido& shot =
+        records_[std::size_t(chosenBall_)].listaDisparos[std::size_t(chosenRecord_)];
+    return play(chosenBall_, shot.posTronera, shot.direccion);
 }
 
 std::optional<ChosenShot> GeometricSearch::play(int candidate, Vec3 pocketAt, Vec3 aim) const {

@@ -73,6 +73,7 @@ private:
     void scoreCentreLine(platform::Vec3 b, platform::Vec3 e, int k, float ballToPocket);
     void noPocketInReach();
     std::optional<ChosenShot> chooseRecord();
+    std::optional<ChosenShot> playChosen() const;
     // A shot towards `aim` at the power for the candidate and the pocket at `pocketAt`.
     std::optional<ChosenShot> play(int candidate, platform::Vec3 pocketAt,
                                    platform::Vec3 aim) const;

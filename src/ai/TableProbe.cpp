@@ -76,26 +76,24 @@ void TableProbe::makeGhosts(const std::string& cueTemplate, const std::string& o
     cueGhost_ = blanca->getComponent<PoolGhostBall>();
     objectGhost_ = choque->getComponent<PoolGhostBall>();
     // The same ghosts as the preview's, on the search's own layer.
-    const struct {
-        GameObject* ghost;
-        float mass, drag;
-    } bodies[] = {{blanca, CapaFantasma::kCueGhostMass, CapaFantasma::kCueGhostDrag},
-                  {choque, CapaFantasma::kObjectGhostMass, CapaFantasma::kObjectGhostDrag}};
-    for (const auto& b : bodies) {
-        b.ghost->setLayer(TableLayers::GhostWhite);
-        for (platform::MeshRenderer* r : b.ghost->getComponents<platform::MeshRenderer>())
-            r->setEnabled(false);
-        platform::Rigidbody& body = *b.ghost->getComponent<platform::Rigidbody>();
-        body.setMass(b.mass);
-        body.setDrag(b.drag);
-        body.setAngularVelocity(Vec3(0));
-    }
+    readyBody(*blanca, CapaFantasma::kCueGhostMass, CapaFantasma::kCueGhostDrag);
+    readyBody(*choque, CapaFantasma::kObjectGhostMass, CapaFantasma::kObjectGhostDrag);
     objectGhost_->Speed = 0;
     choque->setName("ChoqueBALL");
     blanca->setName("ChoqueWhite");
     if (auto* own = dynamic_cast<SearchGhostBall*>(cueGhost_.get())) own->pareja = choque;
     if (auto* own = dynamic_cast<SearchGhostBall*>(objectGhost_.get())) own->pareja = blanca;
     ghostsMade_ = true;
+}
+
+void TableProbe::readyBody(GameObject& ghost, float mass, float drag) {
+    ghost.setLayer(TableLayers::GhostWhite);
+    for (platform::MeshRenderer* r : ghost.getComponents<platform::MeshRenderer>())
+        r->setEnabled(false);
+    platform::Rigidbody& body = *ghost.getComponent<platform::Rigidbody>();
+    body.setMass(mass);
+    body.setDrag(drag);
+    body.setAngularVelocity(Vec3(0));
 }
 
 Vec3 TableProbe::cueGhostAt(Vec3 absent) const {

@@ -70,6 +70,8 @@ public:
     const FrameWork& lastFrameWork() const { return frameWork_; }
 
 private:
+    // A ghost unseen, on the search's layer, with the mass and drag of the preview's.
+    static void readyBody(platform::GameObject& ghost, float mass, float drag);
     static void still(PoolGhostBall* ghost);
 
     platform::Component& owner_;
