@@ -11,6 +11,7 @@
 
 #include "../tests/ai/ShotRecorder.h"
 #include "ai/AI_CapaFantasma.h"
+#include "ai/GeometricSearch.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "scenes/AiSearchBuilder.h"
@@ -55,7 +56,7 @@ void searchFrames(benchmark::State& state, int level, int scene, TableDef (*def)
     long frames = 0;
     for (auto _ : state) {
         t.player->shots.clear();
-        t.search->Disparar(level);
+        t.search->startSearch(level == 1 ? SearchRoutine::Simulated : SearchRoutine::Geometric);
         while (t.player->shots.empty()) {
             const Clock::time_point t0 = Clock::now();
             t.engine.frame(kFrame);
@@ -107,16 +108,16 @@ BENCHMARK(BM_FrameAtSearchSpeed);
 // The geometric search's own steps, called one after another without the frames around them.
 void BM_GeometricStepsSnooker(benchmark::State& state) {
     SearchTable t(SceneIndex::Snooker, &TableDef::snooker);
+    t.search->AI_player = t.player;
+    const ServedPlayer player(t.search->AI_player);
     double longest = 0;
     long steps = 0;
     for (auto _ : state) {
-        t.player->shots.clear();
-        t.search->Disparar(2);
-        while (t.player->shots.empty()) {
+        GeometricSearch search(t.search->probe(), player);
+        for (bool chosen = false; !chosen; ++steps) {
             const Clock::time_point t0 = Clock::now();
-            t.search->MecanicasAI_2_Optimizado_2();
+            chosen = search.step().has_value();
             longest = std::max(longest, microsecondsSince(t0));
-            ++steps;
         }
     }
     state.counters["longest_step_us"] = longest;

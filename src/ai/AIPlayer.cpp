@@ -79,7 +79,7 @@ platform::Sequence AIPlayer::LocalizarAI() {
             capaFantasmaAI = search;
             capaFantasmaDone = true;
             // Two computers share the table's search: its ghosts are made once.
-            if (!search->done) search->Iniciar();
+            if (!search->done()) search->Iniciar();
         }
     }
 }
@@ -91,7 +91,7 @@ void AIPlayer::update() {
 
 bool AIPlayer::searchReady() const {
     const AI_CapaFantasma* search = capaFantasmaAI.get();
-    return capaFantasmaDone && search && search->isActiveAndEnabled() && search->done &&
+    return capaFantasmaDone && search && search->isActiveAndEnabled() && search->done() &&
            search->correcto;
 }
 
@@ -119,7 +119,7 @@ platform::Sequence AIPlayer::fireBallIE() {
         startSequence(findTarget(), "findTarget");
         co_return;
     }
-    startSequence(carom ? AIlevel_3Bandas() : AIlevel_1(), carom ? "AIlevel_3Bandas" : "AIlevel_1");
+    startSequence(askSearch(carom), "askSearch");
 }
 
 // ---------------------------------------------------------------- level 0
@@ -280,10 +280,11 @@ void AIPlayer::buildCandidates() {
     if (bolasUtiles.empty() && fallback) bolasUtiles.emplace_back(fallback);
 }
 
-platform::Sequence AIPlayer::AIlevel_1() {
+platform::Sequence AIPlayer::askSearch(bool carom) {
     co_await platform::WaitSeconds{aiWaitTime};
     if (m_gameOver) co_return;
-    buildCandidates();
+    // The carom routine reads the balls as they were listed at the start.
+    if (!carom) buildCandidates();
     AI_CapaFantasma* search = capaFantasmaAI.get();
     if (!search) {
         DispararBola(-1, 125);
@@ -291,20 +292,9 @@ platform::Sequence AIPlayer::AIlevel_1() {
     }
     // One search for the whole list, for the player whose turn it is: two computers share it.
     search->AI_player = this;
-    search->Disparar(AIlevel);
-    startSequence(watchSearch(turns_), "watchSearch");
-}
-
-platform::Sequence AIPlayer::AIlevel_3Bandas() {
-    co_await platform::WaitSeconds{aiWaitTime};
-    if (m_gameOver) co_return;
-    AI_CapaFantasma* search = capaFantasmaAI.get();
-    if (!search) {
-        DispararBola(-1, 125);
-        co_return;
-    }
-    search->AI_player = this;
-    search->Disparar3Bandas();
+    search->startSearch(carom          ? SearchRoutine::Carom
+                        : AIlevel == 1 ? SearchRoutine::Simulated
+                                       : SearchRoutine::Geometric);
     startSequence(watchSearch(turns_), "watchSearch");
 }
 

@@ -101,8 +101,9 @@ protected:
 private:
     platform::Sequence LocalizarAI();
     platform::Sequence fireBallIE();
-    platform::Sequence AIlevel_3Bandas();
-    platform::Sequence AIlevel_1();
+    // Asks the table's search for this turn's shot: the carom routine on the carom table, else
+    // the search of this player's level.
+    platform::Sequence askSearch(bool carom);
     platform::Sequence findTarget();
     platform::Sequence DispararBolaAI();
     // Waits for the shot search to be ready to serve this player; false when it never was.

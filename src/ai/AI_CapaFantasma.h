@@ -1,151 +1,54 @@
 #pragma once
-// The computer's shot search, one per table. It chooses the computer player's shot at levels 1
-// and 2 and on the carom table, one step per frame, and hands it back through the player's
-// DispararBola or DisparBolaApuntando:
-//  - the simulated search (level 1) strikes each candidate with a pair of invisible ghost balls
-//    and projects the struck ghost's direction to the rails;
-//  - the geometric search (level 2) casts from each candidate towards the pockets in its reach
-//    and scores each shot, without simulating;
-//  - the carom routine aims beside one ball, on the side nearest the other.
-// The two searches run with the game's time scale at 4 and set it back to 1 as they hand over.
+// The computer's shot search on one table: the component the computer players find and ask for
+// their shots. It finds the player it serves, runs the search a turn asks for one step per frame
+// and hands its shot back through the player's DispararBola or DisparBolaApuntando. The
+// searches (SimulatedSearch, GeometricSearch, CaromSearch) share its probe of the table and the
+// power kept from shot to shot; the first two run with the game's time scale at 4 and set it
+// back to 1 as they hand over.
 
-#include <array>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "ai/BolasPosibles.h"
+#include "ai/PowerTable.h"
+#include "ai/SearchRoutine.h"
+#include "ai/ServedPlayer.h"
+#include "ai/ShotSearch.h"
+#include "ai/TableProbe.h"
 #include "platform/platform.h"
-
-class AIShotTaker;
-class PoolBall;
-class PoolGhostBall;
-class WhiteBall;
 
 class AI_CapaFantasma : public platform::Component {
 public:
-    static constexpr int kPockets = 6;
+    // The game's time scale while a search runs fast.
+    static constexpr float kSearchTimeScale = 4;
+    // The computer player's own candidate casts are the size of the search's.
+    static constexpr float kCastRadiusFactor = TableProbe::kCastRadiusFactor;
 
     // Template names of the ghost cue ball and the ghost object ball; set by the scene.
     std::string bolaBlanca;
     std::string bolaChoque;
-    platform::Ref<platform::GameObject> objBlanca;
-    platform::Ref<platform::GameObject> objChoque;
-    platform::Ref<PoolGhostBall> ghostBlanca;
-    platform::Ref<PoolGhostBall> ghostChoque;
     // Parent of the six pocket markers; set by the scene.
     platform::Ref<platform::GameObject> pocketsGroup;
-    // Simulated search: unit direction the ghost object ball took after the contact.
-    platform::Vec3 dirChoque{0};
-    // The computer player has been found.
-    bool correcto = false;
     // The computer player served: a component that is an AIShotTaker.
     platform::Ref<platform::Component> AI_player;
-    // The carom routine is running.
-    bool ai3Bandas = false;
-    // Seconds of scaled time between two looks for the computer player.
-    float aiWaitTime = 1.0f;
-    // Geometric search: the pockets in reach of the current candidate.
-    std::array<bool, kPockets> focusTroneras{};
-    // The ghost balls exist; no step runs before.
-    bool done = false;
-    // The pocket markers, the children of pocketsGroup in order.
-    std::vector<platform::Ref<platform::GameObject>> allPockets;
+    // The computer player has been found.
+    bool correcto = false;
     // Power of the coming shot as a percentage for the cue; kept from shot to shot. Also the
     // impulse factor of a simulated trial.
-    int power = 125;
-    // Simulated search: best distance so far between a marker and a projected rail point.
-    float distPocket = -1;
-    float distBallToPocket = -1;
-    // Simulated search: the chosen marker and candidate.
-    int posArrayPocket = 0;
-    int posBolaDefinitiva = 0;
-    // Simulated search: the choice is made; the next step fires.
-    bool realizarDisparo = false;
-    float distWhiteToBall = -1;
-    // Seconds of scaled time since it was last cleared.
-    float timerWait = 0;
-    bool aiActivo_1 = false;
-    bool aiActivo_2 = false;
-    // Where the ghost object ball was placed for the current trial or candidate.
-    platform::Vec3 posInicialChoque{0};
-    // The search is still working through its candidates.
-    bool disparar = false;
-    // Simulated search: a trial shot is under way.
-    bool disparoTocado = false;
-    // Next candidate to try.
-    int indexBall = 0;
-    // Step of the geometric search and of the carom routine.
-    int caso = -1;
-    int indexBallActual = 0;
-    int indexTronera = 0;
-    int indexTroneraActual = 0;
-    int bolaFinal = 0;
-    int focusFinal = 0;
-    // Carom routine: the aim point.
-    platform::Vec3 posFinalCarambola{0};
-    // Geometric search: the ghost-ball point of the current pocket.
-    platform::Vec3 golpeDefinitivo{0};
-    // Geometric search: the shot records of each candidate.
-    std::vector<BolasPosibles> bolasUtilesPosibles;
-    bool tronerasElegidas = false;
-    bool troneraValida = false;
-    bool minTronera = false;
-
-    // The game's time scale while a search runs.
-    static constexpr float kSearchTimeScale = 4;
-    // A trial without both contacts after this many seconds of scaled time is given up.
-    static constexpr float kTrialSeconds = 1.0f;
-    // How far the struck ghost must have moved before its direction counts.
-    static constexpr float kMinMove = 0.01f;
-    // From the object ball's centre to the ghost-ball point: one ball diameter.
-    static constexpr float kGhostBallOffset = 0.25f;
-    // Half the fan of directions in which a ball can be cut, in degrees.
-    static constexpr float kFanDegrees = 40;
-    // The power of the blind shot, and of every shot before the first chosen one.
-    static constexpr int kBlindPower = 125;
-    // Scores of the geometric search for shots it could not test (lower is better).
-    static constexpr float kBlocked = 1e11f, kNoPocketYet = 1e12f, kNoPocketNow = 1e15f;
-    static constexpr float kFallbackBallToPocket = 1e13f;
-    // Scores of a centre line that ends in a pocket: the ball-sized sweep met something else
-    // first, or met nothing at all.
-    static constexpr float kSweepTouches = 0, kSweepMeetsNothing = 0.01f;
-
-    // What the searches did in the last frame: the checks hold every frame within one trial
-    // step, two rail rays and three ball casts.
-    struct FrameWork {
-        int trialSteps = 0;
-        int railRays = 0;
-        int ballCasts = 0;
-    };
+    int power = PowerTable::kBlindPower;
 
     // Makes the two ghost balls (once); the searches run from then on.
     void Iniciar();
-    // Starts the simulated search when `nivel` is 1, otherwise the geometric search.
-    void Disparar(int nivel);
-    // Starts the carom routine.
-    void Disparar3Bandas();
-    // Readies the ghost balls for the next trial.
-    void Limpiar();
-    // One step of the geometric search.
-    void MecanicasAI_2_Optimizado_2();
+    // The ghost pair exists; no step runs before.
+    bool done() const { return probe_.ghostsMade(); }
+    // Starts `routine` for the player whose turn it is, dropping any search under way.
+    void startSearch(SearchRoutine routine);
 
-    // Centre of a cast sphere at the moment of its hit.
-    static platform::Vec3 SphereOrCapsuleCastCenterOnCollision(platform::Vec3 origin,
-                                                               platform::Vec3 directionCast,
-                                                               float hitInfoDistance);
-    // The power for a shot whose cue ball and object ball travel `s` units in all.
-    static int tablaPotencia(float s);
-    // To the nearest whole number, a half going to the even neighbour.
-    static float redondear(float v);
-    // Radius of every ball cast: a hair under the cue ball's own. A factor of 12.5 would fit a
-    // collider drawn at another scale; here the collider is the ball itself. A sweep of the full
-    // radius level with the cloth grazes it at once (Bullet reports the cloth at distance 0
-    // unless the ball has sunk into it), so it is a hundredth smaller.
-    static float radioBarrido(const WhiteBall& cueBall);
-    static constexpr float kCastRadiusFactor = 0.99f;
-
-    bool searching() const { return aiActivo_1 || aiActivo_2 || ai3Bandas; }
-    const FrameWork& lastFrameWork() const { return frameWork_; }
+    bool searching() const { return searching_; }
+    // The search started last, kept after it hands over for those who look at what it found.
+    const ShotSearch* lastSearch() const { return search_.get(); }
+    // What the searches ask of the table, for those who look at it or run a search of their own.
+    const TableProbe& probe() const { return probe_; }
+    TableProbe& probe() { return probe_; }
 
 protected:
     void start() override;
@@ -154,68 +57,25 @@ protected:
     void onDisable() override;
 
 private:
+    // Seconds of scaled time between two looks for the computer player.
+    static constexpr float kLookSeconds = 1.0f;
+
     platform::Sequence LocalizarAI();
-    // The computer player served, or null once it is gone.
-    AIShotTaker* jugador() const;
     // Takes the computer player whose turn it is, else the first one in the scene.
     bool localizarAhora();
-    // Whether the served player has stopped wanting the shot (gone, turn over, match over).
-    bool turnoTerminado() const;
-
-    // A candidate the search can use: present, active and not pocketed.
-    PoolBall* candidato(int i) const;
-    int numCandidatos() const;
-    // Index of the first candidate the search can use; the list's size when there is none.
-    int primerUsable() const;
-    platform::Vec3 posBlanca() const;
-    platform::Vec3 posTronera(int k) const;
-    int numTroneras() const { return int(allPockets.size()); }
-
-    // The blind shot, for a search with nothing to play.
-    void disparoCiego();
-    // power from the power table; the time scale goes back to 1.
-    void ponerPotencia();
-    // Ends any search: the time scale back to 1 if the search set it, the ghosts stilled and
-    // parked off the table.
-    void terminarBusqueda();
+    std::unique_ptr<ShotSearch> make(SearchRoutine routine);
+    void speedUp();
+    // The time scale back to 1 if the search set it.
     void restaurarEscala();
-    void aparcarFantasmas();
-    static void quieto(PoolGhostBall* ghost);
+    // Ends any search: the time scale back, the ghosts stilled and parked off the table.
+    void terminarBusqueda();
+    // Ends the search and hands `shot` to the player served.
+    void handOver(const ChosenShot& shot);
 
-    void pasoSimulado();
-    void empezarPrueba();
-    void vigilarPrueba();
-    void terminarSimulada();
-    void pasoCarambola();
-
-    void caso2TronerasAlAlcance();
-    void caso3SiguienteTronera();
-    void evaluarTronera(int k);
-    void caso4SinTronera();
-    void caso6Elegir();
-    // Hands over a shot towards `aim` at the power for the candidate and the pocket at
-    // `pocketAt`.
-    void apuntarYEntregar(int candidate, platform::Vec3 pocketAt, platform::Vec3 aim);
-    void anotar(float score, platform::Vec3 aim, int marker, float ballToPocket);
-    // The ghost-ball point for marker k: one diameter from the ghost object ball, level, on the
-    // side away from the marker.
-    platform::Vec3 puntoFantasma(int k) const;
-    // Whether the cue ball, running straight from its ghost to the ghost-ball point `g`, gets
-    // there before it meets the ghost object ball: the cut is under 90 degrees.
-    bool fantasmaAlcanzable(platform::Vec3 g) const;
-
-    // Casts run level with the cloth.
-    static platform::Vec3 alongTheCloth(platform::Vec3 direction);
-    bool railRay(platform::Vec3 origin, platform::Vec3 direction, platform::RaycastHit& hit);
-    bool ballCast(platform::Vec3 origin, platform::Vec3 direction, float distance,
-                  platform::RaycastHit& hit);
-
-    FrameWork frameWork_;
+    TableProbe probe_{*this};
+    ServedPlayer served_{AI_player};
+    std::unique_ptr<ShotSearch> search_;
+    bool searching_ = false;
     // The search set the time scale and has not given it back.
     bool escalaPropia_ = false;
-    // Simulated search: where the struck ghost was at the first physics step after both
-    // contacts. At time scale 4 a frame runs a dozen steps, and a fast ghost may reach a rail and
-    // rebound before the frame could read it.
-    bool choqueVisto_ = false;
-    platform::Vec3 posTrasChoque_{0};
 };

@@ -12,11 +12,11 @@ class AiSearchBuilderTest : public SearchFixture {};
 // a marker.
 TEST_F(AiSearchBuilderTest, GathersTheSixMarkersWithABodyInEachPocket) {
     openSearch();
-    const auto& markers = search()->allPockets;
-    ASSERT_EQ(markers.size(), 6u);
+    const TableProbe& probe = search()->probe();
+    ASSERT_EQ(probe.pocketCount(), 6);
     const TableDef def = TableDef::eightBall();
-    for (std::size_t k = 0; k < markers.size(); ++k) {
-        const platform::GameObject& marker = *markers[k];
+    for (std::size_t k = 0; k < def.pockets.size(); ++k) {
+        const platform::GameObject& marker = *probe.pocket(int(k));
         EXPECT_EQ(marker.name(), "pocket" + std::to_string(k + 1));
         EXPECT_EQ(marker.transform().position(), def.pockets[k].mouth);
         EXPECT_EQ(marker.getComponent<platform::Collider>(), nullptr);

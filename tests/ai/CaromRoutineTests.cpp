@@ -25,7 +25,7 @@ TEST_P(CaromRoutineTest, AimsBesideBall3NearestBall1) {
     layOut(onCloth(-10, 0), {{"Ball3", p3}, {"Ball1", p3 + c.ball1From3}});
     candidates({"Ball1", "Ball3"});
     search()->power = 40;
-    search()->Disparar3Bandas();
+    search()->startSearch(SearchRoutine::Carom);
     engine.frame(kFrame);
     EXPECT_TRUE(player()->shots.empty()) << "two steps, one per frame";
     engine.frame(kFrame);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "ai/AI_CapaFantasma.h"
+#include "ai/CaromSearch.h"
 #include "ai/ComputerFixture.h"
+#include "ai/GeometricSearch.h"
+#include "ai/SimulatedSearch.h"
 #include "common/SceneIndex.h"
 #include "table/PocketTrigger.h"
 
@@ -421,9 +424,11 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         Search seen = Search::None;
         for (int i = 0; i < int(10 / kFrame) && shots.empty(); ++i) {
             engine.frame(kFrame);
-            if (search.aiActivo_1) seen = Search::Simulated;
-            if (search.aiActivo_2) seen = Search::Geometric;
-            if (search.ai3Bandas) seen = Search::Carom;
+            if (!search.searching()) continue;
+            const ShotSearch* running = search.lastSearch();
+            if (dynamic_cast<const SimulatedSearch*>(running)) seen = Search::Simulated;
+            if (dynamic_cast<const GeometricSearch*>(running)) seen = Search::Geometric;
+            if (dynamic_cast<const CaromSearch*>(running)) seen = Search::Carom;
         }
         ASSERT_FALSE(shots.empty());
         EXPECT_EQ(seen, c.search);

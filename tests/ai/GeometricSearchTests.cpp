@@ -10,7 +10,7 @@ TEST(GeometricSearch, RailPointsRoundHalvesToEven) {
     const std::pair<float, float> cases[] = {{2.5f, 2},   {3.5f, 4},    {-2.5f, -2}, {-3.5f, -4},
                                              {-7.5f, -8}, {-8.5f, -8},  {2.49f, 2},  {-1.9f, -2},
                                              {0.5f, 0},   {-13.3f, -13}};
-    for (const auto& [v, rounded] : cases) EXPECT_EQ(AI_CapaFantasma::redondear(v), rounded) << v;
+    for (const auto& [v, rounded] : cases) EXPECT_EQ(GeometricSearch::redondear(v), rounded) << v;
 }
 
 class GeometricSearchTest : public SearchFixture {
@@ -20,15 +20,10 @@ protected:
         const Vec3 b = ball(name)->transform().position();
         Vec3 u = b - pocket(k);
         u.y = 0;
-        return b + platform::normalizeOrZero(u) * AI_CapaFantasma::kGhostBallOffset;
+        return b + platform::normalizeOrZero(u) * GeometricSearch::kGhostBallOffset;
     }
     const std::vector<disparoValido>& records(int candidate) {
-        return search()->bolasUtilesPosibles[std::size_t(candidate)].listaDisparos;
-    }
-    // Steps the search until it leaves the state it is in.
-    void stepPast(int state) {
-        for (int i = 0; i < 10 && search()->caso == state; ++i) engine.frame(kFrame);
-        ASSERT_NE(search()->caso, state);
+        return geometric().bolasUtilesPosibles()[std::size_t(candidate)].listaDisparos;
     }
     void expectAimedAt(const ShotRecorder::Shot& shot, Vec3 point) {
         EXPECT_TRUE(shot.atPoint);
@@ -46,14 +41,14 @@ TEST_P(CleanShotTest, IsPlayedAtOnce) {
     openSearch(GetParam());
     layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball5", onCloth(-10, -2)}});
     candidates({"Ball3", "Ball5"});
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     expectAimedAt(shot, ghostPoint("Ball3", 5));
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
     EXPECT_EQ(shot.timeScale, 1.0f);
     EXPECT_TRUE(records(1).empty()) << "the second candidate was evaluated";
-    EXPECT_EQ(search()->indexTroneraActual, 5);
+    EXPECT_EQ(geometric().lastPocket(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CleanShotTest,
@@ -78,14 +73,14 @@ TEST_P(BlockedShotTest, AnotherBallOnAPathBlocksTheShot) {
     openSearch();
     layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball7", GetParam().blocker}});
     candidates({"Ball3"});
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     bool blocked = false;
     for (const disparoValido& r : records(0)) {
         EXPECT_FALSE(r.entraDentro);
         if (r.posTronera == pocket(5)) {
             blocked = true;
-            EXPECT_EQ(r.distanciaTronera, AI_CapaFantasma::kBlocked);
+            EXPECT_EQ(r.distanciaTronera, GeometricSearch::kBlocked);
             EXPECT_NEAR(platform::distance(r.direccion, ghostPoint("Ball3", 5)), 0, 1e-4f);
         }
     }
@@ -116,16 +111,16 @@ TEST_P(PocketsInReachTest, FollowTheFanOfRailPoints) {
     openSearch();
     layOut(c.cueAt, {{"Ball3", c.ballAt}});
     candidates({"Ball3"});
-    search()->Disparar(2);
+    startLevel(2);
     engine.frame(kFrame);
-    ASSERT_EQ(search()->caso, 0);
+    ASSERT_EQ(geometric().state(), GeometricSearch::State::NextCandidate);
     engine.frame(kFrame);
-    ASSERT_EQ(search()->caso, 1);
+    ASSERT_EQ(geometric().state(), GeometricSearch::State::PlaceGhosts);
     engine.frame(kFrame);
-    ASSERT_EQ(search()->caso, 2);
+    ASSERT_EQ(geometric().state(), GeometricSearch::State::FindPocketsInReach);
     engine.frame(kFrame);
-    EXPECT_EQ(search()->focusTroneras, c.inReach);
-    EXPECT_EQ(search()->lastFrameWork().railRays, 2);
+    EXPECT_EQ(geometric().pocketsInReach(), c.inReach);
+    EXPECT_EQ(search()->probe().lastFrameWork().railRays, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
@@ -157,11 +152,11 @@ TEST_F(GeometricSearchTest, NoPocketInReachYetAimsAtTheNearestPocket) {
         player()->shots.clear();
         player()->bolasUtiles.clear();
         for (const char* n : order) player()->bolasUtiles.emplace_back(ball(n));
-        search()->Disparar(2);
+        startLevel(2);
         ASSERT_TRUE(runSearch());
         for (int i = 0; i < 2; ++i) {
             ASSERT_EQ(records(i).size(), 1u);
-            EXPECT_EQ(records(i)[0].distanciaTronera, AI_CapaFantasma::kNoPocketYet);
+            EXPECT_EQ(records(i)[0].distanciaTronera, GeometricSearch::kNoPocketYet);
         }
         EXPECT_EQ(records(0)[0].posTronera, pocket(nearest));
         expectAimedAt(onlyShot(), ghostPoint(first, nearest));
@@ -178,11 +173,11 @@ TEST_F(GeometricSearchTest, NoPocketInReachYetSkipsAPocketTheCueBallCannotCutInt
     openSearch(SceneIndex::NineBall);
     layOut(onCloth(-11, 0), {{"Ball2", onCloth(-10.5f, -1.98f)}});
     candidates({"Ball2"});
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     ASSERT_EQ(records(0).size(), 1u);
     const disparoValido& record = records(0)[0];
-    EXPECT_EQ(record.distanciaTronera, AI_CapaFantasma::kNoPocketYet);
+    EXPECT_EQ(record.distanciaTronera, GeometricSearch::kNoPocketYet);
     EXPECT_EQ(record.posTronera, pocket(1));
     expectAimedAt(onlyShot(), ghostPoint("Ball2", 1));
     // The corner was the nearer one.
@@ -198,15 +193,15 @@ TEST_F(GeometricSearchTest, NoPocketInReachAfterAnotherHadSomeFallsBackToTheLast
     layOut(onCloth(-11, 0),
            {{"Ball5", onCloth(-9, 0)}, {"Ball3", onCloth(-11, 2)}, {"Ball7", onCloth(-10.6f, 0)}});
     candidates({"Ball5", "Ball3"});
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     ASSERT_FALSE(records(0).empty());
     for (const disparoValido& r : records(0))
-        EXPECT_EQ(r.distanciaTronera, AI_CapaFantasma::kBlocked);
+        EXPECT_EQ(r.distanciaTronera, GeometricSearch::kBlocked);
     ASSERT_EQ(records(1).size(), 1u);
     const disparoValido& fallback = records(1)[0];
-    EXPECT_EQ(fallback.distanciaTronera, AI_CapaFantasma::kNoPocketNow);
-    EXPECT_EQ(fallback.distBallToPocket, AI_CapaFantasma::kFallbackBallToPocket);
+    EXPECT_EQ(fallback.distanciaTronera, GeometricSearch::kNoPocketNow);
+    EXPECT_EQ(fallback.distBallToPocket, GeometricSearch::kFallbackBallToPocket);
     EXPECT_EQ(fallback.posTronera, pocket(5));
     EXPECT_NEAR(platform::distance(fallback.direccion, ghostPoint("Ball3", 5)), 0, 1e-4f);
     expectAimedAt(onlyShot(), records(0)[0].direccion);
@@ -216,12 +211,12 @@ TEST_F(GeometricSearchTest, NoPocketInReachAfterAnotherHadSomeFallsBackToTheLast
 TEST_F(GeometricSearchTest, NoRecordAtAllTakesTheBlindShot) {
     openSearch(SceneIndex::ThreeCushion, TableDef::threeCushion());
     candidates({"Ball1", "Ball3"});
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, -1);
-    EXPECT_EQ(shot.power, float(AI_CapaFantasma::kBlindPower));
+    EXPECT_EQ(shot.power, float(PowerTable::kBlindPower));
     EXPECT_EQ(shot.timeScale, 1.0f);
 }
 

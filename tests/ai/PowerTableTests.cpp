@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ai/AI_CapaFantasma.h"
+#include "ai/PowerTable.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ TEST(PowerTable, GivesEachDistanceItsPower) {
         {4, 40},    {5.5f, 50},     {6.5f, 60},  {7.5f, 70},    {7.5001f, 80},
         {8.5f, 80}, {8.5001f, 125}, {8.6f, 125}, {40, 125},     {NAN, 100},
     };
-    for (const PowerCase& c : cases)
-        EXPECT_EQ(AI_CapaFantasma::tablaPotencia(c.s), c.power) << "s = " << c.s;
+    for (const PowerCase& c : cases) EXPECT_EQ(PowerTable::powerFor(c.s), c.power) << "s = " << c.s;
 }
 
 }  // namespace

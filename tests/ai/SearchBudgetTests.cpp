@@ -49,7 +49,7 @@ TEST_P(SearchBudgetTest, NoFrameDoesMoreThanItsShare) {
         player()->bolasUtiles.clear();
         for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
             if (!b->isCueBall()) player()->bolasUtiles.emplace_back(b);
-        search()->Disparar(level);
+        startLevel(level);
         ASSERT_TRUE(runSearch());
         EXPECT_LE(most.trialSteps, 1);
         EXPECT_LE(most.railRays, level == 1 ? 1 : 2);

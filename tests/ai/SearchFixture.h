@@ -11,6 +11,9 @@
 
 #include "ShotRecorder.h"
 #include "ai/AI_CapaFantasma.h"
+#include "ai/GeometricSearch.h"
+#include "ai/PowerTable.h"
+#include "ai/SimulatedSearch.h"
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
 #include "scenes/AiSearchBuilder.h"
@@ -27,7 +30,7 @@ protected:
     static constexpr int kFramesAllowed = 3000;
 
     // The most of each kind of work seen in one frame since the last search started.
-    AI_CapaFantasma::FrameWork most;
+    TableProbe::FrameWork most;
     int trialSteps = 0;
 
     void SetUp() override {
@@ -52,24 +55,33 @@ protected:
         ASSERT_NE(search(), nullptr);
         for (ShotRecorder* p : engine.findObjectsOfType<ShotRecorder>()) p->m_whiteBall = cue();
         search()->Iniciar();
-        ASSERT_TRUE(search()->done);
+        ASSERT_TRUE(search()->done());
     }
 
     AI_CapaFantasma* search() const { return engine.findObjectOfType<AI_CapaFantasma>(); }
+    // The search of the computer's level 1 or 2, started for the player whose turn it is.
+    void startLevel(int level) {
+        search()->startSearch(level == 1 ? SearchRoutine::Simulated : SearchRoutine::Geometric);
+    }
+    // The search started last, as the kind it is.
+    const SimulatedSearch& simulated() const {
+        return dynamic_cast<const SimulatedSearch&>(*search()->lastSearch());
+    }
+    const GeometricSearch& geometric() const {
+        return dynamic_cast<const GeometricSearch&>(*search()->lastSearch());
+    }
     ShotRecorder* player(int seat = 0) const {
         for (ShotRecorder* p : engine.findObjectsOfType<ShotRecorder>())
             if (p->playerIndex == seat) return p;
         return nullptr;
     }
-    platform::Vec3 pocket(int k) const {
-        return search()->allPockets[std::size_t(k)]->transform().position();
-    }
+    platform::Vec3 pocket(int k) const { return search()->probe().pocketAt(k); }
 
     // The table's power for a shot at `name` into pocket marker k, as the cue ball stands.
     int expectedPower(const char* name, int marker) {
         const platform::Vec3 b = ball(name)->transform().position();
-        return AI_CapaFantasma::tablaPotencia(platform::distance(cue()->transform().position(), b) +
-                                              platform::distance(b, pocket(marker)));
+        return PowerTable::powerFor(platform::distance(cue()->transform().position(), b) +
+                                    platform::distance(b, pocket(marker)));
     }
     // The cue ball and the named balls where a shot needs them, the rest off the table.
     void layOut(platform::Vec3 cueAt,
@@ -109,7 +121,7 @@ protected:
         return false;
     }
     void noteWork() {
-        const AI_CapaFantasma::FrameWork& w = search()->lastFrameWork();
+        const TableProbe::FrameWork& w = search()->probe().lastFrameWork();
         most.trialSteps = std::max(most.trialSteps, w.trialSteps);
         most.railRays = std::max(most.railRays, w.railRays);
         most.ballCasts = std::max(most.ballCasts, w.ballCasts);

@@ -48,13 +48,13 @@ TEST_P(BlindShotTest, NothingToSearchTakesTheBlindShot) {
             player()->bolasUtiles.emplace_back(ball("Ball3"));
         }
     }
-    search()->Disparar(c.level);
+    startLevel(c.level);
     EXPECT_EQ(timeScale(), AI_CapaFantasma::kSearchTimeScale);
     engine.frame(kFrame);
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, -1);
-    EXPECT_EQ(shot.power, float(AI_CapaFantasma::kBlindPower));
+    EXPECT_EQ(shot.power, float(PowerTable::kBlindPower));
     EXPECT_EQ(shot.timeScale, 1.0f);
     expectIdleAtNormalSpeed();
 }
@@ -74,13 +74,13 @@ TEST_F(SearchLifecycleTest, APocketedCandidateIsPassedOver) {
         layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-10, -2)}, {"Ball5", onCloth(-5, 1.5f)}});
         ball("Ball3")->pocketed = true;
         candidates({"Ball3", "Ball5"});
-        search()->Disparar(level);
+        startLevel(level);
         ASSERT_TRUE(runSearch());
         const ShotRecorder::Shot& shot = onlyShot();
         if (level == 1) {
             EXPECT_EQ(shot.index, 1);
         } else {
-            EXPECT_TRUE(search()->bolasUtilesPosibles[0].listaDisparos.empty());
+            EXPECT_TRUE(geometric().bolasUtilesPosibles()[0].listaDisparos.empty());
             EXPECT_TRUE(shot.atPoint);
         }
     }
@@ -91,8 +91,8 @@ TEST_F(SearchLifecycleTest, WithoutAComputerPlayerNoStepEverRuns) {
     openSearch();
     EXPECT_FALSE(search()->enabled());
     wholeRackCandidates();
-    search()->Disparar(2);
-    search()->Disparar3Bandas();
+    startLevel(2);
+    search()->startSearch(SearchRoutine::Carom);
     run(1);
     EXPECT_TRUE(player()->shots.empty());
     expectIdleAtNormalSpeed();
@@ -120,7 +120,7 @@ TEST_P(InterruptedSearchTest, LeavesNoShotAndTheNormalSpeed) {
         SCOPED_TRACE(level);
         openSearch();
         wholeRackCandidates();
-        search()->Disparar(level);
+        startLevel(level);
         engine.frame(kFrame);
         engine.frame(kFrame);
         ASSERT_EQ(timeScale(), AI_CapaFantasma::kSearchTimeScale);
@@ -155,7 +155,7 @@ TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {
     ASSERT_TRUE(search()->correcto);
     hub().playersTurn(1);
     player(1)->bolasUtiles = {ball("Ball3")};
-    search()->Disparar(2);
+    startLevel(2);
     ASSERT_TRUE(runSearch());
     EXPECT_TRUE(player(0)->shots.empty());
     EXPECT_EQ(player(1)->shots.size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {
 TEST_F(SearchLifecycleTest, AShotAskedForBeforeTheFirstLookStillArrives) {
     openSearch();
     ASSERT_FALSE(search()->correcto);
-    search()->Disparar(1);
+    startLevel(1);
     engine.frame(kFrame);
     EXPECT_EQ(onlyShot().index, -1);
 }
@@ -191,13 +191,13 @@ TEST_F(SearchLifecycleTest, TrialsAreSilentAndTheGhostsAreParkedAfterwards) {
     openSearch();
     wholeRackCandidates();
     HitCounter counter(hub());
-    search()->Disparar(1);
+    startLevel(1);
     ASSERT_TRUE(runSearch());
     EXPECT_GT(trialSteps, 2);
     EXPECT_EQ(counter.hits, 0);
     run(1);
-    for (const platform::Ref<platform::GameObject>& ghost :
-         {search()->objBlanca, search()->objChoque}) {
+    for (const PoolGhostBall* ghost :
+         {search()->probe().cueGhost(), search()->probe().objectGhost()}) {
         EXPECT_GT(ghost->transform().position().y, 5.0f);
         EXPECT_EQ(ghost->getComponent<platform::Rigidbody>()->velocity(), Vec3(0));
     }
@@ -212,7 +212,7 @@ TEST_F(SearchLifecycleTest, OnlyThePartnerGhostCountsAsTheTouch) {
     platform::GameObject* stranger =
         engine.instantiate(GhostBallTemplates::kObjectGhost, onCloth(-8, 0), platform::Quat());
     ASSERT_NE(stranger, nullptr);
-    PoolGhostBall& white = *search()->ghostBlanca;
+    PoolGhostBall& white = *search()->probe().cueGhost();
     auto shoot = [&](Vec3 from) {
         white.bolaGolpeada = false;
         white.transform().setPosition(from);
@@ -222,7 +222,7 @@ TEST_F(SearchLifecycleTest, OnlyThePartnerGhostCountsAsTheTouch) {
     shoot(onCloth(-9, 0));
     EXPECT_TRUE(white.SabeDir);
     EXPECT_FALSE(white.bolaGolpeada);
-    search()->objChoque->transform().setPosition(onCloth(-8, 1));
+    search()->probe().objectGhost()->transform().setPosition(onCloth(-8, 1));
     shoot(onCloth(-9, 1));
     EXPECT_TRUE(white.bolaGolpeada);
 }

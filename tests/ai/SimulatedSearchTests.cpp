@@ -36,15 +36,15 @@ TEST_P(SimulatedPotTest, APottingTrialEndsTheSearchAtOnce) {
     openSearch();
     layOut(c.cueAt, {{"Ball3", c.potAt}, {"Ball5", onCloth(-10, -2)}});
     candidates({"Ball3", "Ball5"});
-    search()->Disparar(1);
+    startLevel(1);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, 0);
-    EXPECT_EQ(search()->posArrayPocket, 5);
+    EXPECT_EQ(simulated().chosenPocket(), 5);
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
     // Ball5 was never struck.
-    EXPECT_EQ(search()->indexBall, 1);
+    EXPECT_EQ(simulated().nextCandidate(), 1);
     EXPECT_EQ(shot.timeScale, 1.0f);
 }
 
@@ -61,7 +61,7 @@ TEST_F(SimulatedSearchTest, APotAfterAMissIsStillTaken) {
     openSearch();
     layOut(onCloth(-8.1f, 0), {{"Ball3", onCloth(-5, 1.5f)}, {"Ball5", onCloth(-10, -2)}});
     candidates({"Ball5", "Ball3"});
-    search()->Disparar(1);
+    startLevel(1);
     ASSERT_TRUE(runSearch());
     EXPECT_EQ(onlyShot().index, 1);
 }
@@ -85,12 +85,12 @@ TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
     layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}, {"Ball5", onCloth(-9, 0)}});
     ShotRecorder* p = player();
     for (const char* n : c.order) p->bolasUtiles.emplace_back(ball(n));
-    search()->Disparar(1);
+    startLevel(1);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_EQ(shot.index, c.chosen);
-    EXPECT_EQ(search()->posArrayPocket, 5);
-    EXPECT_NEAR(search()->distPocket, 0.5f, 0.05f);
+    EXPECT_EQ(simulated().chosenPocket(), 5);
+    EXPECT_NEAR(simulated().bestRailDistance(), 0.5f, 0.05f);
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
 }
 
@@ -107,25 +107,25 @@ TEST_F(SimulatedSearchTest, ATrialWithoutContactIsGivenUpAfterOneSecond) {
     layOut(onCloth(-10, 0), {{"Ball3", onCloth(-8, 0)}, {"Ball5", onCloth(-8, 1)}});
     block(onCloth(-9, 0.5f), Vec3(0.1f, 0.5f, 3));
     candidates({"Ball3", "Ball5"});
-    search()->Disparar(1);
+    startLevel(1);
     engine.frame(kFrame);
-    ASSERT_TRUE(search()->disparoTocado);
+    ASSERT_TRUE(simulated().trialUnderWay());
     float waited = 0;
-    while (search()->indexBall == 0) {
-        waited = search()->timerWait;
+    while (simulated().nextCandidate() == 0) {
+        waited = simulated().trialSeconds();
         engine.frame(kFrame);
-        ASSERT_LT(search()->timerWait, 2.0f) << "the trial was never given up";
+        ASSERT_LT(simulated().trialSeconds(), 2.0f) << "the trial was never given up";
     }
-    EXPECT_LT(waited, AI_CapaFantasma::kTrialSeconds);
-    EXPECT_GE(search()->timerWait, AI_CapaFantasma::kTrialSeconds);
-    EXPECT_FALSE(search()->disparoTocado);
+    EXPECT_LT(waited, SimulatedSearch::kTrialSeconds);
+    EXPECT_GE(simulated().trialSeconds(), SimulatedSearch::kTrialSeconds);
+    EXPECT_FALSE(simulated().trialUnderWay());
     engine.frame(kFrame);
-    EXPECT_TRUE(search()->disparoTocado) << "the next trial starts at the next frame";
+    EXPECT_TRUE(simulated().trialUnderWay()) << "the next trial starts at the next frame";
 
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_EQ(shot.index, 0);
-    EXPECT_EQ(search()->distPocket, -1.0f);
+    EXPECT_EQ(simulated().bestRailDistance(), -1.0f);
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 0)));
 }
 
@@ -135,16 +135,16 @@ TEST_F(SimulatedSearchTest, AStruckGhostThatNeverMovesIsNotWaitedForEndlessly) {
     openSearch();
     layOut(onCloth(-10, 0), {{"Ball3", onCloth(-8, 0)}});
     candidates({"Ball3"});
-    search()->ghostChoque->m_rigidbody->setKinematic(true);
-    search()->Disparar(1);
+    search()->probe().objectGhost()->m_rigidbody->setKinematic(true);
+    startLevel(1);
     bool touched = false;
     for (int i = 0; i < 40 && player()->shots.empty(); ++i) {
         engine.frame(kFrame);
-        touched = touched || search()->ghostChoque->bolaGolpeada;
+        touched = touched || search()->probe().objectGhost()->bolaGolpeada;
     }
     EXPECT_TRUE(touched);
     ASSERT_EQ(player()->shots.size(), 1u);
-    EXPECT_EQ(search()->dirChoque, Vec3(0));
+    EXPECT_EQ(simulated().struckDirection(), Vec3(0));
 }
 
 }  // namespace

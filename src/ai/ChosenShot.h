@@ -1,0 +1,26 @@
+#pragma once
+// The shot a search hands its player: the blind shot, straight at a candidate, or towards a point.
+// A chosen shot carries the distance its balls travel, from which the power table sets the power;
+// without it the shot goes at the power kept from the last one.
+
+#include <optional>
+
+#include "platform/math.h"
+
+struct ChosenShot {
+    enum class Kind { Blind, AtCandidate, AtPoint };
+
+    Kind kind = Kind::Blind;
+    int candidate = -1;
+    platform::Vec3 point{0};
+    // Cue ball to its ball plus that ball to the pocket, in table units.
+    std::optional<float> travel;
+
+    static ChosenShot blind() { return {}; }
+    static ChosenShot atCandidate(int i, float travel) {
+        return {Kind::AtCandidate, i, platform::Vec3(0), travel};
+    }
+    static ChosenShot atPoint(platform::Vec3 point, std::optional<float> travel) {
+        return {Kind::AtPoint, -1, point, travel};
+    }
+};
