@@ -5,7 +5,6 @@
 #include "ads/HouseAdCreative.h"
 #include "common/ReferenceScreen.h"
 #include "common/RunState.h"
-#include "ui/MenuCanvasFit.h"
 
 using platform::ElementDef;
 using platform::Rect;
@@ -46,7 +45,7 @@ void HouseAds::build() {
     canvas.addComponent<platform::CanvasScaler>().referenceResolution = {ReferenceScreen::Width,
                                                                          ReferenceScreen::Height};
     // Laid out like the menus and the match's HUD, so the 1280×720 layout always fits.
-    canvas.addComponent<MenuCanvasFit>();
+    canvas.addComponent<platform::CanvasFit>();
     buildBanner(canvas);
     buildPage(canvas);
 }

@@ -5,7 +5,6 @@
 #include "common/ReferenceScreen.h"
 #include "look/MenuArt.h"
 #include "ui/MenuButtonLook.h"
-#include "ui/MenuCanvasFit.h"
 #include "ui/MenuStyle.h"
 #include "ui/MenuToggle.h"
 
@@ -34,7 +33,7 @@ platform::GameObject& MenuKit::screen(platform::Scene& scene) {
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = Vec2(ReferenceScreen::Width, ReferenceScreen::Height);
-    canvas.addComponent<MenuCanvasFit>();
+    canvas.addComponent<platform::CanvasFit>();
     image(UiKit::element(scene, canvas, "Backdrop", ElementDef::fill()), MenuArt::kBackdrop,
           {1, 1, 1, 1});
     return canvas;

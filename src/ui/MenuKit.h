@@ -34,7 +34,7 @@ public:
 
     // A whole screen: the event system (first, so that its clicks reach this frame's updates),
     // a canvas scaled from the reference screen and fitted to the window's shape
-    // (MenuCanvasFit), and the felt backdrop. Returns the canvas.
+    // (CanvasFit), and the felt backdrop. Returns the canvas.
     static platform::GameObject& screen(platform::Scene& scene);
     // A card: a shadow, a wooden frame that takes the pointer (nothing beneath it is hit) and
     // its felt. Returns the felt, where the card's content goes.

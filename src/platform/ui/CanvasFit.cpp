@@ -1,0 +1,28 @@
+#include "platform/ui/CanvasFit.h"
+
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace platform {
+
+void CanvasFit::start() {
+    fit();
+}
+
+void CanvasFit::update() {
+    const Screen& s = engine().screen();
+    if (s.width != fittedWidth_ || s.height != fittedHeight_) fit();
+}
+
+void CanvasFit::fit() {
+    const Screen& s = engine().screen();
+    fittedWidth_ = s.width;
+    fittedHeight_ = s.height;
+    if (CanvasScaler* scaler = getComponent<CanvasScaler>()) {
+        const Vec2 reference = scaler->referenceResolution;
+        scaler->matchWidthOrHeight = s.aspect() > reference.x / reference.y ? 1.0f : 0.0f;
+    }
+}
+
+}  // namespace platform
