@@ -19,7 +19,7 @@
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
 #include "core/staticValues.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/MenuGameScript.h"
 

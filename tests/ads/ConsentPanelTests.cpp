@@ -5,7 +5,7 @@
 #include "AdsFixture.h"
 #include "ads/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/BaseGameManager.h"
 #include "core/LevelLoader.h"
 #include "platform/platform.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

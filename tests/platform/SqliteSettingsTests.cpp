@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/runtime/Engine.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

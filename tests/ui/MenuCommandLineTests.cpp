@@ -14,7 +14,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/staticValues.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

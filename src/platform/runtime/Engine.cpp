@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace platform {
 
