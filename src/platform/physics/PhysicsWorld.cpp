@@ -158,9 +158,9 @@ std::optional<ContactMaterial> PhysicsWorld::contactMaterial(std::string_view a,
     return m ? std::optional(*m) : std::nullopt;
 }
 
-void PhysicsWorld::step(float dt) {
-    if (!std::isfinite(dt) || dt <= 0) return;
-    impl_->step(dt);
+void PhysicsWorld::step(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    impl_->step(seconds);
     deliverBegunPairs();
 }
 
