@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/bullet/PhysicsWorldImpl.h"
 #include "platform/physics/bullet/RigidbodyBinding.h"
-#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
@@ -28,7 +30,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::setMass(float kg) {
     if (!std::isfinite(kg) || kg <= 0) {
-        engine().log().warning("Rigidbody.setMass: mass must be positive, got " +
+        systems().log().warning("Rigidbody.setMass: mass must be positive, got " +
                                std::to_string(kg) + "; kept " + std::to_string(mass_));
         return;
     }
@@ -38,7 +40,7 @@ void Rigidbody::setMass(float kg) {
 
 void Rigidbody::setDrag(float perSecond) {
     if (!std::isfinite(perSecond) || perSecond < 0) {
-        engine().log().warning("Rigidbody.setDrag: drag must not be negative, got " +
+        systems().log().warning("Rigidbody.setDrag: drag must not be negative, got " +
                                std::to_string(perSecond) + "; kept " + std::to_string(drag_));
         return;
     }
@@ -48,7 +50,7 @@ void Rigidbody::setDrag(float perSecond) {
 
 void Rigidbody::setAngularDrag(float perSecond) {
     if (!std::isfinite(perSecond) || perSecond < 0) {
-        engine().log().warning("Rigidbody.setAngularDrag: drag must not be negative, got " +
+        systems().log().warning("Rigidbody.setAngularDrag: drag must not be negative, got " +
                                std::to_string(perSecond) + "; kept " +
                                std::to_string(angularDrag_));
         return;
@@ -85,7 +87,7 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vec3 v) {
     if (!finite(v)) {
-        engine().log().warning("Rigidbody.setVelocity: velocity must be finite; ignored");
+        systems().log().warning("Rigidbody.setVelocity: velocity must be finite; ignored");
         return;
     }
     binding_->setVelocity(v, constraints_);
@@ -97,7 +99,7 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
     if (!finite(w)) {
-        engine().log().warning("Rigidbody.setAngularVelocity: velocity must be finite; ignored");
+        systems().log().warning("Rigidbody.setAngularVelocity: velocity must be finite; ignored");
         return;
     }
     binding_->setAngularVelocity(w, constraints_);
@@ -105,7 +107,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     if (!finite(force)) {
-        engine().log().warning("Rigidbody.addForce: force must be finite; ignored");
+        systems().log().warning("Rigidbody.addForce: force must be finite; ignored");
         return;
     }
     if (!isKinematic_) binding_->addForce(force, mode, mass_);
@@ -113,7 +115,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     if (!finite(torque)) {
-        engine().log().warning("Rigidbody.addTorque: torque must be finite; ignored");
+        systems().log().warning("Rigidbody.addTorque: torque must be finite; ignored");
         return;
     }
     if (!isKinematic_) binding_->addTorque(torque, mode);
@@ -126,7 +128,7 @@ Vec3 Rigidbody::position() const {
 void Rigidbody::awake() {}
 
 void Rigidbody::onEnable() {
-    engine().physics().impl().addRigidbody(*this);
+    systems().physics().impl().addRigidbody(*this);
 }
 
 void Rigidbody::onDisable() {

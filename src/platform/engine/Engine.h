@@ -17,6 +17,7 @@
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/engine/SceneSettings.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/AsyncSceneLoad.h"
 #include "platform/runtime/Log.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneTable.h"
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/Systems.h"
 #include "platform/runtime/Templates.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/AdsService.h"
@@ -132,6 +134,7 @@ public:
     }
 
 private:
+    std::unique_ptr<Scene> makeScene(int index, std::string name);
     std::unique_ptr<Scene> buildScene(int index);
     void replaceActiveScene(std::unique_ptr<Scene> next);
     void applySettings(const Scene& scene);
@@ -155,6 +158,8 @@ private:
     AdsService ads_;
     AnalyticsService analytics_;
     RenderSettings renderSettings_;
+    // What the scenes' objects reach of the above.
+    Systems systems_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     int pendingLoad_ = -1;
