@@ -19,7 +19,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/MenuGameScript.h"
 

@@ -1,6 +1,6 @@
 #include "common/FloatKey.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 std::string FloatKey::allowed() const {
     return "a float from " + text(lowest_) + " to " + text(highest_);

@@ -1,6 +1,6 @@
 #include "common/IntKey.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 std::string IntKey::allowed() const {
     if (count_ == 0) return "any integer";

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 void SettingKey::drop(platform::Engine& engine, const std::string& stored,
                       const std::string& allowed, const std::string& absent) const {

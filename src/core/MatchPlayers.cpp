@@ -1,7 +1,7 @@
 #include "core/MatchPlayers.h"
 
 #include "common/SettingsKeys.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 bool MatchPlayers::fits() const {
     return SettingsKeys::nomHumans.holds(humans) && SettingsKeys::nomAI.holds(computers) &&

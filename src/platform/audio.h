@@ -1,7 +1,7 @@
 #pragma once
-// Sounds: clips, sources on objects, what they were heard playing, and the sound device.
+// Sounds: clips, sources on objects and what they were heard playing. The SDL_mixer device
+// is the backend's, in audio/sdl/.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/Mixer.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The runtime's chief header: everything the game may use of the platform, one chief header per
-// part. Backends (physics/bullet/, render/gl/) and the store's SQLite side are not part of it.
+// part. Backends (physics/bullet/, render/gl/, audio/sdl/, services/sqlite/) are not part of it.
 
 #include "platform/audio.h"
 #include "platform/input.h"

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasFit.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ElementDef.h"
 #include "platform/ui/EventSystem.h"

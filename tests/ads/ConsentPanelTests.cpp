@@ -6,7 +6,7 @@
 #include "ads/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
 #include "common/RunState.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "common/SettingsKeys.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "app/GameApp.h"
 #include "common/SettingsKeys.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/SettingsKeys.h"
 #include "core/LevelLoader.h"
 #include "platform/platform.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "platform/platform.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 
 // The real store, in memory, noting which keys each flush wrote.

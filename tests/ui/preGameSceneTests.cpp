@@ -7,7 +7,7 @@
 #include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/preGameScene.h"
 

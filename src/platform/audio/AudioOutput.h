@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/Mixer.h"
+#include "platform/audio/sdl/Mixer.h"
 
 namespace platform {
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "platform/physics/bullet/ColliderBinding.h"
-#include "platform/runtime/Engine.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/ColliderBinding.h"
+#include "platform/physics/bullet/PhysicsWorldImpl.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
@@ -29,7 +31,7 @@ void Collider::setMaterial(PhysicsMaterial m) {
                         std::isfinite(m.rollingFriction) && std::isfinite(m.spinningFriction);
     if (!finite || m.friction < 0 || m.restitution < 0 || m.rollingFriction < 0 ||
         m.spinningFriction < 0) {
-        engine().log().warning("Collider.setMaterial: values of material '" + m.name +
+        systems().log().warning("Collider.setMaterial: values of material '" + m.name +
                                "' must be finite and not negative; kept '" + material_.name + "'");
         return;
     }
@@ -39,7 +41,7 @@ void Collider::setMaterial(PhysicsMaterial m) {
 
 void Collider::setCenter(Vec3 c) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) {
-        engine().log().warning("Collider.setCenter: centre must be finite; kept the old one");
+        systems().log().warning("Collider.setCenter: centre must be finite; kept the old one");
         return;
     }
     center_ = c;
@@ -53,7 +55,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::awake() {}
 
 void Collider::onEnable() {
-    engine().physics().addCollider(*this);
+    systems().physics().addCollider(*this);
 }
 
 void Collider::onDisable() {
@@ -62,6 +64,10 @@ void Collider::onDisable() {
 
 void Collider::onDestroy() {
     if (binding_->world) binding_->world->removeCollider(*this);
+}
+
+void Collider::onLayerChanged() {
+    shapeChanged();
 }
 
 void Collider::shapeChanged() {

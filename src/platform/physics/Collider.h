@@ -49,6 +49,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void onLayerChanged() override;
     // Rebuilds the Bullet shape after a size change.
     void shapeChanged();
 

@@ -7,10 +7,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ColliderBinding.h"
 #include "platform/physics/bullet/PhysicsWorldImpl.h"
-#include "platform/physics/bullet/RigidbodyBinding.h"
+#include "platform/physics/bullet/WorldQueries.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -26,135 +25,12 @@ struct BuiltInLayer {
 constexpr BuiltInLayer kBuiltInLayers[] = {
     {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
 
-// A ray starting this close to a collider (world units) starts inside it.
-constexpr float kRayStartProbe = 1e-4f;
-
 bool validLayer(int layer) {
     return layer >= 0 && layer < PhysicsWorld::kLayerCount;
 }
 
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// What a query may report: colliders on a layer of the mask, triggers only when asked for, and
-// none of those the query starts inside.
-struct QueryFilter {
-    std::uint32_t layerMask = kAllLayers;
-    bool hitTriggers = false;
-    std::vector<const btCollisionObject*> excluded;
-
-    bool accepts(const btBroadphaseProxy* proxy) const {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!o->getUserPointer()) return false;
-        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask) == 0)
-            return false;
-        if (!hitTriggers && !o->hasContactResponse()) return false;
-        return std::find(excluded.begin(), excluded.end(), o) == excluded.end();
-    }
-};
-
-// Every collider that really overlaps a probe sphere (Bullet also hands over points that are
-// merely near).
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter)
-        : probe(&probe), filter(&filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
-        return 0;
-    }
-
-    const btCollisionObject* probe;
-    const QueryFilter* filter;
-    std::vector<const btCollisionObject*> found;
-};
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestRayResultCallback(from, to), filter(&filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
-
-    const QueryFilter* filter;
-};
-
-// The first hit of a sphere sweep, or the first hit on every collider along it.
-struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    struct Hit {
-        const btCollisionObject* object;
-        float fraction;
-        btVector3 point;
-        btVector3 normal;
-    };
-
-    SweepCallback(const QueryFilter& filter, bool all) : filter(&filter), all(all) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
-                             bool normalInWorldSpace) override {
-        const btVector3 normal =
-            normalInWorldSpace
-                ? r.m_hitNormalLocal
-                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        // For sweeps Bullet hands the hit point over in world space despite the field's name.
-        const Hit hit{r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, normal};
-        if (!all) {
-            hits.assign(1, hit);
-            m_closestHitFraction = r.m_hitFraction;
-            return r.m_hitFraction;
-        }
-        auto it = std::find_if(hits.begin(), hits.end(),
-                               [&](const Hit& h) { return h.object == hit.object; });
-        if (it == hits.end())
-            hits.push_back(hit);
-        else if (hit.fraction < it->fraction)
-            *it = hit;
-        // The closest fraction stays 1 so that Bullet examines every collider on the way.
-        return m_closestHitFraction;
-    }
-
-    const QueryFilter* filter;
-    bool all;
-    std::vector<Hit> hits;
-};
-
-std::vector<const btCollisionObject*> overlapping(PhysicsWorldImpl& w, const btVector3& center,
-                                                  float radius, const QueryFilter& filter) {
-    btSphereShape shape(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
-    OverlapCallback callback(probe, filter);
-    w.world.contactTest(&probe, callback);
-    return std::move(callback.found);
-}
-
-// Bullet's casts lose precision over long distances; nothing lies beyond the world's bounds,
-// so a cast need not go further than out of them.
-float castLength(PhysicsWorldImpl& w, const btVector3& origin, float maxDistance, float radius) {
-    const btCollisionObjectArray& objects = w.world.getCollisionObjectArray();
-    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-    bool any = false;
-    for (int i = 0; i < objects.size(); ++i) {
-        const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
-        if (!proxy) continue;
-        lo.setMin(proxy->m_aabbMin);
-        hi.setMax(proxy->m_aabbMax);
-        any = true;
-    }
-    if (!any) return 0;
-    btVector3 reach;
-    for (int i = 0; i < 3; ++i)
-        reach[i] = std::max(std::abs(origin[i] - lo[i]), std::abs(hi[i] - origin[i]));
-    return std::min(maxDistance, reach.length() + radius + 1.0f);
 }
 
 bool validCast(Log& log, const char* query, Vec3 origin, Vec3 direction, float radius,
@@ -169,17 +45,6 @@ bool validCast(Log& log, const char* query, Vec3 origin, Vec3 direction, float r
     return maxDistance > 0;
 }
 
-void fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& point,
-          const btVector3& normal, float distance) {
-    Collider* c = static_cast<const ColliderBinding*>(object->getUserPointer())->owner;
-    hit.collider = c;
-    hit.gameObject = &c->gameObject();
-    hit.rigidbody = c->attachedRigidbody();
-    hit.point = toVec3(point);
-    hit.normal = toVec3(normal.length2() > 0 ? normal.normalized() : normal);
-    hit.distance = distance;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<PhysicsWorldImpl>(log)) {
@@ -190,10 +55,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::apply(const PhysicsSettings& settings) {
     if (finite(settings.gravity)) {
-        impl_->setGravity(toBt(settings.gravity));
+        impl_->setGravity(settings.gravity);
     } else {
         impl_->log.warning("PhysicsWorld: the scene's gravity must be finite; it has the default");
-        impl_->setGravity(toBt(PhysicsSettings{}.gravity));
+        impl_->setGravity(PhysicsSettings{}.gravity);
     }
 
     PhysicsWorldImpl::LayerMasks masks;
@@ -264,11 +129,11 @@ void PhysicsWorld::setGravity(Vec3 g) {
         impl_->log.warning("PhysicsWorld.setGravity: gravity must be finite; kept the old one");
         return;
     }
-    impl_->setGravity(toBt(g));
+    impl_->setGravity(g);
 }
 
 Vec3 PhysicsWorld::gravity() const {
-    return toVec3(impl_->gravity);
+    return impl_->worldGravity();
 }
 
 void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m) {
@@ -293,14 +158,9 @@ std::optional<ContactMaterial> PhysicsWorld::contactMaterial(std::string_view a,
     return m ? std::optional(*m) : std::nullopt;
 }
 
-void PhysicsWorld::step(float dt) {
-    if (!std::isfinite(dt) || dt <= 0) return;
-    PhysicsWorldImpl& w = *impl_;
-    w.pushMovedTransforms();
-    w.rememberVelocities();
-    w.world.stepSimulation(dt, 0, dt);
-    ++w.steps;
-    w.writeBackBodies();
+void PhysicsWorld::step(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    impl_->step(seconds);
     deliverBegunPairs();
 }
 
@@ -324,9 +184,9 @@ void PhysicsWorld::deliverBegunPairs() {
         toA.gameObject = &b->gameObject();
         toA.collider = b;
         toA.rigidbody = b->attachedRigidbody();
-        toA.relativeVelocity = toVec3(p.velocityB - p.velocityA);
-        toA.point = toVec3(p.point);
-        toA.normal = toVec3(p.normalOnB);
+        toA.relativeVelocity = p.velocityB - p.velocityA;
+        toA.point = p.point;
+        toA.normal = p.normalOnB;
         Collision toB;
         toB.gameObject = &a->gameObject();
         toB.collider = a;
@@ -361,89 +221,42 @@ void PhysicsWorld::sendTrigger(GameObject& receiver, Collider& other) {
 
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
                            std::uint32_t layerMask, bool hitTriggers) const {
-    PhysicsWorldImpl& w = *impl_;
-    if (!validCast(w.log, "raycast", ray.origin, ray.direction, 0, maxDistance)) return false;
-    w.pushMovedTransforms();
-    const btVector3 from = toBt(ray.origin);
-    const btVector3 dir = toBt(glm::normalize(ray.direction));
-    const float length = castLength(w, from, maxDistance, 0);
-    if (length <= 0) return false;
-    QueryFilter filter{layerMask, hitTriggers, {}};
-    filter.excluded = overlapping(w, from, kRayStartProbe, QueryFilter{kAllLayers, true, {}});
-    const btVector3 to = from + dir * length;
-    RayCallback callback(from, to, filter);
-    w.world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return false;
-    fill(hit, callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
-         callback.m_closestHitFraction * length);
-    return true;
+    if (!validCast(impl_->log, "raycast", ray.origin, ray.direction, 0, maxDistance)) return false;
+    impl_->pushMovedTransforms();
+    return WorldQueries(*impl_).raycast(ray.origin, glm::normalize(ray.direction), maxDistance,
+                                        layerMask, hitTriggers, hit);
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                               float maxDistance, std::uint32_t layerMask, bool hitTriggers) const {
-    PhysicsWorldImpl& w = *impl_;
-    if (!validCast(w.log, "sphereCast", origin, direction, radius, maxDistance)) return false;
-    w.pushMovedTransforms();
-    const btVector3 from = toBt(origin);
-    const btVector3 dir = toBt(glm::normalize(direction));
-    const float length = castLength(w, from, maxDistance, radius);
-    if (length <= 0) return false;
-    QueryFilter filter{layerMask, hitTriggers, {}};
-    filter.excluded = overlapping(w, from, radius, QueryFilter{kAllLayers, true, {}});
-    btSphereShape shape(std::max(radius, kRayStartProbe));
-    SweepCallback callback(filter, false);
-    const btTransform start(btQuaternion::getIdentity(), from);
-    const btTransform end(btQuaternion::getIdentity(), from + dir * length);
-    w.world.convexSweepTest(&shape, start, end, callback);
-    if (callback.hits.empty()) return false;
-    const SweepCallback::Hit& h = callback.hits.front();
-    fill(hit, h.object, h.point, h.normal, h.fraction * length);
+    if (!validCast(impl_->log, "sphereCast", origin, direction, radius, maxDistance)) return false;
+    impl_->pushMovedTransforms();
+    const std::vector<RaycastHit> hits = WorldQueries(*impl_).sphereCast(
+        origin, radius, glm::normalize(direction), maxDistance, layerMask, hitTriggers, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction,
                                                     float maxDistance, std::uint32_t layerMask,
                                                     bool hitTriggers) const {
-    std::vector<RaycastHit> out;
-    PhysicsWorldImpl& w = *impl_;
-    if (!validCast(w.log, "sphereCastAll", origin, direction, radius, maxDistance)) return out;
-    w.pushMovedTransforms();
-    const btVector3 from = toBt(origin);
-    const btVector3 dir = toBt(glm::normalize(direction));
-    const float length = castLength(w, from, maxDistance, radius);
-    if (length <= 0) return out;
-    QueryFilter filter{layerMask, hitTriggers, {}};
-    filter.excluded = overlapping(w, from, radius, QueryFilter{kAllLayers, true, {}});
-    btSphereShape shape(std::max(radius, kRayStartProbe));
-    SweepCallback callback(filter, true);
-    const btTransform start(btQuaternion::getIdentity(), from);
-    const btTransform end(btQuaternion::getIdentity(), from + dir * length);
-    w.world.convexSweepTest(&shape, start, end, callback);
-    std::sort(callback.hits.begin(), callback.hits.end(),
-              [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
-    for (const SweepCallback::Hit& h : callback.hits) {
-        RaycastHit hit;
-        fill(hit, h.object, h.point, h.normal, h.fraction * length);
-        out.push_back(hit);
-    }
-    return out;
+    if (!validCast(impl_->log, "sphereCastAll", origin, direction, radius, maxDistance)) return {};
+    impl_->pushMovedTransforms();
+    return WorldQueries(*impl_).sphereCast(origin, radius, glm::normalize(direction), maxDistance,
+                                           layerMask, hitTriggers, true);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius,
                                                    std::uint32_t layerMask,
                                                    bool hitTriggers) const {
-    std::vector<Collider*> out;
-    PhysicsWorldImpl& w = *impl_;
     if (!finite(center) || !std::isfinite(radius) || radius < 0) {
-        w.log.warning("PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
-        return out;
+        impl_->log.warning(
+            "PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
+        return {};
     }
-    w.pushMovedTransforms();
-    const QueryFilter filter{layerMask, hitTriggers, {}};
-    for (const btCollisionObject* o :
-         overlapping(w, toBt(center), std::max(radius, kRayStartProbe), filter))
-        out.push_back(static_cast<const ColliderBinding*>(o->getUserPointer())->owner);
-    return out;
+    impl_->pushMovedTransforms();
+    return WorldQueries(*impl_).overlapSphere(center, radius, layerMask, hitTriggers);
 }
 
 bool PhysicsWorld::checkSphere(Vec3 center, float radius, std::uint32_t layerMask,

@@ -57,9 +57,10 @@ public:
     // combine.
     std::optional<ContactMaterial> contactMaterial(std::string_view a, std::string_view b) const;
 
-    // One fixed step, as the engine runs it: moved transforms into bodies, Bullet step, bodies
-    // back into transforms, then contact-begin and trigger-enter reports to both objects.
-    void step(float dt);
+    // One fixed step of `seconds` of simulated time, as the engine runs it: moved transforms
+    // into bodies, Bullet step, bodies back into transforms, then contact-begin and
+    // trigger-enter reports to both objects. A step that is not a positive time does nothing.
+    void step(float seconds);
     long stepCount() const;
 
     // Queries skip triggers unless `hitTriggers` is set, and skip colliders that already

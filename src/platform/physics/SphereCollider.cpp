@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
 void SphereCollider::setRadius(float r) {
     if (!std::isfinite(r) || r <= 0) {
-        engine().log().warning("SphereCollider.setRadius: radius must be positive, got " +
+        systems().log().warning("SphereCollider.setRadius: radius must be positive, got " +
                                std::to_string(r) + "; kept " + std::to_string(radius_));
         return;
     }

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/runtime/Engine.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
 Vec2 Camera::screenSize() const {
-    const Screen& s = engine().screen();
+    const Screen& s = systems().screen();
     return {float(s.width), float(s.height)};
 }
 

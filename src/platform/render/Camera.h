@@ -14,8 +14,10 @@ public:
     bool orthographic = false;
     // Half the view's height in world units, for a parallel projection.
     float orthographicSize = 5.0f;
-    // Vertical field of view in degrees, for a perspective projection.
+    // Vertical field of view in degrees, for a perspective projection: the whole angle from the
+    // view's bottom edge to its top edge. The horizontal angle follows from the aspect.
     float fieldOfView = 60.0f;
+    // Distances of the clip planes in front of the camera, world units.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // Drawing order among cameras: lower first.

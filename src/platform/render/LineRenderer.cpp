@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/runtime/Engine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ bool finite(Vec3 v) {
 
 void LineRenderer::setPositionCount(int count) {
     if (count < 2) {
-        engine().log().warning(
+        systems().log().warning(
             "LineRenderer.setPositionCount: a line needs two or more points, got " +
             std::to_string(count) + "; kept " + std::to_string(positions_.size()));
         return;
@@ -27,7 +28,7 @@ void LineRenderer::setPositionCount(int count) {
 
 bool LineRenderer::validIndex(int index, const char* operation) const {
     if (index >= 0 && index < positionCount()) return true;
-    engine().log().warning(std::string("LineRenderer.") + operation + ": index " +
+    systems().log().warning(std::string("LineRenderer.") + operation + ": index " +
                            std::to_string(index) + " is outside 0.." +
                            std::to_string(positionCount() - 1) + "; ignored");
     return false;
@@ -40,7 +41,7 @@ Vec3 LineRenderer::getPosition(int index) const {
 void LineRenderer::setPosition(int index, Vec3 position) {
     if (!validIndex(index, "setPosition")) return;
     if (!finite(position)) {
-        engine().log().warning("LineRenderer.setPosition: point must be finite; ignored");
+        systems().log().warning("LineRenderer.setPosition: point must be finite; ignored");
         return;
     }
     positions_[std::size_t(index)] = position;
@@ -48,13 +49,13 @@ void LineRenderer::setPosition(int index, Vec3 position) {
 
 void LineRenderer::setPositions(const std::vector<Vec3>& positions) {
     if (positions.size() < 2) {
-        engine().log().warning("LineRenderer.setPositions: a line needs two or more points, got " +
+        systems().log().warning("LineRenderer.setPositions: a line needs two or more points, got " +
                                std::to_string(positions.size()) + "; kept the old ones");
         return;
     }
     for (Vec3 p : positions)
         if (!finite(p)) {
-            engine().log().warning(
+            systems().log().warning(
                 "LineRenderer.setPositions: points must be finite; kept the old ones");
             return;
         }
@@ -63,7 +64,7 @@ void LineRenderer::setPositions(const std::vector<Vec3>& positions) {
 
 bool LineRenderer::validWidth(float w, const char* operation) const {
     if (std::isfinite(w) && w >= 0) return true;
-    engine().log().warning(std::string("LineRenderer.") + operation +
+    systems().log().warning(std::string("LineRenderer.") + operation +
                            ": width must be finite and not negative, got " + std::to_string(w) +
                            "; ignored");
     return false;

@@ -1,8 +1,9 @@
 #include "platform/runtime/Component.h"
 
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/Time.h"
 
 namespace platform {
 
@@ -11,6 +12,9 @@ Transform& Component::transform() const {
 }
 Engine& Component::engine() const {
     return owner_->engine();
+}
+Systems& Component::systems() const {
+    return owner_->scene().systems();
 }
 Scene& Component::scene() const {
     return owner_->scene();
@@ -61,12 +65,12 @@ void Component::runDestroy() {
 SequenceHandle Component::startSequence(Sequence sequence, std::string debugName) {
     // Awake comes just before onEnable: a sequence started there belongs to the enabled life.
     if (!shouldRun()) {
-        engine().log().warning("sequence " + debugName + " not started: " + owner_->name() +
+        systems().log().warning("sequence " + debugName + " not started: " + owner_->name() +
                                " is inactive");
         return {};
     }
     return sequences_.start(std::move(sequence), std::move(debugName),
-                            engine().time().frameCount());
+                            systems().time().frameCount());
 }
 
 namespace {

@@ -18,6 +18,7 @@ class Collider;
 class Engine;
 class GameObject;
 class Scene;
+class Systems;
 class Transform;
 struct Collision;
 
@@ -28,6 +29,9 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Engine& engine() const;
+    // The parts of the engine that the runtime's own components reach (log, clocks, screen,
+    // physics world, sound output).
+    Systems& systems() const;
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -54,6 +58,8 @@ protected:
     virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The object's physics layer changed.
+    virtual void onLayerChanged() {}
     // A new touching pair with a non-trigger collider of another object (once per new pair).
     virtual void onCollisionEnter(const Collision&) {}
     // A trigger pair began: `other` is the partner's collider (delivered to both objects).

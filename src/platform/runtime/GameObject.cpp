@@ -1,7 +1,5 @@
 #include "platform/runtime/GameObject.h"
 
-#include "platform/physics/Collider.h"
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/Scene.h"
 
 namespace platform {
@@ -47,8 +45,8 @@ void GameObject::refreshComponents() {
 void GameObject::setLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
-    for (Collider* c : getComponents<Collider>())
-        if (c->isActiveAndEnabled()) engine().physics().rebuildBody(*c);
+    for (Component* c : getComponents<Component>())
+        if (c->isActiveAndEnabled()) c->onLayerChanged();
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {

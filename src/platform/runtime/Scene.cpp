@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/runtime/Engine.h"
 
 namespace platform {
 
@@ -16,8 +15,9 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine, int index, std::string name)
-    : engine_(&engine), index_(index), name_(std::move(name)) {}
+Scene::Scene(Systems& systems, std::shared_ptr<SceneSettings> settings, int index,
+             std::string name)
+    : systems_(&systems), index_(index), name_(std::move(name)), settings_(std::move(settings)) {}
 
 Scene::~Scene() {
     destroyAll();

@@ -10,26 +10,30 @@
 
 #include "platform/runtime/ContextVariables.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/SceneSettings.h"
+#include "platform/runtime/Systems.h"
 
 namespace platform {
 
 class Engine;
+struct SceneSettings;
 
 class Scene {
 public:
-    Scene(Engine& engine, int index, std::string name);
+    // `settings` start as the runtime's defaults; the engine made them and reads them.
+    Scene(Systems& systems, std::shared_ptr<SceneSettings> settings, int index,
+          std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int index() const { return index_; }
     const std::string& name() const { return name_; }
-    Engine& engine() const { return *engine_; }
+    Engine& engine() const { return systems_->engine(); }
+    Systems& systems() const { return *systems_; }
     bool isLive() const { return live_; }
     // Declared while the scene is built; the engine reads it once, as the scene becomes active.
-    SceneSettings& settings() { return settings_; }
-    const SceneSettings& settings() const { return settings_; }
+    SceneSettings& settings() { return *settings_; }
+    const SceneSettings& settings() const { return *settings_; }
     // What the game keeps for this scene alone (a match's state); it outlives every object of
     // the scene, so a component may still reach it while it is disabled and destroyed.
     ContextVariables& context() const { return context_; }
@@ -65,11 +69,12 @@ private:
     void adopt(std::vector<std::unique_ptr<GameObject>> objects);
     void destroyAll();
 
-    Engine* engine_;
+    Systems* systems_;
     int index_;
     std::string name_;
     bool live_ = false;
-    SceneSettings settings_;
+    // Shared so that the scene can hold the engine's type without knowing it.
+    std::shared_ptr<SceneSettings> settings_;
     mutable ContextVariables context_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

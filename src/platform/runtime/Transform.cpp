@@ -4,8 +4,9 @@
 #include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Scene.h"
 
 namespace platform {
 
@@ -114,7 +115,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     if (parent && isAncestorOrSelf(this, parent)) {
-        owner_->engine().log().warning("cannot parent " + owner_->name() + " under " +
+        owner_->scene().systems().log().warning("cannot parent " + owner_->name() + " under " +
                                        parent->gameObject().name() + ": that is " + owner_->name() +
                                        " itself or one of its descendants");
         return;

@@ -1,7 +1,8 @@
 #include "platform/ui/CanvasFit.h"
 
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Systems.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace platform {
@@ -11,12 +12,12 @@ void CanvasFit::start() {
 }
 
 void CanvasFit::update() {
-    const Screen& s = engine().screen();
+    const Screen& s = systems().screen();
     if (s.width != fittedWidth_ || s.height != fittedHeight_) fit();
 }
 
 void CanvasFit::fit() {
-    const Screen& s = engine().screen();
+    const Screen& s = systems().screen();
     fittedWidth_ = s.width;
     fittedHeight_ = s.height;
     if (CanvasScaler* scaler = getComponent<CanvasScaler>()) {

@@ -1,7 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/ui/Canvas.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiElement.h"
 

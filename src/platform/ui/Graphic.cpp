@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/UiRenderData.h"
 
 #include "platform/ui/Canvas.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 

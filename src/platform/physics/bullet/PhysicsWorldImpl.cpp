@@ -131,7 +131,7 @@ void PhysicsWorldImpl::removeRigidbody(Rigidbody& rb) {
     std::erase(bodies, &rb);
     // Its collider stays, as a static one.
     if (Collider* c = b.collider) rebuild(*c);
-    b.linearVelocity = b.angularVelocity = btVector3(0, 0, 0);
+    b.waitingVelocity = b.waitingAngularVelocity = btVector3(0, 0, 0);
 }
 
 void PhysicsWorldImpl::detachRigidbody(Rigidbody& rb) {
@@ -205,8 +205,8 @@ void PhysicsWorldImpl::build(Collider& c) {
     if (rb) {
         RigidbodyBinding& b = *rb->binding();
         configureBody(*rb);
-        b.body->setLinearVelocity(b.linearVelocity * b.body->getLinearFactor());
-        b.body->setAngularVelocity(b.angularVelocity * b.body->getAngularFactor());
+        b.body->setLinearVelocity(b.waitingVelocity * b.body->getLinearFactor());
+        b.body->setAngularVelocity(b.waitingAngularVelocity * b.body->getAngularFactor());
         world.addRigidBody(b.body.get(), groupOf(c), maskOf(c));
     } else {
         world.addCollisionObject(object, groupOf(c), maskOf(c));
@@ -218,8 +218,8 @@ void PhysicsWorldImpl::unbuild(Collider& c, bool keepVelocity) {
     if (!cb.object) return;
     if (RigidbodyBinding* b = cb.body) {
         btRigidBody* body = b->body.get();
-        b->linearVelocity = keepVelocity ? body->getLinearVelocity() : btVector3(0, 0, 0);
-        b->angularVelocity = keepVelocity ? body->getAngularVelocity() : btVector3(0, 0, 0);
+        b->waitingVelocity = keepVelocity ? body->getLinearVelocity() : btVector3(0, 0, 0);
+        b->waitingAngularVelocity = keepVelocity ? body->getAngularVelocity() : btVector3(0, 0, 0);
         world.removeRigidBody(body);
         b->body.reset();
         b->collider = nullptr;
@@ -326,6 +326,14 @@ void PhysicsWorldImpl::pushMovedTransforms() {
     }
 }
 
+void PhysicsWorldImpl::step(float seconds) {
+    pushMovedTransforms();
+    rememberVelocities();
+    world.stepSimulation(seconds, 0, seconds);
+    ++steps;
+    writeBackBodies();
+}
+
 void PhysicsWorldImpl::rememberVelocities() {
     for (Rigidbody* rb : bodies) {
         RigidbodyBinding& b = *rb->binding();
@@ -374,10 +382,10 @@ std::vector<PhysicsWorldImpl::BegunPair> PhysicsWorldImpl::collectBegunPairs() {
         pair.a = ba->owner;
         pair.b = bb->owner;
         pair.trigger = !m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse();
-        pair.point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
-        pair.normalOnB = p.m_normalWorldOnB;
-        if (ba->body) pair.velocityA = ba->body->velocityBeforeStep;
-        if (bb->body) pair.velocityB = bb->body->velocityBeforeStep;
+        pair.point = toVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        pair.normalOnB = toVec3(p.m_normalWorldOnB);
+        if (ba->body) pair.velocityA = toVec3(ba->body->velocityBeforeStep);
+        if (bb->body) pair.velocityB = toVec3(bb->body->velocityBeforeStep);
         begun.push_back(std::move(pair));
     }
     touching = std::move(now);
@@ -430,10 +438,14 @@ const ContactMaterial* PhysicsWorldImpl::contactMaterial(int idA, int idB) const
     return it == contactMaterials.end() ? nullptr : &it->second;
 }
 
-void PhysicsWorldImpl::setGravity(const btVector3& g) {
-    gravity = g;
-    world.setGravity(g);
+void PhysicsWorldImpl::setGravity(Vec3 g) {
+    gravity = toBt(g);
+    world.setGravity(gravity);
     for (Rigidbody* rb : bodies) configureBody(*rb);
+}
+
+Vec3 PhysicsWorldImpl::worldGravity() const {
+    return toVec3(gravity);
 }
 
 int PhysicsWorldImpl::groupOf(const Collider& c) const {

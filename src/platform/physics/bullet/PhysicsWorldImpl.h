@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Math.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/bullet/BroadphasePairFilter.h"
 #include "platform/physics/bullet/DynamicsWorld.h"
@@ -39,12 +40,13 @@ struct PhysicsWorldImpl {
         Ref<Collider> a;
         Ref<Collider> b;
         bool trigger = false;
-        btVector3 point{0, 0, 0};
+        Vec3 point{0, 0, 0};
         // Points from b towards a.
-        btVector3 normalOnB{0, 1, 0};
-        // Velocities before the step, so that a report carries the speed of the impact.
-        btVector3 velocityA{0, 0, 0};
-        btVector3 velocityB{0, 0, 0};
+        Vec3 normalOnB{0, 1, 0};
+        // Velocities before the step (metres per second), so that a report carries the speed
+        // of the impact.
+        Vec3 velocityA{0, 0, 0};
+        Vec3 velocityB{0, 0, 0};
     };
 
     explicit PhysicsWorldImpl(Log& log);
@@ -70,10 +72,10 @@ struct PhysicsWorldImpl {
     void refileBody(Rigidbody& rb);
 
     // --- stepping
+    // Moved transforms into bodies, one Bullet step of `seconds`, bodies back into transforms.
+    void step(float seconds);
     // Moves into Bullet every collider whose transform game code has moved since last seen.
     void pushMovedTransforms();
-    void rememberVelocities();
-    void writeBackBodies();
     // Compares the touching pairs after a step with the ones before it.
     std::vector<BegunPair> collectBegunPairs();
 
@@ -86,7 +88,8 @@ struct PhysicsWorldImpl {
     void setLayerMasks(const LayerMasks& masks);
     int materialId(const std::string& name);
     const ContactMaterial* contactMaterial(int idA, int idB) const;
-    void setGravity(const btVector3& g);
+    void setGravity(Vec3 g);
+    Vec3 worldGravity() const;
 
     // Filter bits of a collider for Bullet.
     int groupOf(const Collider& c) const;
@@ -113,6 +116,8 @@ struct PhysicsWorldImpl {
     long steps = 0;
 
 private:
+    void rememberVelocities();
+    void writeBackBodies();
     void build(Collider& c);
     // Takes the collider's Bullet objects out of the world; a body keeps its velocity for the
     // next build when `keepVelocity` is set.

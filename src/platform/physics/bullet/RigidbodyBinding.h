@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "platform/math/Math.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
@@ -23,10 +25,24 @@ struct RigidbodyBinding {
     // The collider whose shape the body uses.
     Collider* collider = nullptr;
     // Velocities set while there is no Bullet body; the body starts with them.
-    btVector3 linearVelocity{0, 0, 0};
-    btVector3 angularVelocity{0, 0, 0};
+    btVector3 waitingVelocity{0, 0, 0};
+    btVector3 waitingAngularVelocity{0, 0, 0};
     // Velocity at the start of the current step: contacts report the speed before the impact.
     btVector3 velocityBeforeStep{0, 0, 0};
+
+    // The body's velocities, or those it will start with (metres and radians per second).
+    Vec3 velocity() const;
+    Vec3 angularVelocity() const;
+    // The velocity along the axes `constraints` leave free.
+    void setVelocity(Vec3 v, std::uint32_t constraints);
+    void setAngularVelocity(Vec3 w, std::uint32_t constraints);
+    // Drops the waiting velocities along the axes `constraints` freeze.
+    void freezeWaiting(std::uint32_t constraints);
+    // Nothing without a body; `kg` is the Rigidbody's mass.
+    void addForce(Vec3 force, ForceMode mode, float kg);
+    void addTorque(Vec3 torque, ForceMode mode);
+    // The body's centre of mass in the world, if there is a body.
+    std::optional<Vec3> position() const;
 };
 
 // Bullet's per-axis motion factors for a set of freeze flags (1 moves, 0 frozen).

@@ -19,7 +19,7 @@
 #include "platform/render/gl/GlResources.h"
 #include "platform/render/gl/LineMesh.h"
 #include "platform/render/gl/RenderShaders.h"
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

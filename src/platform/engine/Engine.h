@@ -17,6 +17,7 @@
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/engine/SceneSettings.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/AsyncSceneLoad.h"
 #include "platform/runtime/ContextVariables.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneTable.h"
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/Systems.h"
 #include "platform/runtime/Templates.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/AdsService.h"
@@ -135,6 +137,7 @@ public:
     }
 
 private:
+    std::unique_ptr<Scene> makeScene(int index, std::string name);
     std::unique_ptr<Scene> buildScene(int index);
     void replaceActiveScene(std::unique_ptr<Scene> next);
     void applySettings(const Scene& scene);
@@ -159,6 +162,8 @@ private:
     AnalyticsService analytics_;
     RenderSettings renderSettings_;
     ContextVariables context_;
+    // What the scenes' objects reach of the above.
+    Systems systems_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     int pendingLoad_ = -1;

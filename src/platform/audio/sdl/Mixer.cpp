@@ -1,4 +1,4 @@
-#include "platform/audio/Mixer.h"
+#include "platform/audio/sdl/Mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,10 +1,10 @@
-#include "platform/runtime/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 namespace platform {
 
@@ -26,8 +26,9 @@ Engine::Engine(EngineConfig config)
                                               : SqliteSettings::open(config.settingsPath, log_)),
       physics_(std::make_unique<PhysicsWorld>(log_)),
       analytics_(log_),
-      persistentScene_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")),
-      activeScene_(std::make_unique<Scene>(*this, -1, "Untitled")) {
+      systems_(*this, log_, time_, screen_, *physics_, audio_),
+      persistentScene_(makeScene(-1, "DontDestroyOnLoad")),
+      activeScene_(makeScene(-1, "Untitled")) {
     application_.systemLanguage = config.systemLanguage;
     analytics_.setFile(std::move(config.analyticsPath));
     applySettings(*activeScene_);
@@ -49,13 +50,18 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- scenes
 
+std::unique_ptr<Scene> Engine::makeScene(int index, std::string name) {
+    return std::make_unique<Scene>(systems_, std::make_shared<SceneSettings>(), index,
+                                   std::move(name));
+}
+
 std::unique_ptr<Scene> Engine::buildScene(int index) {
     const SceneTable::Entry* entry = sceneTable_.find(index);
     if (!entry) {
         log_.error("scene " + std::to_string(index) + " is not in the build");
         return nullptr;
     }
-    auto scene = std::make_unique<Scene>(*this, index, entry->name);
+    std::unique_ptr<Scene> scene = makeScene(index, entry->name);
     entry->build(*scene);
     return scene;
 }

@@ -1,4 +1,4 @@
-#include "platform/services/SqliteSettings.h"
+#include "platform/services/sqlite/SqliteSettings.h"
 
 #include <sqlite3.h>
 
