@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/InputScript.h"
-#include "app/ShotReporter.h"
-#include "app/StopSignals.h"
+#include "app/NoVideo.h"
+#include "app/RunLoop.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
@@ -26,7 +26,14 @@ constexpr float kScriptSettleSeconds = 3.0f;
 
 HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options,
                                std::ostream& out, std::ostream& err, InputScript* script)
-    : engine_(engine), options_(options), out_(out), err_(err), script_(script) {}
+    : engine_(engine),
+      options_(options),
+      out_(out),
+      err_(err),
+      script_(script),
+      reporter_(engine, out),
+      shot_(options.aim || options.speed),
+      struck_(!shot_) {}
 
 bool HeadlessRunner::allBallsAtRest() const {
     for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
@@ -117,79 +124,67 @@ void HeadlessRunner::trace(bool atRest) {
 }
 
 int HeadlessRunner::run() {
-    ShotReporter reporter(engine_, out_);
-    // Each scene a new match: the report of the last one ends there.
-    engine_.setSceneActivationHook([&](platform::Scene& scene) {
-        reporter.newMatch();
-        reporter.line("scene " + std::to_string(scene.index()) + " " + scene.name());
-    });
-    if (script_) {
-        engine_.setInputSource(
-            [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
-        script_->setPrinter([&](const std::string& text) { reporter.line(text); });
+    NoVideo video(engine_, options_.frameTime);
+    return RunLoop(engine_, video, *this, script_, err_)
+        .run(options_.scene, options_.frames > 0 ? options_.frames : kFrameLimit);
+}
+
+void HeadlessRunner::print(const std::string& line) {
+    reporter_.line(line);
+}
+
+RunHooks::Verdict HeadlessRunner::started() {
+    const std::string error = setUpTable();
+    if (error.empty()) return Verdict::playOn();
+    err_ << error << "\n";
+    return Verdict::exit(2);
+}
+
+RunHooks::Verdict HeadlessRunner::afterFrame(long frame) {
+    if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
+    if (matchOver() || scriptSettled()) return Verdict::end();
+    return playShot(frame);
+}
+
+bool HeadlessRunner::matchOver() const {
+    return !reporter_.result().empty() && allBallsAtRest() &&
+           !(script_ && script_->screenStepsLeft());
+}
+
+bool HeadlessRunner::scriptSettled() {
+    if (!script_ || options_.frames != 0) return false;
+    settled_ = script_->finished() && allBallsAtRest() ? settled_ + options_.frameTime : 0;
+    return settled_ >= kScriptSettleSeconds;
+}
+
+RunHooks::Verdict HeadlessRunner::playShot(long frame) {
+    if (!struck_ && frame >= options_.strikeFrame) {
+        if (!strike()) {
+            err_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
+            return Verdict::exit(1);
+        }
+        struck_ = true;
+    } else if (struck_ && shot_ && !rested_ && allBallsAtRest()) {
+        rested_ = true;
+        if (options_.trace > 0) trace(true);
+        reporter_.line("rest: every ball at rest");
+        // A script plays on to its end.
+        if (options_.frames == 0 && !script_) return Verdict::end();
     }
-    // The engine has logged why as an error.
-    if (!engine_.openScene(options_.scene)) return 1;
-    const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
-    const bool shot = options_.aim || options_.speed;
-    bool struck = !shot;
-    bool rested = false;
-    float settled = 0;
-    long frame = 0;
-    while (frame < limit && !engine_.application().quitRequested() && !StopSignals::requested()) {
-        engine_.frame(options_.frameTime);
-        ++frame;
-        // Once every object has started, so that the balls keep their own starting spots.
-        if (frame == 1) {
-            if (const std::string error = setUpTable(); !error.empty()) {
-                err_ << error << "\n";
-                return 2;
-            }
-        }
-        if (script_ && !script_->failure().empty()) {
-            err_ << script_->failure() << "\n";
-            return 1;
-        }
-        if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
-        // A decided match is over once its last balls are still, unless the script goes on to
-        // its result screen.
-        if (!reporter.result().empty() && allBallsAtRest() &&
-            !(script_ && script_->screenStepsLeft()))
-            break;
-        if (script_ && options_.frames == 0) {
-            settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
-            if (settled >= kScriptSettleSeconds) break;
-        }
-        if (!struck && frame >= options_.strikeFrame) {
-            if (!strike()) {
-                err_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
-                return 1;
-            }
-            struck = true;
-        } else if (struck && shot && !rested && allBallsAtRest()) {
-            rested = true;
-            if (options_.trace > 0) trace(true);
-            reporter.line("rest: every ball at rest");
-            // A script plays on to its end.
-            if (options_.frames == 0 && !script_) break;
-        }
-    }
-    reporter.finish();
+    return Verdict::playOn();
+}
+
+void HeadlessRunner::finish() {
+    reporter_.finish();
     std::string pocketed;
-    for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
-    out_ << "shots: " << reporter.shots() << "\n"
-         << "hand-overs: " << reporter.handOvers() << "\n"
+    for (const std::string& name : reporter_.pocketed()) pocketed += " " + name;
+    out_ << "shots: " << reporter_.shots() << "\n"
+         << "hand-overs: " << reporter_.handOvers() << "\n"
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
-         << "ball contacts: " << reporter.ballContacts() << "\n"
-         << "cushion contacts: " << reporter.cushionContacts() << "\n"
-         << "rules: " << reporter.ruleSet() << "\n";
-    if (shot && !rested) out_ << "rest: not reached\n";
-    const std::string winner = reporter.winnerLine();
+         << "ball contacts: " << reporter_.ballContacts() << "\n"
+         << "cushion contacts: " << reporter_.cushionContacts() << "\n"
+         << "rules: " << reporter_.ruleSet() << "\n";
+    if (shot_ && !rested_) out_ << "rest: not reached\n";
+    const std::string winner = reporter_.winnerLine();
     if (!winner.empty()) out_ << winner << "\n";
-    // A decided match leaves the rest of its script unplayed, as a match in a window would.
-    if (script_ && !script_->finished() && winner.empty()) {
-        err_ << script_->cutOff(frame) << "\n";
-        return 1;
-    }
-    return 0;
 }
