@@ -22,6 +22,24 @@ constexpr long kFrameLimit = 36000;
 // hand-over is seen.
 constexpr float kScriptSettleSeconds = 3.0f;
 
+PoolBall* named(const std::vector<PoolBall*>& balls, const std::string& name) {
+    for (PoolBall* b : balls)
+        if (b->gameObject().name() == name) return b;
+    return nullptr;
+}
+
+// The one-line error when two of the balls overlap, empty when none do.
+std::string overlap(const std::vector<PoolBall*>& balls) {
+    const float r = TableDef().ballRadius;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        for (std::size_t j = i + 1; j < balls.size(); ++j)
+            if (platform::distance(balls[i]->transform().position(),
+                                   balls[j]->transform().position()) < 2 * r - kPlaceOverlap)
+                return "billiards: bad value for --place: " + balls[i]->gameObject().name() +
+                       " and " + balls[j]->gameObject().name() + " would overlap";
+    return "";
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options,
@@ -62,14 +80,16 @@ bool HeadlessRunner::strike() {
 
 std::string HeadlessRunner::setUpTable() {
     const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
-    auto named = [&](const std::string& name) -> PoolBall* {
-        for (PoolBall* b : balls)
-            if (b->gameObject().name() == name) return b;
-        return nullptr;
-    };
     const std::string where = " on the table of scene " + std::to_string(options_.scene);
     for (const std::string& name : options_.only)
-        if (!named(name)) return "billiards: bad value for --only: no ball '" + name + "'" + where;
+        if (!named(balls, name))
+            return "billiards: bad value for --only: no ball '" + name + "'" + where;
+    const std::vector<PoolBall*> kept = keepOnly(balls);
+    if (const std::string error = place(balls, kept, where); !error.empty()) return error;
+    return overlap(kept);
+}
+
+std::vector<PoolBall*> HeadlessRunner::keepOnly(const std::vector<PoolBall*>& balls) {
     std::vector<PoolBall*> kept;
     for (PoolBall* b : balls) {
         const bool keep =
@@ -80,10 +100,15 @@ std::string HeadlessRunner::setUpTable() {
         else
             engine_.destroy(b->gameObject());
     }
+    return kept;
+}
+
+std::string HeadlessRunner::place(const std::vector<PoolBall*>& balls,
+                                  const std::vector<PoolBall*>& kept, const std::string& where) {
     const TableDef table;
     const float r = table.ballRadius;
     for (const CommandLine::Placement& p : options_.place) {
-        PoolBall* b = named(p.name);
+        PoolBall* b = named(balls, p.name);
         if (!b || std::find(kept.begin(), kept.end(), b) == kept.end())
             return "billiards: bad value for --place: no ball '" + p.name + "'" + where;
         if (p.x < table.clothMinX + r || p.x > table.clothMaxX - r || p.z < table.clothMinZ + r ||
@@ -99,12 +124,6 @@ std::string HeadlessRunner::setUpTable() {
             b->m_rigidbody->setAngularVelocity(platform::Vec3(0));
         }
     }
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        for (std::size_t j = i + 1; j < kept.size(); ++j)
-            if (platform::distance(kept[i]->transform().position(),
-                                   kept[j]->transform().position()) < 2 * r - kPlaceOverlap)
-                return "billiards: bad value for --place: " + kept[i]->gameObject().name() +
-                       " and " + kept[j]->gameObject().name() + " would overlap";
     return "";
 }
 

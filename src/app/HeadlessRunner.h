@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/RunHooks.h"
@@ -15,6 +16,7 @@
 #include "platform/platform.h"
 
 class InputScript;
+class PoolBall;
 
 class HeadlessRunner : private RunHooks {
 public:
@@ -51,6 +53,11 @@ private:
     bool allBallsAtRest() const;
     // Leaves only the --only balls and puts the --place ones; the one-line error, if any.
     std::string setUpTable();
+    // Leaves only the --only balls of `balls`; those left.
+    std::vector<PoolBall*> keepOnly(const std::vector<PoolBall*>& balls);
+    // Puts the --place balls, each of `balls` that is `kept`; the one-line error, if any.
+    std::string place(const std::vector<PoolBall*>& balls, const std::vector<PoolBall*>& kept,
+                      const std::string& where);
     // One trace line per moving ball, or at rest one per ball that moved since the strike.
     void trace(bool atRest);
 
