@@ -92,47 +92,20 @@ void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
         RunState::of(engine).isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
 }
 
-}  // namespace
+// The line refusing --screenshot, empty when the picture can be saved where asked.
+std::string screenshotRefusal(const CommandLine& options, const std::string& settingsPath) {
+    if (options.screenshotPath.empty()) return "";
+    const std::string problem = screenshotProblem(options.screenshotPath, options, settingsPath);
+    if (problem.empty()) return "";
+    return "billiards: bad value '" + printable(options.screenshotPath, kWhole) +
+           "' for --screenshot: " + problem;
+}
 
-int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    auto parsed = CommandLine::parse(args);
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        err << *error << "\n";
-        return 2;
-    }
-    CommandLine options = std::get<CommandLine>(parsed);
-    if (options.help) {
-        out << CommandLine::usage();
-        return 0;
-    }
-    // Its matches keep their settings in memory: the store on disk is not opened.
-    if (options.matches) return MatchRunner(options, out, err).run();
-    const std::string settingsPath = options.settingsPath.empty()
-                                         ? platform::SqliteSettings::defaultPath("billiards")
-                                         : options.settingsPath;
-    if (!options.screenshotPath.empty()) {
-        if (const std::string problem =
-                screenshotProblem(options.screenshotPath, options, settingsPath);
-            !problem.empty()) {
-            err << "billiards: bad value '" << printable(options.screenshotPath, kWhole)
-                << "' for --screenshot: " << problem << "\n";
-            return 2;
-        }
-    }
-    std::unique_ptr<InputScript> script;
-    if (!options.inputPath.empty()) {
-        auto loaded = InputScript::load(options.inputPath);
-        if (auto* error = std::get_if<std::string>(&loaded)) {
-            err << *error << "\n";
-            return 2;
-        }
-        script = std::move(std::get<std::unique_ptr<InputScript>>(loaded));
-    }
-
+platform::EngineConfig engineConfig(const CommandLine& options, const std::string& settingsPath,
+                                    std::ostream& err) {
     platform::EngineConfig config;
-    const std::uint64_t seed =
+    config.seed =
         options.seed.value_or(options.headless ? CommandLine::kReplaySeed : std::random_device{}());
-    config.seed = seed;
     config.systemLanguage =
         !options.language.empty()
             ? options.language
@@ -147,10 +120,11 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     config.logSink = [&err, least](platform::LogLevel level, const std::string& line) {
         if (level >= least) err << line << "\n";
     };
+    return config;
+}
 
-    platform::Engine engine(std::move(config));
-    // With it, a player's report of a window run can be replayed.
-    engine.log().info("random seed " + std::to_string(seed));
+// The ads' network, the scenes, and what the flags store for the run.
+void setUpEngine(platform::Engine& engine, const CommandLine& options) {
     if (options.ads == CommandLine::AdsNetwork::Offline)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
     else if (options.ads == CommandLine::AdsNetwork::Slow)
@@ -160,16 +134,54 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
     if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
+}
+
+// Runs the game as the flags ask, in a window or without one.
+int play(const CommandLine& options, const std::string& settingsPath, InputScript* script,
+         std::ostream& out, std::ostream& err) {
+    platform::EngineConfig config = engineConfig(options, settingsPath, err);
+    const std::uint64_t seed = config.seed;
+    platform::Engine engine(std::move(config));
+    // With it, a player's report of a window run can be replayed.
+    engine.log().info("random seed " + std::to_string(seed));
+    setUpEngine(engine, options);
     // A match opened by flag plays at once unless asked; the game's own flow shows the start
     // screens.
     RunState::of(engine).showStartScreen =
         options.startScreen || !SceneIndex::isMatch(options.scene);
     const StopSignals stopSignals;
-    const int code = options.headless
-                         ? HeadlessRunner(engine, options, out, err, script.get()).run()
-                         : WindowRunner(engine, options, out, err, script.get()).run();
-    // The runners' hooks and the script's speak through what went with the runner.
-    engine.setSceneActivationHook({});
-    engine.setInputSource({});
-    return code;
+    return options.headless ? HeadlessRunner(engine, options, out, err, script).run()
+                            : WindowRunner(engine, options, out, err, script).run();
+}
+
+}  // namespace
+
+int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    auto parsed = CommandLine::parse(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        err << *error << "\n";
+        return 2;
+    }
+    const CommandLine options = std::get<CommandLine>(parsed);
+    if (options.help) {
+        out << CommandLine::usage();
+        return 0;
+    }
+    // Its matches keep their settings in memory: the store on disk is not opened.
+    if (options.matches) return MatchRunner(options, out, err).run();
+    const std::string settingsPath = options.settingsPath.empty()
+                                         ? platform::SqliteSettings::defaultPath("billiards")
+                                         : options.settingsPath;
+    if (const std::string refusal = screenshotRefusal(options, settingsPath); !refusal.empty()) {
+        err << refusal << "\n";
+        return 2;
+    }
+    if (options.inputPath.empty()) return play(options, settingsPath, nullptr, out, err);
+    auto loaded = InputScript::load(options.inputPath);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+        err << *error << "\n";
+        return 2;
+    }
+    return play(options, settingsPath, std::get<std::unique_ptr<InputScript>>(loaded).get(), out,
+                err);
 }

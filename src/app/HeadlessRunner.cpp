@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/InputScript.h"
-#include "app/ShotReporter.h"
-#include "app/StopSignals.h"
+#include "app/NoVideo.h"
+#include "app/RunLoop.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
@@ -22,11 +22,36 @@ constexpr long kFrameLimit = 36000;
 // hand-over is seen.
 constexpr float kScriptSettleSeconds = 3.0f;
 
+PoolBall* named(const std::vector<PoolBall*>& balls, const std::string& name) {
+    for (PoolBall* b : balls)
+        if (b->gameObject().name() == name) return b;
+    return nullptr;
+}
+
+// The one-line error when two of the balls overlap, empty when none do.
+std::string overlap(const std::vector<PoolBall*>& balls) {
+    const float r = TableDef().ballRadius;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        for (std::size_t j = i + 1; j < balls.size(); ++j)
+            if (platform::distance(balls[i]->transform().position(),
+                                   balls[j]->transform().position()) < 2 * r - kPlaceOverlap)
+                return "billiards: bad value for --place: " + balls[i]->gameObject().name() +
+                       " and " + balls[j]->gameObject().name() + " would overlap";
+    return "";
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(platform::Engine& engine, const CommandLine& options,
                                std::ostream& out, std::ostream& err, InputScript* script)
-    : engine_(engine), options_(options), out_(out), err_(err), script_(script) {}
+    : engine_(engine),
+      options_(options),
+      out_(out),
+      err_(err),
+      script_(script),
+      reporter_(engine, out),
+      shot_(options.aim || options.speed),
+      struck_(!shot_) {}
 
 bool HeadlessRunner::allBallsAtRest() const {
     for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
@@ -55,14 +80,16 @@ bool HeadlessRunner::strike() {
 
 std::string HeadlessRunner::setUpTable() {
     const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
-    auto named = [&](const std::string& name) -> PoolBall* {
-        for (PoolBall* b : balls)
-            if (b->gameObject().name() == name) return b;
-        return nullptr;
-    };
     const std::string where = " on the table of scene " + std::to_string(options_.scene);
     for (const std::string& name : options_.only)
-        if (!named(name)) return "billiards: bad value for --only: no ball '" + name + "'" + where;
+        if (!named(balls, name))
+            return "billiards: bad value for --only: no ball '" + name + "'" + where;
+    const std::vector<PoolBall*> kept = keepOnly(balls);
+    if (const std::string error = place(balls, kept, where); !error.empty()) return error;
+    return overlap(kept);
+}
+
+std::vector<PoolBall*> HeadlessRunner::keepOnly(const std::vector<PoolBall*>& balls) {
     std::vector<PoolBall*> kept;
     for (PoolBall* b : balls) {
         const bool keep =
@@ -73,10 +100,15 @@ std::string HeadlessRunner::setUpTable() {
         else
             engine_.destroy(b->gameObject());
     }
+    return kept;
+}
+
+std::string HeadlessRunner::place(const std::vector<PoolBall*>& balls,
+                                  const std::vector<PoolBall*>& kept, const std::string& where) {
     const TableDef table;
     const float r = table.ballRadius;
     for (const CommandLine::Placement& p : options_.place) {
-        PoolBall* b = named(p.name);
+        PoolBall* b = named(balls, p.name);
         if (!b || std::find(kept.begin(), kept.end(), b) == kept.end())
             return "billiards: bad value for --place: no ball '" + p.name + "'" + where;
         if (p.x < table.clothMinX + r || p.x > table.clothMaxX - r || p.z < table.clothMinZ + r ||
@@ -92,12 +124,6 @@ std::string HeadlessRunner::setUpTable() {
             b->m_rigidbody->setAngularVelocity(platform::Vec3(0));
         }
     }
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        for (std::size_t j = i + 1; j < kept.size(); ++j)
-            if (platform::distance(kept[i]->transform().position(),
-                                   kept[j]->transform().position()) < 2 * r - kPlaceOverlap)
-                return "billiards: bad value for --place: " + kept[i]->gameObject().name() +
-                       " and " + kept[j]->gameObject().name() + " would overlap";
     return "";
 }
 
@@ -117,79 +143,67 @@ void HeadlessRunner::trace(bool atRest) {
 }
 
 int HeadlessRunner::run() {
-    ShotReporter reporter(engine_, out_);
-    // Each scene a new match: the report of the last one ends there.
-    engine_.setSceneActivationHook([&](platform::Scene& scene) {
-        reporter.newMatch();
-        reporter.line("scene " + std::to_string(scene.index()) + " " + scene.name());
-    });
-    if (script_) {
-        engine_.setInputSource(
-            [this](long frame, platform::Input& input) { script_->feed(engine_, frame, input); });
-        script_->setPrinter([&](const std::string& text) { reporter.line(text); });
+    NoVideo video(engine_, options_.frameTime);
+    return RunLoop(engine_, video, *this, script_, err_)
+        .run(options_.scene, options_.frames > 0 ? options_.frames : kFrameLimit);
+}
+
+void HeadlessRunner::print(const std::string& line) {
+    reporter_.line(line);
+}
+
+RunHooks::Verdict HeadlessRunner::started() {
+    const std::string error = setUpTable();
+    if (error.empty()) return Verdict::playOn();
+    err_ << error << "\n";
+    return Verdict::exit(2);
+}
+
+RunHooks::Verdict HeadlessRunner::afterFrame(long frame) {
+    if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
+    if (matchOver() || scriptSettled()) return Verdict::end();
+    return playShot(frame);
+}
+
+bool HeadlessRunner::matchOver() const {
+    return !reporter_.result().empty() && allBallsAtRest() &&
+           !(script_ && script_->screenStepsLeft());
+}
+
+bool HeadlessRunner::scriptSettled() {
+    if (!script_ || options_.frames != 0) return false;
+    settled_ = script_->finished() && allBallsAtRest() ? settled_ + options_.frameTime : 0;
+    return settled_ >= kScriptSettleSeconds;
+}
+
+RunHooks::Verdict HeadlessRunner::playShot(long frame) {
+    if (!struck_ && frame >= options_.strikeFrame) {
+        if (!strike()) {
+            err_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
+            return Verdict::exit(1);
+        }
+        struck_ = true;
+    } else if (struck_ && shot_ && !rested_ && allBallsAtRest()) {
+        rested_ = true;
+        if (options_.trace > 0) trace(true);
+        reporter_.line("rest: every ball at rest");
+        // A script plays on to its end.
+        if (options_.frames == 0 && !script_) return Verdict::end();
     }
-    // The engine has logged why as an error.
-    if (!engine_.openScene(options_.scene)) return 1;
-    const long limit = options_.frames > 0 ? options_.frames : kFrameLimit;
-    const bool shot = options_.aim || options_.speed;
-    bool struck = !shot;
-    bool rested = false;
-    float settled = 0;
-    long frame = 0;
-    while (frame < limit && !engine_.application().quitRequested() && !StopSignals::requested()) {
-        engine_.frame(options_.frameTime);
-        ++frame;
-        // Once every object has started, so that the balls keep their own starting spots.
-        if (frame == 1) {
-            if (const std::string error = setUpTable(); !error.empty()) {
-                err_ << error << "\n";
-                return 2;
-            }
-        }
-        if (script_ && !script_->failure().empty()) {
-            err_ << script_->failure() << "\n";
-            return 1;
-        }
-        if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
-        // A decided match is over once its last balls are still, unless the script goes on to
-        // its result screen.
-        if (!reporter.result().empty() && allBallsAtRest() &&
-            !(script_ && script_->screenStepsLeft()))
-            break;
-        if (script_ && options_.frames == 0) {
-            settled = script_->finished() && allBallsAtRest() ? settled + options_.frameTime : 0;
-            if (settled >= kScriptSettleSeconds) break;
-        }
-        if (!struck && frame >= options_.strikeFrame) {
-            if (!strike()) {
-                err_ << "billiards: scene " << options_.scene << " has no cue ball to strike\n";
-                return 1;
-            }
-            struck = true;
-        } else if (struck && shot && !rested && allBallsAtRest()) {
-            rested = true;
-            if (options_.trace > 0) trace(true);
-            reporter.line("rest: every ball at rest");
-            // A script plays on to its end.
-            if (options_.frames == 0 && !script_) break;
-        }
-    }
-    reporter.finish();
+    return Verdict::playOn();
+}
+
+void HeadlessRunner::finish() {
+    reporter_.finish();
     std::string pocketed;
-    for (const std::string& name : reporter.pocketed()) pocketed += " " + name;
-    out_ << "shots: " << reporter.shots() << "\n"
-         << "hand-overs: " << reporter.handOvers() << "\n"
+    for (const std::string& name : reporter_.pocketed()) pocketed += " " + name;
+    out_ << "shots: " << reporter_.shots() << "\n"
+         << "hand-overs: " << reporter_.handOvers() << "\n"
          << "pocketed:" << (pocketed.empty() ? " none" : pocketed) << "\n"
-         << "ball contacts: " << reporter.ballContacts() << "\n"
-         << "cushion contacts: " << reporter.cushionContacts() << "\n"
-         << "rules: " << reporter.ruleSet() << "\n";
-    if (shot && !rested) out_ << "rest: not reached\n";
-    const std::string winner = reporter.winnerLine();
+         << "ball contacts: " << reporter_.ballContacts() << "\n"
+         << "cushion contacts: " << reporter_.cushionContacts() << "\n"
+         << "rules: " << reporter_.ruleSet() << "\n";
+    if (shot_ && !rested_) out_ << "rest: not reached\n";
+    const std::string winner = reporter_.winnerLine();
     if (!winner.empty()) out_ << winner << "\n";
-    // A decided match leaves the rest of its script unplayed, as a match in a window would.
-    if (script_ && !script_->finished() && winner.empty()) {
-        err_ << script_->cutOff(frame) << "\n";
-        return 1;
-    }
-    return 0;
 }

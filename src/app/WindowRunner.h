@@ -1,18 +1,16 @@
 #pragma once
-// Runs the game in a window: SDL events into the input, one engine frame per picture, the 3D
-// scene and the UI drawn (a picture that would be the one on the screen is left there, see
-// StillPicture), frames paced to the target rate without vertical sync, and a screenshot after
-// a given number of frames when asked. Each scene that becomes active is named on `out`
-// ("scene 3 8BallRace"), as is what the script prints.
+// Runs the game in a window (WindowVideo) through the one run loop. Each scene that becomes
+// active is named on `out` ("scene 3 8BallRace"), as is what the script prints.
 
 #include <ostream>
 
 #include "app/CommandLine.h"
+#include "app/RunHooks.h"
 #include "platform/platform.h"
 
 class InputScript;
 
-class WindowRunner {
+class WindowRunner : private RunHooks {
 public:
     // `script`, when given, adds scripted presses to the window's own input and must outlive
     // the run.
@@ -23,6 +21,11 @@ public:
     int run();
 
 private:
+    void print(const std::string& line) override;
+    void sceneMissing(int scene) override;
+    // Closing the window or quitting leaves the rest of the script, as a player would.
+    bool cutsOff(Ending ending) const override { return ending == Ending::FrameLimit; }
+
     platform::Engine& engine_;
     const CommandLine& options_;
     std::ostream& out_;
