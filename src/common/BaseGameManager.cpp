@@ -62,6 +62,10 @@ void BaseGameManager::playersTurn(int playerIndex) {
     onPlayerTurn.raise(playerIndex);
 }
 
+void BaseGameManager::handOver(int playerIndex) {
+    onHandOver.raise(playerIndex);
+}
+
 void BaseGameManager::fireBall() {
     onFireBall.raise();
 }

@@ -32,6 +32,7 @@ public:
     using OnSetActiveBall = void(platform::GameObject* t);
     using OnResetPlayer = void(int playerIndex);
     using OnPlayerTurn = void(int playerIndex);
+    using OnHandOver = void(int playerIndex);
     using OnFireBall = void();
     using OnGameStart = void();
     using OnShowTitleCard = void(const std::string& title);
@@ -56,6 +57,9 @@ public:
     HubEvent<OnSetActiveBall> onSetActiveBall;
     HubEvent<OnResetPlayer> onResetPlayer;
     HubEvent<OnPlayerTurn> onPlayerTurn;
+    // The referee has handed the table to a seat: raised after onPlayerTurn, once every player
+    // knows whose turn it is, for the controls that follow the turn.
+    HubEvent<OnHandOver> onHandOver;
     HubEvent<OnFireBall> onFireBall;
     HubEvent<OnGameStart> onGameStart;
     HubEvent<OnShowTitleCard> onShowTitleCard;
@@ -83,6 +87,7 @@ public:
     void setActiveBall(platform::GameObject* t);
     void resetPlayer(int playerIndex);
     void playersTurn(int playerIndex);
+    void handOver(int playerIndex);
     void fireBall();
     void startGame();
     void showTitleCard(const std::string& title);

@@ -5,7 +5,6 @@
 #include "common/MatchContext.h"
 #include "common/RunState.h"
 #include "core/BasePlayer.h"
-#include "cue/ButtonFireScript.h"
 #include "cue/PoolCue.h"
 #include "table/Constraint.h"
 #include "table/PoolBall.h"
@@ -72,15 +71,6 @@ void PoolGameScript::start() {
     if (!pb) {
         const std::vector<PoolCue*> cues = engine().findObjectsOfType<PoolCue>(true);
         if (!cues.empty()) pb = cues.front();
-    }
-    // The fire button may be hidden already; a scene without one (the demonstration table) is
-    // refereed all the same.
-    if (platform::GameObject* button = ButtonFire.get()) {
-        BtFireScript = button->getComponent<ButtonFireScript>();
-    } else {
-        const std::vector<ButtonFireScript*> found =
-            engine().findObjectsOfType<ButtonFireScript>(true);
-        BtFireScript = found.empty() ? nullptr : found.front();
     }
 }
 
@@ -245,7 +235,7 @@ void PoolGameScript::changeTurnRPC(bool foul, int turn) {
     if (PoolCue* cue = pb.get()) cue->Reiniciar(computer ? 0 : 1);
     if (player) hubOf(*this).showTitleCard(player->playerName + shown(kTurn));
     hubOf(*this).playersTurn(m_playerTurn);
-    if (ButtonFireScript* fire = BtFireScript.get()) fire->ChangeTurno(m_playerTurn);
+    hubOf(*this).handOver(m_playerTurn);
 }
 
 // ---------------------------------------------------------------- hub handlers

@@ -17,7 +17,6 @@
 
 class BasePlayer;
 class MatchContext;
-class ButtonFireScript;
 class Constraint;
 class PoolBall;
 class PoolCue;
@@ -53,9 +52,6 @@ public:
     std::vector<platform::Ref<BasePlayer>> m_players;
     // Foul flag of the current shot, set by the rule set.
     bool m_foul = false;
-    // The fire button's object; set by the scene (the scene's fire button when left unset).
-    platform::Ref<platform::GameObject> ButtonFire;
-    platform::Ref<ButtonFireScript> BtFireScript;
     // The running turn-change sequence.
     platform::SequenceHandle m_turnChange;
     // The cue, reset at every hand-over. Set by the scene (the scene's cue when left unset).

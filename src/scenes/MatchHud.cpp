@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/ReferenceScreen.h"
-#include "cue/ButtonAimScript.h"
-#include "cue/ButtonFireScript.h"
+#include "controls/ButtonAimScript.h"
+#include "controls/ButtonFireScript.h"
 #include "display/ControlResolution.h"
 #include "ui/BallIconScript.h"
 #include "ui/MenuScriptInGame.h"

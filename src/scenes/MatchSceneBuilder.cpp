@@ -30,7 +30,6 @@ MatchSceneBuilder::Pieces MatchSceneBuilder::buildTable(platform::Scene& scene,
 
 void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, const Pieces& pieces,
                                PoolGameScript& referee) {
-    referee.ButtonFire = pieces.fireButton;
     referee.pb = pieces.cue;
     for (const auto& o : scene.objects())
         if (auto* white = o->getComponent<WhiteBall>())

@@ -12,7 +12,7 @@
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
 #include "core/MatchPlayers.h"
-#include "cue/HumanPlayer.h"
+#include "controls/HumanPlayer.h"
 
 namespace {
 

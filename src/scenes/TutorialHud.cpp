@@ -1,6 +1,6 @@
 #include "scenes/TutorialHud.h"
 
-#include "cue/ButtonAimScript.h"
+#include "controls/ButtonAimScript.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
 #include "look/HudArt.h"

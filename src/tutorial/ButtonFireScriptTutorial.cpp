@@ -2,7 +2,7 @@
 
 #include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
-#include "cue/HumanPlayer.h"
+#include "controls/HumanPlayer.h"
 #include "cue/PoolCue8Ball.h"
 
 void ButtonFireScriptTutorial::awake() {

@@ -3,7 +3,7 @@
 #include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "core/PoolGameScript.h"
-#include "cue/ButtonAimScript.h"
+#include "controls/ButtonAimScript.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
 #include "tutorial/DedoControl.h"

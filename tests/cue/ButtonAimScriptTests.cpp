@@ -2,7 +2,7 @@
 
 #include "HumanControlFixture.h"
 #include "common/SceneIndex.h"
-#include "cue/ButtonAimScript.h"
+#include "controls/ButtonAimScript.h"
 
 namespace {
 

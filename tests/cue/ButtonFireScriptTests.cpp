@@ -1,6 +1,6 @@
 #include "HumanControlFixture.h"
 #include "common/SceneIndex.h"
-#include "cue/ButtonFireScript.h"
+#include "controls/ButtonFireScript.h"
 
 using platform::Vec2;
 

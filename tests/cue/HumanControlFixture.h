@@ -15,9 +15,9 @@
 #include "common/SettingsKeys.h"
 #include "core/PlayerSpawner.h"
 #include "core/PoolGameScript.h"
-#include "cue/ButtonAimScript.h"
-#include "cue/ButtonFireScript.h"
-#include "cue/HumanPlayer.h"
+#include "controls/ButtonAimScript.h"
+#include "controls/ButtonFireScript.h"
+#include "controls/HumanPlayer.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/CueBuilder.h"
@@ -105,7 +105,6 @@ protected:
             CueBuilder::build(s);
             buildHud(s);
             auto& referee = s.createObject("GameManager").addComponent<PoolGameScript>();
-            referee.ButtonFire = s.find("FireButton");
             s.createObject("PlayerSpawner").addComponent<PlayerSpawner>();
         });
         ASSERT_TRUE(engine.openScene(index));

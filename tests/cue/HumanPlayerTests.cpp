@@ -2,7 +2,7 @@
 
 #include "HumanControlFixture.h"
 #include "common/SceneIndex.h"
-#include "cue/HumanPlayer.h"
+#include "controls/HumanPlayer.h"
 #include "support/HubRecorder.h"
 
 using platform::Vec2;

@@ -1,4 +1,4 @@
-#include "cue/ButtonAimScript.h"
+#include "controls/ButtonAimScript.h"
 
 #include "common/RunState.h"
 #include "core/PoolGameScript.h"

@@ -1,4 +1,4 @@
-#include "cue/HumanPlayer.h"
+#include "controls/HumanPlayer.h"
 
 #include "common/RunState.h"
 #include "core/PoolGameScript.h"

@@ -39,7 +39,7 @@ public:
     bool activo = false;
 
     void ButtonFIre();
-    // Called by the referee at every change of turn with the seat whose turn begins.
+    // At every hand-over (the hub's onHandOver), with the seat whose turn begins.
     void ChangeTurno(int turno);
     // Hub handler.
     void onGameStart();
@@ -48,6 +48,7 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void update() override;
 
 private:

@@ -1,8 +1,8 @@
-#include "cue/ButtonFireScript.h"
+#include "controls/ButtonFireScript.h"
 
 #include "common/MatchContext.h"
 #include "core/MatchPlayers.h"
-#include "cue/HumanPlayer.h"
+#include "controls/HumanPlayer.h"
 #include "cue/PoolCue.h"
 
 void ButtonFireScript::awake() {
@@ -14,6 +14,13 @@ void ButtonFireScript::awake() {
             if (self) self->ButtonFIre();
         });
     }
+    // For its whole life, not only while shown: the button hides itself once it fires, and the
+    // hand-over is what shows it again.
+    hubOf(*this).onHandOver.subscribe(this, &ButtonFireScript::ChangeTurno);
+}
+
+void ButtonFireScript::onDestroy() {
+    hubOf(*this).onHandOver.unsubscribe(this, &ButtonFireScript::ChangeTurno);
 }
 
 void ButtonFireScript::onEnable() {
