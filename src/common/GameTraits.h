@@ -39,6 +39,9 @@ struct GameTraits {
     // The cue ball may slide along the table inside its limits (the menu's demonstration
     // table), rather than only across it on the head string.
     bool cueBallAlongTable = false;
+    // The start scene's table: a demonstration the computer plays against itself, whatever
+    // the stored match request, started again when it ends.
+    bool demonstration = false;
 
     friend constexpr bool operator==(const GameTraits&, const GameTraits&) = default;
 

@@ -1,13 +1,11 @@
 #include "core/PlayerSpawner.h"
 
 #include "common/MatchContext.h"
-#include "common/SceneIndex.h"
 #include "core/MatchPlayers.h"
 
 void PlayerSpawner::start() {
     MatchPlayers players = MatchPlayers::read(engine());
-    // The start scene's table is a demonstration: the computer plays itself.
-    if (engine().activeScene().index() == SceneIndex::Start) players = {0, MatchPlayers::kSeats};
+    if (MatchContext::of(*this).game.demonstration) players = {0, MatchPlayers::kSeats};
     for (int i = 1; i <= players.humans; ++i) spawn("HumanPlayer" + std::to_string(i));
     for (int j = 0; j < players.computers; ++j) spawn(aiToSpawn + "AIPlayer" + std::to_string(j));
     hubOf(*this).startGame();

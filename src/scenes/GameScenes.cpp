@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
@@ -45,6 +46,7 @@ void GameScenes::hideGroupIcons(platform::Scene& scene) {
 }
 
 void GameScenes::buildStart(platform::Scene& scene) {
+    MatchContext::of(scene).game.demonstration = true;
     scene.createObject("preGameScene").addComponent<preGameScene>();
     scene.createObject("RotateDevice").addComponent<RotateDevice>();
     scene.createObject("SetFramerate").addComponent<SetFramerate>();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/MatchContext.h"
-#include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 
 namespace {
@@ -33,7 +32,7 @@ void MenuPoolGame::onButtonPress(const std::string& buttonID) {
 }
 
 void MenuPoolGame::onGameOver(const std::string&) {
-    if (engine().activeScene().index() == SceneIndex::Start) loadTable();
+    if (MatchContext::of(*this).game.demonstration) loadTable();
 }
 
 void MenuPoolGame::loadTable() {

@@ -3,6 +3,7 @@
 #include "MatchFixture.h"
 #include "common/SceneIndex.h"
 #include "core/PlayerSpawner.h"
+#include "support/SceneGames.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ protected:
     // A scene with only a spawner in it, set up by `configure`.
     void openSpawner(int index, std::function<void(PlayerSpawner&)> configure = {}) {
         engine.sceneTable().add(index, "Spawn", [configure](platform::Scene& s) {
+            test_support::describeGameOf(s);
             auto& spawner = s.createObject("PlayerSpawner").addComponent<PlayerSpawner>();
             if (configure) configure(spawner);
         });

@@ -27,6 +27,11 @@ inline GameTraits gameOfScene(int index) {
             return PoolGameScript9Ball::kGame;
         case SceneIndex::Tutorial:
             return GameTraits::tutorial();
+        case SceneIndex::Start: {
+            GameTraits start;
+            start.demonstration = true;
+            return start;
+        }
         case SceneIndex::Menu: {
             // The menu's table is a demonstration: its cue ball slides along the table.
             GameTraits menu;

@@ -11,6 +11,7 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "platform/platform.h"
+#include "support/SceneGames.h"
 #include "ui/MenuPoolGame.h"
 
 namespace {
@@ -32,6 +33,7 @@ protected:
             });
         for (int index : {SceneIndex::Start, SceneIndex::EightBallRace})
             engine.sceneTable().add(index, "Scene", [](platform::Scene& s) {
+                test_support::describeGameOf(s);
                 s.createObject("MenuPoolGame").addComponent<MenuPoolGame>();
             });
     }
@@ -88,6 +90,7 @@ TEST_F(MenuPoolGameTest, AGameOverRenewsTheTableOnlyInTheStartScene) {
 TEST_F(MenuPoolGameTest, WithoutTheTemplateNothingIsPut) {
     platform::Engine bare;
     bare.sceneTable().add(SceneIndex::Start, "Start", [](platform::Scene& s) {
+        test_support::describeGameOf(s);
         s.createObject("MenuPoolGame").addComponent<MenuPoolGame>();
     });
     ASSERT_TRUE(bare.openScene(SceneIndex::Start));
