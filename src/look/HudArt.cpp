@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "look/BallPalette.h"
 #include "look/HouseAdArt.h"
 #include "look/MenuArt.h"
 #include "look/Shapes.h"
@@ -59,20 +60,12 @@ void speaker(Picture& pic) {
              kWhite);
 }
 
-Rgba ballColour(int n) {
-    static const Rgba colours[] = {
-        {0.98f, 0.78f, 0.08f, 1}, {0.10f, 0.24f, 0.78f, 1}, {0.86f, 0.12f, 0.10f, 1},
-        {0.40f, 0.16f, 0.58f, 1}, {0.98f, 0.45f, 0.06f, 1}, {0.04f, 0.52f, 0.24f, 1},
-        {0.52f, 0.10f, 0.12f, 1}, {0.06f, 0.06f, 0.07f, 1},
-    };
-    return colours[(n - 1) % 8];
-}
-
 // A pool ball seen from above: the cue ball (0), solid (1-8) or a white ball with a coloured
 // band (9-15), its number on a white spot.
 void ballIcon(Picture& pic, int n) {
-    const Rgba ivory{0.96f, 0.95f, 0.9f, 1};
-    const Rgba colour = n == 0 ? ivory : ballColour(n);
+    // A stripe's white is the cue ball's.
+    const Rgba ivory = BallPalette::cueBall().flat.value();
+    const Rgba colour = n == 0 ? ivory : BallPalette::pool(n).flat.value();
     pic.fill([](P p) { return circle(p, P(0), 0.94f); }, Rgba{0, 0, 0, 0.3f});
     const auto lit = [](Rgba c) {
         return [c](P p) {
