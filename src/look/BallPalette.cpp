@@ -10,8 +10,10 @@ constexpr platform::Color rgb(int hex) {
             float(hex & 0xFF) / 255.0f, 1};
 }
 
-// The flat black serves the HUD's 8 and every black of the ads.
+// The flat black serves the HUD's 8, every black of the ads and the 3D balls' numbers.
 constexpr Rgba kFlatBlack{0.06f, 0.06f, 0.07f, 1};
+// The HUD's and the menus' numbers, a touch lighter than the flat black.
+constexpr Rgba kPrintInk{0.08f, 0.08f, 0.09f, 1};
 
 // 1 to 8.
 constexpr Shades kPool[8] = {
@@ -34,7 +36,8 @@ constexpr Shades kCueBall{rgb(0xF4F1E8), Rgba{0.96f, 0.95f, 0.9f, 1}, Rgba{0.97f
                           Rgba{0.97f, 0.96f, 0.9f, 1}};
 
 // On the table snooker's red and black are their own; the pictures paint every game's red in
-// one red, and the ads every black in one black.
+// one red, and the ads every black in one black. The menus' snooker black is a game button's
+// small badge, lighter than the title card's big eight ball.
 constexpr Shades kSnooker[7] = {
     {rgb(0xB0101A), {}, kPoolRed.menu, kPoolRed.poster},
     {rgb(0xF2C50F), {}, {}, {}},
@@ -44,6 +47,14 @@ constexpr Shades kSnooker[7] = {
     {rgb(0xF28FB0), {}, {}, Rgba{1.0f, 0.5f, 0.68f, 1}},
     {kPoolBlack.lit, {}, Rgba{0.13f, 0.13f, 0.14f, 1}, kPoolBlack.poster},
 };
+
+constexpr Shades kSpot{{0.96f, 0.94f, 0.89f, 1},
+                       Rgba{0.98f, 0.98f, 0.96f, 1},
+                       Rgba{0.97f, 0.96f, 0.92f, 1},
+                       Rgba{0.98f, 0.98f, 0.95f, 1}};
+
+constexpr Shades kInk{
+    {kFlatBlack.r, kFlatBlack.g, kFlatBlack.b, 1}, kPrintInk, kPrintInk, kFlatBlack};
 
 }  // namespace
 
@@ -69,4 +80,12 @@ const Shades& BallPalette::carom(Carom ball) {
             break;
     }
     return cueBall();
+}
+
+const Shades& BallPalette::spot() {
+    return kSpot;
+}
+
+const Shades& BallPalette::ink() {
+    return kInk;
 }

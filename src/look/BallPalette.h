@@ -1,6 +1,7 @@
 #pragma once
 // The colours of every ball the game paints, named once: the pool set, the cue ball, the
-// snooker colours and the carom balls, each in the shade that each kind of picture paints it.
+// snooker colours and the carom balls, and their numbers' print, each in the shade that each
+// kind of picture paints it.
 
 #include <optional>
 
@@ -35,4 +36,8 @@ public:
     static const Shades& snooker(Snooker colour);
     // The carom table's balls are the cue ball and the pool set's 1 (yellow) and 3 (red).
     static const Shades& carom(Carom ball);
+    // What the numbers are printed in: the white spot under a number (on the 3D balls also a
+    // stripe's white), and the number's ink.
+    static const Shades& spot();
+    static const Shades& ink();
 };

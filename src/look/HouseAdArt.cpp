@@ -152,12 +152,12 @@ void twoPlayers(Picture& pic) {
 
 void eightBall(Picture& pic) {
     card(pic, Rgba{0.12f, 0.5f, 0.3f, 1}, Rgba{0.03f, 0.22f, 0.12f, 1});
-    const Rgba black = poster(BallPalette::pool(8));
     ball(pic, P(-0.52f, -0.5f), 0.2f, poster(BallPalette::pool(1)));
     ball(pic, P(0.55f, -0.52f), 0.2f, poster(BallPalette::pool(4)));
-    ball(pic, P(0.05f, 0.1f), 0.56f, black);
-    pic.fill([](P p) { return circle(p, P(0.05f, 0.1f), 0.26f); }, Rgba{0.98f, 0.98f, 0.95f, 1});
-    pic.text(platform::Font::bold(), U"8", float(kSize) * 0.22f, P(0.05f, 0.1f), black);
+    ball(pic, P(0.05f, 0.1f), 0.56f, poster(BallPalette::pool(8)));
+    pic.fill([](P p) { return circle(p, P(0.05f, 0.1f), 0.26f); }, poster(BallPalette::spot()));
+    pic.text(platform::Font::bold(), U"8", float(kSize) * 0.22f, P(0.05f, 0.1f),
+             poster(BallPalette::ink()));
 }
 
 void closeButton(Picture& pic) {

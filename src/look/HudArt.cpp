@@ -15,7 +15,6 @@ namespace {
 using namespace shapes;
 
 const Rgba kWhite{1, 1, 1, 1};
-const Rgba kInk{0.08f, 0.08f, 0.09f, 1};
 
 // A round button: a soft drop shadow, a darker rim and a face lit from above.
 void roundButton(Picture& pic, Rgba face) {
@@ -81,11 +80,11 @@ void ballIcon(Picture& pic, int n) {
                  lit(colour));
     }
     if (n > 0) {
-        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
+        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, BallPalette::spot().flat.value());
         const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
                                              : std::u32string{U'1', char32_t(U'0' + n - 10)};
         pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
-                 kInk);
+                 BallPalette::ink().flat.value());
     }
     pic.fill([](P p) { return circle(p, P(-0.35f, 0.45f), 0.16f); }, Rgba{1, 1, 1, 0.35f});
 }

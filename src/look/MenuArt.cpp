@@ -26,9 +26,9 @@ const Rgba kShadow{0, 0, 0, 0.4f};
 void eightBall(Picture& pic, P c, float r) {
     const P spot = c + P(0.06f, -0.04f) * r;
     ball(pic, c, r, BallPalette::pool(8).menu.value(), {}, [&] {
-        pic.fill([=](P p) { return circle(p, spot, r * 0.42f); }, Rgba{0.97f, 0.96f, 0.92f, 1});
+        pic.fill([=](P p) { return circle(p, spot, r * 0.42f); }, BallPalette::spot().menu.value());
         pic.text(platform::Font::bold(), U"8", float(pic.size()) * r * 0.44f, spot,
-                 Rgba{0.08f, 0.08f, 0.09f, 1});
+                 BallPalette::ink().menu.value());
     });
 }
 
