@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "look/BallPalette.h"
 #include "look/Shapes.h"
 
 namespace {
@@ -42,11 +43,12 @@ void ball(Picture& pic, P at, float radius, Rgba colour) {
     shapes::ball(pic, at, radius, colour, light);
 }
 
-const Rgba kCueBall{0.97f, 0.96f, 0.9f, 1};
-const Rgba kRed{0.82f, 0.08f, 0.08f, 1};
-const Rgba kYellow{0.98f, 0.8f, 0.1f, 1};
-const Rgba kBlueBall{0.1f, 0.28f, 0.85f, 1};
-const Rgba kBlack{0.06f, 0.06f, 0.07f, 1};
+using Snooker = BallPalette::Snooker;
+using Carom = BallPalette::Carom;
+
+Rgba poster(const BallPalette::Shades& ball) {
+    return ball.poster.value();
+}
 
 void snooker(Picture& pic) {
     card(pic, Rgba{0.2f, 0.45f, 0.25f, 1}, Rgba{0.05f, 0.2f, 0.1f, 1});
@@ -56,11 +58,11 @@ void snooker(Picture& pic) {
     for (int row = 0; row < 5; ++row)
         for (int i = 0; i <= row; ++i)
             ball(pic, P(0.12f + float(row) * r * 1.75f, (float(i) - float(row) / 2) * 2.05f * r), r,
-                 kRed);
-    ball(pic, P(-0.02f, 0), r, Rgba{1.0f, 0.5f, 0.68f, 1});
-    ball(pic, P(-0.3f, 0), r, kBlueBall);
-    ball(pic, P(0.64f, 0), r, kBlack);
-    ball(pic, P(-0.58f, 0.22f), r, kCueBall);
+                 poster(BallPalette::snooker(Snooker::Red)));
+    ball(pic, P(-0.02f, 0), r, poster(BallPalette::snooker(Snooker::Pink)));
+    ball(pic, P(-0.3f, 0), r, poster(BallPalette::snooker(Snooker::Blue)));
+    ball(pic, P(0.64f, 0), r, poster(BallPalette::snooker(Snooker::Black)));
+    ball(pic, P(-0.58f, 0.22f), r, poster(BallPalette::cueBall()));
 }
 
 void threeCushion(Picture& pic) {
@@ -89,9 +91,9 @@ void threeCushion(Picture& pic) {
                 });
         }
     }
-    ball(pic, way.front(), 0.07f, kCueBall);
-    ball(pic, P(-0.45f, 0.3f), 0.07f, kYellow);
-    ball(pic, way.back(), 0.07f, kRed);
+    ball(pic, way.front(), 0.07f, poster(BallPalette::carom(Carom::White)));
+    ball(pic, P(-0.45f, 0.3f), 0.07f, poster(BallPalette::carom(Carom::Yellow)));
+    ball(pic, way.back(), 0.07f, poster(BallPalette::carom(Carom::Red)));
 }
 
 void championship(Picture& pic) {
@@ -150,11 +152,12 @@ void twoPlayers(Picture& pic) {
 
 void eightBall(Picture& pic) {
     card(pic, Rgba{0.12f, 0.5f, 0.3f, 1}, Rgba{0.03f, 0.22f, 0.12f, 1});
-    ball(pic, P(-0.52f, -0.5f), 0.2f, kYellow);
-    ball(pic, P(0.55f, -0.52f), 0.2f, Rgba{0.5f, 0.15f, 0.6f, 1});
-    ball(pic, P(0.05f, 0.1f), 0.56f, kBlack);
-    pic.fill([](P p) { return circle(p, P(0.05f, 0.1f), 0.26f); }, Rgba{0.98f, 0.98f, 0.95f, 1});
-    pic.text(platform::Font::bold(), U"8", float(kSize) * 0.22f, P(0.05f, 0.1f), kBlack);
+    ball(pic, P(-0.52f, -0.5f), 0.2f, poster(BallPalette::pool(1)));
+    ball(pic, P(0.55f, -0.52f), 0.2f, poster(BallPalette::pool(4)));
+    ball(pic, P(0.05f, 0.1f), 0.56f, poster(BallPalette::pool(8)));
+    pic.fill([](P p) { return circle(p, P(0.05f, 0.1f), 0.26f); }, poster(BallPalette::spot()));
+    pic.text(platform::Font::bold(), U"8", float(kSize) * 0.22f, P(0.05f, 0.1f),
+             poster(BallPalette::ink()));
 }
 
 void closeButton(Picture& pic) {

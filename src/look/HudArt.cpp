@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "look/BallPalette.h"
 #include "look/HouseAdArt.h"
 #include "look/MenuArt.h"
 #include "look/Shapes.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace shapes;
 
 const Rgba kWhite{1, 1, 1, 1};
-const Rgba kInk{0.08f, 0.08f, 0.09f, 1};
 
 // A round button: a soft drop shadow, a darker rim and a face lit from above.
 void roundButton(Picture& pic, Rgba face) {
@@ -59,20 +59,12 @@ void speaker(Picture& pic) {
              kWhite);
 }
 
-Rgba ballColour(int n) {
-    static const Rgba colours[] = {
-        {0.98f, 0.78f, 0.08f, 1}, {0.10f, 0.24f, 0.78f, 1}, {0.86f, 0.12f, 0.10f, 1},
-        {0.40f, 0.16f, 0.58f, 1}, {0.98f, 0.45f, 0.06f, 1}, {0.04f, 0.52f, 0.24f, 1},
-        {0.52f, 0.10f, 0.12f, 1}, {0.06f, 0.06f, 0.07f, 1},
-    };
-    return colours[(n - 1) % 8];
-}
-
 // A pool ball seen from above: the cue ball (0), solid (1-8) or a white ball with a coloured
 // band (9-15), its number on a white spot.
 void ballIcon(Picture& pic, int n) {
-    const Rgba ivory{0.96f, 0.95f, 0.9f, 1};
-    const Rgba colour = n == 0 ? ivory : ballColour(n);
+    // A stripe's white is the cue ball's.
+    const Rgba ivory = BallPalette::cueBall().flat.value();
+    const Rgba colour = n == 0 ? ivory : BallPalette::pool(n).flat.value();
     pic.fill([](P p) { return circle(p, P(0), 0.94f); }, Rgba{0, 0, 0, 0.3f});
     const auto lit = [](Rgba c) {
         return [c](P p) {
@@ -88,11 +80,11 @@ void ballIcon(Picture& pic, int n) {
                  lit(colour));
     }
     if (n > 0) {
-        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, Rgba{0.98f, 0.98f, 0.96f, 1});
+        pic.fill([](P p) { return circle(p, P(0), 0.46f); }, BallPalette::spot().flat.value());
         const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
                                              : std::u32string{U'1', char32_t(U'0' + n - 10)};
         pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
-                 kInk);
+                 BallPalette::ink().flat.value());
     }
     pic.fill([](P p) { return circle(p, P(-0.35f, 0.45f), 0.16f); }, Rgba{1, 1, 1, 0.35f});
 }

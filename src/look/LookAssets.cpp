@@ -1,5 +1,9 @@
 #include "look/LookAssets.h"
 
+#include <charconv>
+#include <string>
+
+#include "look/BallPalette.h"
 #include "look/CueLook.h"
 #include "look/CueMesh.h"
 #include "look/LookShaders.h"
@@ -21,6 +25,23 @@ const std::shared_ptr<const Shader>& tableShader() {
     static const auto s =
         Shader::make("table", LookShaders::tableVertex, LookShaders::tableFragment);
     return s;
+}
+
+// The ball palette's print colours as the ball shader's constants, each channel in the shortest
+// digits that read back as the same float.
+std::string printColours() {
+    const auto define = [](const char* name, const platform::Color& c) {
+        std::string out = std::string("#define ") + name + " vec3(";
+        const float channels[] = {c.r, c.g, c.b};
+        for (int i = 0; i < 3; ++i) {
+            char digits[32];
+            char* end = std::to_chars(digits, digits + sizeof digits, channels[i]).ptr;
+            out.append(digits, end).append(i < 2 ? ", " : ")\n");
+        }
+        return out;
+    };
+    return define("SPOT_COLOUR", BallPalette::spot().lit) +
+           define("INK_COLOUR", BallPalette::ink().lit);
 }
 
 }  // namespace
@@ -71,8 +92,8 @@ const std::shared_ptr<const Material>& LookAssets::room() {
 
 const std::shared_ptr<const Material>& LookAssets::ball() {
     static const std::shared_ptr<const Material> m = [] {
-        auto ball = std::make_shared<Material>(
-            Shader::make("ball", LookShaders::ballVertex, LookShaders::ballFragment));
+        auto ball = std::make_shared<Material>(Shader::make(
+            "ball", LookShaders::ballVertex, printColours() + LookShaders::ballFragment));
         ball->queue = kBallQueue;
         ball->blend = Material::Blend::Alpha;
         ball->instanceProperties = {"iColor", "iShape"};

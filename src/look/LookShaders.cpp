@@ -283,7 +283,7 @@ void main() {
     // circles on its y poles.
     // A rotation's inverse is its transpose.
     vec3 nl = n * vRotation;
-    vec3 ivory = linearFrom(vec3(0.96, 0.94, 0.89));
+    vec3 ivory = linearFrom(SPOT_COLOUR);
     vec3 base = linearFrom(vColor.rgb);
     vec3 albedo = base;
     // Each edge is smoothed over about a pixel of its own coordinate.
@@ -300,7 +300,7 @@ void main() {
         vec2 cell = vec2(mod(vNumber, uNumberGrid.x), floor(vNumber / uNumberGrid.x));
         vec2 inCell = clamp(q * 1.28 + 0.5, 0.0, 1.0);
         float ink = texture(uNumbers, (cell + inCell) / uNumberGrid).r;
-        vec3 printed = mix(ivory, linearFrom(vec3(0.06, 0.06, 0.07)), ink);
+        vec3 printed = mix(ivory, linearFrom(INK_COLOUR), ink);
         albedo = mix(albedo, printed, circle);
     }
 

@@ -15,6 +15,8 @@ struct LookShaders {
     static const char* const shadowVertex;
     static const char* const shadowFragment;
     // Per instance: the model matrix, iColor (sRGB, stripe flag) and iShape (radius, number).
+    // The fragment's print colours, SPOT_COLOUR and INK_COLOUR, are defined in front of it from
+    // the ball palette (LookAssets::ball()).
     static const char* const ballVertex;
     static const char* const ballFragment;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "look/BallPalette.h"
 #include "look/Shapes.h"
 
 namespace {
@@ -24,10 +25,10 @@ const Rgba kShadow{0, 0, 0, 0.4f};
 // The black with its number on a white spot facing the viewer.
 void eightBall(Picture& pic, P c, float r) {
     const P spot = c + P(0.06f, -0.04f) * r;
-    ball(pic, c, r, Rgba{0.11f, 0.11f, 0.12f, 1}, {}, [&] {
-        pic.fill([=](P p) { return circle(p, spot, r * 0.42f); }, Rgba{0.97f, 0.96f, 0.92f, 1});
+    ball(pic, c, r, BallPalette::pool(8).menu.value(), {}, [&] {
+        pic.fill([=](P p) { return circle(p, spot, r * 0.42f); }, BallPalette::spot().menu.value());
         pic.text(platform::Font::bold(), U"8", float(pic.size()) * r * 0.44f, spot,
-                 Rgba{0.08f, 0.08f, 0.09f, 1});
+                 BallPalette::ink().menu.value());
     });
 }
 
@@ -75,8 +76,8 @@ void titleCard(Picture& pic) {
     pic.fill([](P p) { return ring(p, P(0), 0.67f, 0.011f); }, kGold);
     pic.fill([](P p) { return circle(p, P(0), 0.655f); },
              [](P p) { return mix(kFelt, kFeltDeep, glm::length(p - P(-0.2f, 0.3f)) / 1.1f); });
-    ball(pic, P(-0.3f, -0.2f), 0.15f, Rgba{0.97f, 0.96f, 0.91f, 1});
-    ball(pic, P(0.3f, -0.2f), 0.15f, Rgba{0.84f, 0.1f, 0.08f, 1});
+    ball(pic, P(-0.3f, -0.2f), 0.15f, BallPalette::cueBall().menu.value());
+    ball(pic, P(0.3f, -0.2f), 0.15f, BallPalette::snooker(BallPalette::Snooker::Red).menu.value());
     eightBall(pic, P(0, 0.14f), 0.25f);
     // The ribbon over the lower rim, its ends folded back behind it.
     const Rgba ribbon{0.62f, 0.09f, 0.08f, 1}, fold{0.36f, 0.04f, 0.04f, 1};
@@ -157,19 +158,23 @@ struct Recipe {
 }  // namespace
 
 void MenuArt::addTo(platform::SpriteAtlas& atlas) {
-    const auto plain = [](Rgba colour) {
-        return [colour](Picture& p) { ball(p, P(-0.04f, 0.04f), 0.86f, colour); };
+    // The game icons' balls: the carom balls, and snooker's reds and black.
+    const auto plain = [](const BallPalette::Shades& shades) {
+        return [colour = shades.menu.value()](Picture& p) {
+            ball(p, P(-0.04f, 0.04f), 0.86f, colour);
+        };
     };
+    using Carom = BallPalette::Carom;
     const std::vector<Recipe> recipes = {
         {kTitleCard, 512, titleCard},
         {kBackdrop, 128, backdrop},
         {kBack, 96, backSign},
         {kExit, 96, exitSign},
         {kChevron, 64, chevron},
-        {kWhiteBall, 64, plain(Rgba{0.97f, 0.96f, 0.91f, 1})},
-        {kRedBall, 64, plain(Rgba{0.84f, 0.1f, 0.08f, 1})},
-        {kYellowBall, 64, plain(Rgba{0.97f, 0.76f, 0.1f, 1})},
-        {kBlackBall, 64, plain(Rgba{0.13f, 0.13f, 0.14f, 1})},
+        {kWhiteBall, 64, plain(BallPalette::carom(Carom::White))},
+        {kRedBall, 64, plain(BallPalette::carom(Carom::Red))},
+        {kYellowBall, 64, plain(BallPalette::carom(Carom::Yellow))},
+        {kBlackBall, 64, plain(BallPalette::snooker(BallPalette::Snooker::Black))},
     };
     for (const Recipe& r : recipes) {
         Picture picture(r.size);

@@ -6,6 +6,7 @@
 
 #include "common/SceneIndex.h"
 #include "look/BallLook.h"
+#include "look/BallPalette.h"
 #include "look/CueLook.h"
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
@@ -133,6 +134,19 @@ TEST_F(MatchLook, SnookerBallsTakeTheirColoursFromTheGame) {
     }
     EXPECT_EQ(reds, 15);
     EXPECT_EQ(colours.size(), 6u);
+}
+
+// The palette's carom balls are the ones the carom table's names give: were the table to name
+// them otherwise, the menus and the ads would show other balls than the match.
+TEST_F(MatchLook, CaromBallsArePlainInThePalettesCaromColours) {
+    open(SceneIndex::ThreeCushion);
+    ASSERT_EQ(look->balls().size(), 3u);
+    using Carom = BallPalette::Carom;
+    std::set<Carom> seen;
+    for (const auto& b : look->balls())
+        for (const Carom c : {Carom::White, Carom::Yellow, Carom::Red})
+            if (lookOf(*b) == BallLook{BallPalette::carom(c).lit, false, 0}) seen.insert(c);
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(MatchLook, APocketedBallLeavesTheLookAndTheTableKeepsItsMesh) {
