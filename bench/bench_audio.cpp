@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <future>
+#include <memory>
 #include <thread>
 
+#include "platform/audio/sdl/Mixer.h"
 #include "platform/platform.h"
 #include "scenes/MatchSongs.h"
 #include "scenes/SoundBank.h"
@@ -71,7 +73,9 @@ struct FlatOutDevice {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
-        if (engine.audio().openDevice(engine.log())) mixer = engine.audio().device();
+        std::unique_ptr<platform::Mixer> device = platform::Mixer::open(engine.log());
+        mixer = device.get();
+        engine.audio().setDevice(std::move(device));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "look/HudArt.h"
+#include "platform/audio/sdl/Mixer.h"
 #include "platform/render/gl/Screenshot.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool WindowVideo::open(std::ostream& err) {
         [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); });
     engine_.setDrawHook([this] { draw(); });
     // Silent, after a one-line notice, on a machine without sound.
-    engine_.audio().openDevice(engine_.log());
+    engine_.audio().setDevice(platform::Mixer::open(engine_.log()));
     return true;
 }
 

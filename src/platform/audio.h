@@ -3,5 +3,6 @@
 // is the backend's, in audio/sdl/.
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"

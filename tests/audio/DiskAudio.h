@@ -1,6 +1,7 @@
 #pragma once
-// SDL's file-writing audio driver for the length of a test: a device opened meanwhile writes what
-// it plays to a file of 16-bit frames, which the test reads back and measures.
+// SDL's file-writing audio driver for the length of a test: a device opened meanwhile (as
+// openDevice opens the SDL mixer for an engine) writes what it plays to a file of 16-bit
+// frames, which the test reads back and measures.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/audio/sdl/Mixer.h"
+#include "platform/engine/Engine.h"
 
 class DiskAudio {
 public:
@@ -31,6 +36,15 @@ public:
     }
     DiskAudio(const DiskAudio&) = delete;
     DiskAudio& operator=(const DiskAudio&) = delete;
+
+    // Opens the SDL mixer on $SDL_AUDIODRIVER's driver (the disk's while a DiskAudio lives) and
+    // hands it to the engine's output, which owns it; the mixer, or nullptr when none opened.
+    static platform::Mixer* openDevice(platform::Engine& engine) {
+        std::unique_ptr<platform::Mixer> mixer = platform::Mixer::open(engine.log());
+        platform::Mixer* opened = mixer.get();
+        engine.audio().setDevice(std::move(mixer));
+        return opened;
+    }
 
     const std::string& path() const { return path_; }
     bool written() const { return std::filesystem::exists(path_); }

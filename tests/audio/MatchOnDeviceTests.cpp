@@ -24,15 +24,15 @@ public:
     };
     std::vector<Moment> strikes, contacts;
 
-    explicit DeviceMoments(platform::Engine& e)
-        : engine(e), listening(HubListeners::of(e).add([this](BaseGameManager& hub) {
+    DeviceMoments(platform::Engine& e, const platform::Mixer& m)
+        : engine(e), mixer(m), listening(HubListeners::of(e).add([this](BaseGameManager& hub) {
               return subscriptions(
                   hub.onFireBall.subscribeScoped(this, &DeviceMoments::onFire),
                   hub.onBallHitBall.subscribeScoped(this, &DeviceMoments::onContact),
                   hub.onBallHitWall.subscribeScoped(this, &DeviceMoments::onContact));
           })) {}
     Moment now() const {
-        return {engine.audio().device()->framesMixed(), engine.audio().played().size()};
+        return {mixer.framesMixed(), engine.audio().played().size()};
     }
 
 private:
@@ -42,6 +42,7 @@ private:
     void onContact(platform::Vec3) { contacts.push_back(now()); }
 
     platform::Engine& engine;
+    const platform::Mixer& mixer;
     HubSubscription listening;
 };
 
@@ -53,12 +54,13 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     DiskAudio disk("match");
     SoundMatch m;
     platform::Engine& engine = m.engine;
-    ASSERT_TRUE(engine.audio().openDevice(engine.log()));
-    platform::Mixer& mixer = *engine.audio().device();
+    platform::Mixer* opened = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(opened);
+    const platform::Mixer& mixer = *opened;
     const std::int64_t buffer = mixer.bufferFrames(), second = mixer.frequency();
     const int channels = mixer.outputChannels();
 
-    DeviceMoments moments(engine);
+    DeviceMoments moments(engine, mixer);
     // The shot waits for the rack's clatter to end.
     m.open(SceneIndex::EightBallRace, "turn+100 tap 845 356\n+5 power 1\n+5 fire\n");
     std::vector<DeviceMoments::Moment> switches;

@@ -30,8 +30,7 @@ TEST(Mixer, WithoutASoundDeviceTheGameSaysSoOnceAndRunsSilent) {
     DiskAudio disk("nodevice");
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     platform::Engine engine;
-    EXPECT_FALSE(engine.audio().openDevice(engine.log()));
-    EXPECT_EQ(engine.audio().device(), nullptr);
+    EXPECT_EQ(DiskAudio::openDevice(engine), nullptr);
     ASSERT_EQ(engine.log().lines().size(), 1u);
     EXPECT_EQ(engine.log().levels()[0], platform::LogLevel::Info);
     EXPECT_TRUE(engine.log().contains("audio: no sound device ("));
@@ -56,8 +55,9 @@ TEST(Mixer, WithoutASoundDeviceTheGameSaysSoOnceAndRunsSilent) {
 TEST(Mixer, WhatASourcePlaysReachesTheDeviceAndFollowsItsVolume) {
     DiskAudio disk("mixer");
     platform::Engine engine;
-    ASSERT_TRUE(engine.audio().openDevice(engine.log()));
-    platform::Mixer& mixer = *engine.audio().device();
+    platform::Mixer* opened = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(opened);
+    platform::Mixer& mixer = *opened;
     EXPECT_EQ(mixer.driver(), "disk");
     const std::int64_t buffer = mixer.bufferFrames();
 
@@ -105,8 +105,9 @@ TEST(Mixer, WhatASourcePlaysReachesTheDeviceAndFollowsItsVolume) {
 TEST(Mixer, AStaleVoiceIsLeftAlone) {
     DiskAudio disk("stale");
     platform::Engine engine;
-    ASSERT_TRUE(engine.audio().openDevice(engine.log()));
-    platform::Mixer& mixer = *engine.audio().device();
+    platform::Mixer* opened = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(opened);
+    platform::Mixer& mixer = *opened;
     auto& source = engine.createObject("speaker").addComponent<AudioSource>();
     engine.frame(1.0f / 60);
     // Eight more one-shots than channels, all in the same millisecond: the eight oldest are cut

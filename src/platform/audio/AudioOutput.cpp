@@ -10,7 +10,7 @@ AudioOutput::~AudioOutput() = default;
 
 AudioOutput::Voice AudioOutput::start(std::shared_ptr<const AudioClip> clip, float volume,
                                       double time, bool oneShot, bool loop, bool music) {
-    const Voice voice = mixer_ ? mixer_->play(clip, volume, loop, music) : 0;
+    const Voice voice = device_ ? device_->play(clip, volume, loop, music) : 0;
     played_.push_back({std::move(clip), volume, time, oneShot, music, voice});
     // Trim in halves so that recording stays amortised constant.
     if (played_.size() > 2 * kKeep) played_.erase(played_.begin(), played_.end() - kKeep);
@@ -18,11 +18,11 @@ AudioOutput::Voice AudioOutput::start(std::shared_ptr<const AudioClip> clip, flo
 }
 
 void AudioOutput::setVolume(Voice voice, float volume) {
-    if (mixer_) mixer_->setVolume(voice, volume);
+    if (device_) device_->setVolume(voice, volume);
 }
 
 void AudioOutput::stop(Voice voice) {
-    if (mixer_) mixer_->stop(voice);
+    if (device_) device_->stop(voice);
 }
 
 std::size_t AudioOutput::count(std::string_view clipName) const {
@@ -31,13 +31,8 @@ std::size_t AudioOutput::count(std::string_view clipName) const {
     }));
 }
 
-bool AudioOutput::openDevice(Log& log, const MixerOptions& options) {
-    if (!mixer_) mixer_ = Mixer::open(log, options);
-    return mixer_ != nullptr;
-}
-
-void AudioOutput::closeDevice() {
-    mixer_.reset();
+void AudioOutput::setDevice(std::unique_ptr<AudioDevice> device) {
+    device_ = std::move(device);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // Where the game's audio sources send their sounds: every start of a clip is recorded, in order,
 // with its volume and the game time (tests and headless runs read the record), and is heard
-// through the sound device once one is open. Without a device the game runs the same, silent.
+// through the sound device once one is handed over. Without a device the game runs the same,
+// silent.
 
 #include <cstddef>
 #include <memory>
@@ -9,16 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/sdl/Mixer.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace platform {
 
 class AudioClip;
-class Log;
 
 class AudioOutput {
 public:
-    using Voice = Mixer::Voice;
+    using Voice = AudioDevice::Voice;
 
     struct Played {
         std::shared_ptr<const AudioClip> clip;
@@ -48,18 +48,16 @@ public:
     std::size_t count(std::string_view clipName) const;
     void clear() { played_.clear(); }
 
-    // Opens the system's sound device; false, with one info line in `log`, when there is none.
-    // Headless runs open none.
-    bool openDevice(Log& log, const MixerOptions& options = {});
-    void closeDevice();
-    // The open device, if any.
-    Mixer* device() const { return mixer_.get(); }
+    // The device the starts are heard through from now on, in place of the one before; nullptr,
+    // as when the system has none, leaves the game silent. Headless runs hand over none.
+    void setDevice(std::unique_ptr<AudioDevice> device);
+    void closeDevice() { setDevice(nullptr); }
 
 private:
     // Only the newest starts are kept so that a long headless run stays small.
     static constexpr std::size_t kKeep = 4096;
     std::vector<Played> played_;
-    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<AudioDevice> device_;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The sound device: SDL_mixer's channels for the sounds of the sources and its music stream
+// The sound device on SDL_mixer: its channels for the sounds of the sources and its music stream
 // for one piece at a time, fed with the game's own clips (each turned into the device's format
 // once, on its first play). Every call is on the main thread; only the device clock and the
 // latency figures are advanced by the device's own thread.
@@ -11,9 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/AudioDevice.h"
+
 namespace platform {
 
-class AudioClip;
 class Log;
 
 struct MixerOptions {
@@ -26,12 +27,8 @@ struct MixerOptions {
     int channels = 32;
 };
 
-class Mixer {
+class Mixer final : public AudioDevice {
 public:
-    // A sound handed to the device; 0 is none. A handle whose sound has ended (its channel may
-    // carry another sound by then) is ignored by every call.
-    using Voice = std::uint64_t;
-
     struct Latency {
         // Sounds that reached the device.
         long sounds = 0;
@@ -43,15 +40,14 @@ public:
     // Opens the system's sound device (SDL's choice, or $SDL_AUDIODRIVER); nullptr when there is
     // none, after one info line in `log` saying why.
     static std::unique_ptr<Mixer> open(Log& log, const MixerOptions& options = {});
-    ~Mixer();
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer() override;
 
-    // Starts `clip` at `volume` (0..1). A music voice replaces the music that is playing; any
-    // other takes a free channel. 0 when the clip cannot be played (said once in the log).
-    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop, bool music);
-    void setVolume(Voice voice, float volume);
-    void stop(Voice voice);
+    // A voice other than the music takes a free channel; with none free, the one started
+    // longest ago makes way. A clip that cannot be played is said once in the log.
+    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
+               bool music) override;
+    void setVolume(Voice voice, float volume) override;
+    void stop(Voice voice) override;
     bool isPlaying(Voice voice) const;
 
     // What the device took: its driver's name, samples per second, output channels, frames per
