@@ -160,6 +160,52 @@ TEST(Rigidbody, ConstraintsFreezeTheirAxes) {
     EXPECT_LT(bodyOf(slider).velocity().x, 1.8f);
 }
 
+TEST(Rigidbody, MotionGivenBeforeTheBodyEntersTheWorldIsWhatItStartsWith) {
+    Engine engine;
+    GameObject& ball = engine.createObject("Ball");
+    ball.setActive(false);
+    ball.transform().setPosition(Vec3(0, 1, 0));
+    ball.addComponent<SphereCollider>().setRadius(0.125f);
+    Rigidbody& body = ball.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setAngularDrag(0);
+    EXPECT_EQ(body.velocity(), Vec3(0));
+    EXPECT_EQ(body.position(), Vec3(0, 1, 0));
+    // No body to push yet: the impulse is lost, the velocities wait, frozen axes drop theirs.
+    body.addForce(Vec3(100, 0, 0), ForceMode::Impulse);
+    body.setVelocity(Vec3(2, 5, 0));
+    body.setAngularVelocity(Vec3(0, 3, 0));
+    body.setConstraints(RigidbodyConstraints::FreezePositionY);
+    EXPECT_EQ(body.velocity(), Vec3(2, 0, 0));
+    EXPECT_EQ(body.angularVelocity(), Vec3(0, 3, 0));
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(ball.transform().position(), Vec3(0, 1, 0));
+
+    ball.setActive(true);
+    simulate(engine, 0.5f);
+    EXPECT_NEAR(ball.transform().position().x, 1.0f, 0.02f);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 1e-6f);
+    EXPECT_NEAR(body.angularVelocity().y, 3.0f, 1e-4f);
+}
+
+TEST(Rigidbody, ABodyNeverEnabledLeavesItsColliderStaticUntilItIs) {
+    Engine engine;
+    GameObject& ball = engine.createObject("Ball");
+    ball.setActive(false);
+    ball.transform().setPosition(Vec3(0, 1, 0));
+    ball.addComponent<SphereCollider>().setRadius(0.125f);
+    Rigidbody& body = ball.addComponent<Rigidbody>();
+    body.setEnabled(false);
+    ball.setActive(true);
+    simulate(engine, 0.5f);
+    EXPECT_EQ(ball.transform().position(), Vec3(0, 1, 0));
+    EXPECT_EQ(body.velocity(), Vec3(0));
+
+    body.setEnabled(true);
+    simulate(engine, 0.5f);
+    EXPECT_LT(ball.transform().position().y, 0.0f);
+}
+
 TEST(Rigidbody, BodiesNeverFallAsleep) {
     Engine engine;
     makeBox(engine, "Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/bullet/BulletBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/services/sqlite/SqliteSettings.h"
 
@@ -24,7 +25,7 @@ Engine::Engine(EngineConfig config)
       settings_(config.settings               ? std::move(config.settings)
                 : config.settingsPath.empty() ? SqliteSettings::openInMemory(log_)
                                               : SqliteSettings::open(config.settingsPath, log_)),
-      physics_(std::make_unique<PhysicsWorld>(log_)),
+      physics_(std::make_unique<PhysicsWorld>(log_, std::make_unique<BulletBackend>(log_))),
       analytics_(log_),
       systems_(*this, log_, time_, screen_, *physics_, audio_),
       persistentScene_(makeScene(-1, "DontDestroyOnLoad")),

@@ -2,22 +2,24 @@
 
 #include <cmath>
 
+#include "platform/physics/PhysicsBackend.h"
+#include "platform/physics/PhysicsBinding.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/ColliderBinding.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Systems.h"
 
 namespace platform {
 
-Collider::Collider() : binding_(std::make_unique<ColliderBinding>()) {
-    binding_->owner = this;
-}
+Collider::Collider() = default;
 
 Collider::~Collider() {
     // Normally gone at onDisable; this covers a component torn down without its callbacks.
-    if (binding_->world) binding_->world->detachCollider(*this);
+    if (PhysicsBackend* w = world()) w->detachCollider(*this);
+}
+
+PhysicsBackend* Collider::world() const {
+    return binding_ ? binding_->world : nullptr;
 }
 
 void Collider::setTrigger(bool trigger) {
@@ -59,11 +61,11 @@ void Collider::onEnable() {
 }
 
 void Collider::onDisable() {
-    if (binding_->world) binding_->world->removeCollider(*this);
+    if (PhysicsBackend* w = world()) w->removeCollider(*this);
 }
 
 void Collider::onDestroy() {
-    if (binding_->world) binding_->world->removeCollider(*this);
+    if (PhysicsBackend* w = world()) w->removeCollider(*this);
 }
 
 void Collider::onLayerChanged() {
@@ -71,7 +73,7 @@ void Collider::onLayerChanged() {
 }
 
 void Collider::shapeChanged() {
-    if (binding_->world) binding_->world->rebuild(*this);
+    if (PhysicsBackend* w = world()) w->rebuild(*this);
 }
 
 }  // namespace platform

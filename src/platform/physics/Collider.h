@@ -13,8 +13,9 @@
 
 namespace platform {
 
+class PhysicsBackend;
 class Rigidbody;
-struct ColliderBinding;
+struct PhysicsBinding;
 
 enum class ColliderShape { Sphere, Box };
 
@@ -40,8 +41,9 @@ public:
     void setContactModifier(ContactModifier modifier) { contactModifier_ = std::move(modifier); }
     const ContactModifier& contactModifier() const { return contactModifier_; }
 
-    // Physics-world internals: the Bullet objects behind this collider.
-    ColliderBinding* binding() const { return binding_.get(); }
+    // Physics-world internals: what the backend keeps of this collider, once it first entered
+    // the world.
+    PhysicsBinding* binding() const { return binding_.get(); }
 
 protected:
     Collider();
@@ -50,17 +52,20 @@ protected:
     void onDisable() override;
     void onDestroy() override;
     void onLayerChanged() override;
-    // Rebuilds the Bullet shape after a size change.
+    // Rebuilds the solver's shape after a size change.
     void shapeChanged();
 
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    // The backend while this collider is registered with it.
+    PhysicsBackend* world() const;
+
     bool isTrigger_ = false;
     PhysicsMaterial material_;
     Vec3 center_{0};
     ContactModifier contactModifier_;
-    std::unique_ptr<ColliderBinding> binding_;
+    std::unique_ptr<PhysicsBinding> binding_;
 };
 
 }  // namespace platform

@@ -6,10 +6,9 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsBackend.h"
+#include "platform/physics/PhysicsBinding.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/bullet/ColliderBinding.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
-#include "platform/physics/bullet/WorldQueries.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -45,9 +44,21 @@ bool validCast(Log& log, const char* query, Vec3 origin, Vec3 direction, float r
     return maxDistance > 0;
 }
 
+void setPair(PhysicsBackend::LayerMasks& masks, int a, int b, bool collide) {
+    const auto set = [&](int row, int column) {
+        if (collide)
+            masks[row] |= 1u << column;
+        else
+            masks[row] &= ~(1u << column);
+    };
+    set(a, b);
+    set(b, a);
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<PhysicsWorldImpl>(log)) {
+PhysicsWorld::PhysicsWorld(Log& log, std::unique_ptr<PhysicsBackend> backend)
+    : log_(log), backend_(std::move(backend)) {
     apply(PhysicsSettings{});
 }
 
@@ -55,25 +66,25 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::apply(const PhysicsSettings& settings) {
     if (finite(settings.gravity)) {
-        impl_->setGravity(settings.gravity);
+        backend_->setGravity(settings.gravity);
     } else {
-        impl_->log.warning("PhysicsWorld: the scene's gravity must be finite; it has the default");
-        impl_->setGravity(PhysicsSettings{}.gravity);
+        log_.warning("PhysicsWorld: the scene's gravity must be finite; it has the default");
+        backend_->setGravity(PhysicsSettings{}.gravity);
     }
 
-    PhysicsWorldImpl::LayerMasks masks;
+    PhysicsBackend::LayerMasks masks;
     masks.fill(kAllLayers);
     for (const auto& [a, b] : settings.separatedLayers) {
         if (!validLayer(a) || !validLayer(b)) {
-            impl_->log.warning("PhysicsWorld: separated layers must be 0..31, got " +
-                               std::to_string(a) + " and " + std::to_string(b));
+            log_.warning("PhysicsWorld: separated layers must be 0..31, got " + std::to_string(a) +
+                         " and " + std::to_string(b));
             continue;
         }
-        PhysicsWorldImpl::setPair(masks, a, b, false);
+        setPair(masks, a, b, false);
     }
-    impl_->setLayerMasks(masks);
+    backend_->setLayerMasks(masks);
 
-    impl_->contactMaterials.clear();
+    backend_->clearContactMaterials();
     for (const auto& [a, b, values] : settings.contactMaterials) setContactMaterial(a, b, values);
     nameLayers(settings.layerNames);
 }
@@ -93,8 +104,8 @@ void PhysicsWorld::nameLayers(const std::vector<PhysicsSettings::NamedLayer>& na
         if (problem.empty()) {
             layerNames_[layer] = name;
         } else {
-            impl_->log.warning("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" +
-                               name + "': " + problem);
+            log_.warning("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" + name +
+                         "': " + problem);
         }
     }
 }
@@ -111,29 +122,29 @@ std::string PhysicsWorld::layerToName(int layer) const {
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (!validLayer(a) || !validLayer(b)) {
-        impl_->log.warning("PhysicsWorld.setLayerCollision: layers must be 0..31, got " +
-                           std::to_string(a) + " and " + std::to_string(b));
+        log_.warning("PhysicsWorld.setLayerCollision: layers must be 0..31, got " +
+                     std::to_string(a) + " and " + std::to_string(b));
         return;
     }
-    PhysicsWorldImpl::LayerMasks masks = impl_->layerMasks;
-    PhysicsWorldImpl::setPair(masks, a, b, collide);
-    impl_->setLayerMasks(masks);
+    PhysicsBackend::LayerMasks masks = backend_->layerMasks();
+    setPair(masks, a, b, collide);
+    backend_->setLayerMasks(masks);
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
-    return validLayer(a) && validLayer(b) && impl_->layersCollide(a, b);
+    return validLayer(a) && validLayer(b) && ((backend_->layerMasks()[a] >> b) & 1u);
 }
 
 void PhysicsWorld::setGravity(Vec3 g) {
     if (!finite(g)) {
-        impl_->log.warning("PhysicsWorld.setGravity: gravity must be finite; kept the old one");
+        log_.warning("PhysicsWorld.setGravity: gravity must be finite; kept the old one");
         return;
     }
-    impl_->setGravity(g);
+    backend_->setGravity(g);
 }
 
 Vec3 PhysicsWorld::gravity() const {
-    return impl_->worldGravity();
+    return backend_->gravity();
 }
 
 void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m) {
@@ -141,40 +152,35 @@ void PhysicsWorld::setContactMaterial(std::string_view a, std::string_view b, Co
                               std::isfinite(m.rollingFriction) && std::isfinite(m.spinningFriction);
     if (!finiteValues || m.friction < 0 || m.restitution < 0 || m.rollingFriction < 0 ||
         m.spinningFriction < 0) {
-        impl_->log.warning("PhysicsWorld.setContactMaterial: values for '" + std::string(a) +
-                           "' and '" + std::string(b) + "' must be finite and not negative");
+        log_.warning("PhysicsWorld.setContactMaterial: values for '" + std::string(a) + "' and '" +
+                     std::string(b) + "' must be finite and not negative");
         return;
     }
-    const int idA = impl_->materialId(std::string(a));
-    const int idB = impl_->materialId(std::string(b));
-    impl_->contactMaterials[std::minmax(idA, idB)] = m;
+    backend_->setContactMaterial(a, b, m);
 }
 
 std::optional<ContactMaterial> PhysicsWorld::contactMaterial(std::string_view a,
                                                              std::string_view b) const {
-    const auto idA = impl_->materialIds.find(a), idB = impl_->materialIds.find(b);
-    if (idA == impl_->materialIds.end() || idB == impl_->materialIds.end()) return std::nullopt;
-    const ContactMaterial* m = impl_->contactMaterial(idA->second, idB->second);
-    return m ? std::optional(*m) : std::nullopt;
+    return backend_->contactMaterial(a, b);
 }
 
 void PhysicsWorld::step(float seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return;
-    impl_->step(seconds);
+    backend_->step(seconds);
     deliverBegunPairs();
 }
 
 long PhysicsWorld::stepCount() const {
-    return impl_->steps;
+    return backend_->stepCount();
 }
 
 void PhysicsWorld::deliverBegunPairs() {
-    const std::vector<PhysicsWorldImpl::BegunPair> pairs = impl_->collectBegunPairs();
-    for (const PhysicsWorldImpl::BegunPair& p : pairs) {
+    const std::vector<BegunPair> pairs = backend_->collectBegunPairs();
+    for (const BegunPair& p : pairs) {
         Collider* a = p.a.get();
         Collider* b = p.b.get();
         // An earlier report may have taken either collider out of the world.
-        if (!a || !b || !a->binding()->inWorld() || !b->binding()->inWorld()) continue;
+        if (!a || !b || !backend_->inWorld(*a) || !backend_->inWorld(*b)) continue;
         if (p.trigger) {
             sendTrigger(a->gameObject(), *b);
             if ((a = p.a.get()) && (b = p.b.get())) sendTrigger(b->gameObject(), *a);
@@ -221,17 +227,15 @@ void PhysicsWorld::sendTrigger(GameObject& receiver, Collider& other) {
 
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
                            std::uint32_t layerMask, bool hitTriggers) const {
-    if (!validCast(impl_->log, "raycast", ray.origin, ray.direction, 0, maxDistance)) return false;
-    impl_->pushMovedTransforms();
-    return WorldQueries(*impl_).raycast(ray.origin, glm::normalize(ray.direction), maxDistance,
-                                        layerMask, hitTriggers, hit);
+    if (!validCast(log_, "raycast", ray.origin, ray.direction, 0, maxDistance)) return false;
+    return backend_->raycast(ray.origin, glm::normalize(ray.direction), maxDistance, layerMask,
+                             hitTriggers, hit);
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
                               float maxDistance, std::uint32_t layerMask, bool hitTriggers) const {
-    if (!validCast(impl_->log, "sphereCast", origin, direction, radius, maxDistance)) return false;
-    impl_->pushMovedTransforms();
-    const std::vector<RaycastHit> hits = WorldQueries(*impl_).sphereCast(
+    if (!validCast(log_, "sphereCast", origin, direction, radius, maxDistance)) return false;
+    const std::vector<RaycastHit> hits = backend_->sphereCast(
         origin, radius, glm::normalize(direction), maxDistance, layerMask, hitTriggers, false);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -241,22 +245,19 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction,
                                                     float maxDistance, std::uint32_t layerMask,
                                                     bool hitTriggers) const {
-    if (!validCast(impl_->log, "sphereCastAll", origin, direction, radius, maxDistance)) return {};
-    impl_->pushMovedTransforms();
-    return WorldQueries(*impl_).sphereCast(origin, radius, glm::normalize(direction), maxDistance,
-                                           layerMask, hitTriggers, true);
+    if (!validCast(log_, "sphereCastAll", origin, direction, radius, maxDistance)) return {};
+    return backend_->sphereCast(origin, radius, glm::normalize(direction), maxDistance, layerMask,
+                                hitTriggers, true);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius,
                                                    std::uint32_t layerMask,
                                                    bool hitTriggers) const {
     if (!finite(center) || !std::isfinite(radius) || radius < 0) {
-        impl_->log.warning(
-            "PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
+        log_.warning("PhysicsWorld.overlapSphere: centre must be finite and radius not negative");
         return {};
     }
-    impl_->pushMovedTransforms();
-    return WorldQueries(*impl_).overlapSphere(center, radius, layerMask, hitTriggers);
+    return backend_->overlapSphere(center, radius, layerMask, hitTriggers);
 }
 
 bool PhysicsWorld::checkSphere(Vec3 center, float radius, std::uint32_t layerMask,
@@ -267,15 +268,17 @@ bool PhysicsWorld::checkSphere(Vec3 center, float radius, std::uint32_t layerMas
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::addCollider(Collider& c) {
-    impl_->addCollider(c);
+    if (!c.binding_) c.binding_ = backend_->bind(c);
+    backend_->addCollider(c);
 }
 
-void PhysicsWorld::removeCollider(Collider& c) {
-    impl_->removeCollider(c);
+void PhysicsWorld::addRigidbody(Rigidbody& rb) {
+    bind(rb);
+    backend_->addRigidbody(rb);
 }
 
-void PhysicsWorld::rebuildBody(Collider& c) {
-    impl_->rebuild(c);
+void PhysicsWorld::bind(Rigidbody& rb) {
+    if (!rb.binding_) rb.binding_ = backend_->bind(rb);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// The Bullet world of the running game: bodies of every loaded scene, the layer collision
-// matrix, contact and trigger reports, and ray, sphere-cast and overlap queries.
+// The physics world of the running game: bodies of every loaded scene, the layer collision
+// matrix, contact and trigger reports, and ray, sphere-cast and overlap queries. It checks what
+// game code asks and leaves the solving to the backend the engine gave it.
 // Layers are collision groups: a pair of colliders meets when the matrix allows their layers.
 // The matrix, gravity, contact materials and layer names are the active scene's.
 
@@ -23,9 +24,9 @@ namespace platform {
 class Collider;
 class GameObject;
 class Log;
+class PhysicsBackend;
 class Rigidbody;
 struct Collision;
-struct PhysicsWorldImpl;
 
 constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
@@ -33,7 +34,7 @@ class PhysicsWorld {
 public:
     static constexpr int kLayerCount = 32;
 
-    explicit PhysicsWorld(Log& log);
+    PhysicsWorld(Log& log, std::unique_ptr<PhysicsBackend> backend);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -58,7 +59,7 @@ public:
     std::optional<ContactMaterial> contactMaterial(std::string_view a, std::string_view b) const;
 
     // One fixed step of `seconds` of simulated time, as the engine runs it: moved transforms
-    // into bodies, Bullet step, bodies back into transforms, then contact-begin and
+    // into bodies, solver step, bodies back into transforms, then contact-begin and
     // trigger-enter reports to both objects. A step that is not a positive time does nothing.
     void step(float seconds);
     long stepCount() const;
@@ -82,11 +83,11 @@ public:
     bool checkSphere(Vec3 center, float radius, std::uint32_t layerMask = kAllLayers,
                      bool hitTriggers = false) const;
 
-    // Registration by Collider and Rigidbody.
+    // Registration by Collider and Rigidbody, which first get the backend's binding.
     void addCollider(Collider& c);
-    void removeCollider(Collider& c);
-    void rebuildBody(Collider& c);
-    PhysicsWorldImpl& impl() { return *impl_; }
+    void addRigidbody(Rigidbody& rb);
+    // Gives the body the backend's binding, which holds its motion until it has a solver body.
+    void bind(Rigidbody& rb);
 
 private:
     // Contact-begin and trigger-enter reports of the last step, to both objects of each pair.
@@ -95,7 +96,8 @@ private:
     static void sendTrigger(GameObject& receiver, Collider& other);
     void nameLayers(const std::vector<PhysicsSettings::NamedLayer>& names);
 
-    std::unique_ptr<PhysicsWorldImpl> impl_;
+    Log& log_;
+    std::unique_ptr<PhysicsBackend> backend_;
     std::array<std::string, kLayerCount> layerNames_;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "platform/physics/PhysicsBackend.h"
+#include "platform/physics/PhysicsBinding.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
-#include "platform/physics/bullet/RigidbodyBinding.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Systems.h"
 
@@ -19,13 +20,20 @@ bool finite(Vec3 v) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() : binding_(std::make_unique<RigidbodyBinding>()) {
-    binding_->owner = this;
-}
+Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
     // Normally gone at onDisable; this covers a component torn down without its callbacks.
-    if (binding_->world) binding_->world->detachRigidbody(*this);
+    if (PhysicsBackend* w = world()) w->detachRigidbody(*this);
+}
+
+PhysicsBackend* Rigidbody::world() const {
+    return binding_ ? binding_->world : nullptr;
+}
+
+PhysicsBackend& Rigidbody::backend() {
+    if (!binding_) systems().physics().bind(*this);
+    return binding_->backend;
 }
 
 void Rigidbody::setMass(float kg) {
@@ -35,7 +43,7 @@ void Rigidbody::setMass(float kg) {
         return;
     }
     mass_ = kg;
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 void Rigidbody::setDrag(float perSecond) {
@@ -45,7 +53,7 @@ void Rigidbody::setDrag(float perSecond) {
         return;
     }
     drag_ = perSecond;
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 void Rigidbody::setAngularDrag(float perSecond) {
@@ -56,33 +64,33 @@ void Rigidbody::setAngularDrag(float perSecond) {
         return;
     }
     angularDrag_ = perSecond;
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 void Rigidbody::setUseGravity(bool on) {
     useGravity_ = on;
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 void Rigidbody::setKinematic(bool on) {
     if (on == isKinematic_) return;
     isKinematic_ = on;
-    if (binding_->world) binding_->world->refileBody(*this);
+    if (PhysicsBackend* w = world()) w->refileBody(*this);
 }
 
 void Rigidbody::setConstraints(std::uint32_t flags) {
     constraints_ = flags & RigidbodyConstraints::FreezeAll;
-    binding_->freezeWaiting(constraints_);
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (binding_) binding_->backend.freezeWaiting(*this, constraints_);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 void Rigidbody::setContinuousCollision(bool on) {
     ccd_ = on;
-    if (binding_->world) binding_->world->configureBody(*this);
+    if (PhysicsBackend* w = world()) w->configureBody(*this);
 }
 
 Vec3 Rigidbody::velocity() const {
-    return binding_->velocity();
+    return binding_ ? binding_->backend.velocity(*this) : Vec3(0);
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
@@ -90,11 +98,11 @@ void Rigidbody::setVelocity(Vec3 v) {
         systems().log().warning("Rigidbody.setVelocity: velocity must be finite; ignored");
         return;
     }
-    binding_->setVelocity(v, constraints_);
+    backend().setVelocity(*this, v, constraints_);
 }
 
 Vec3 Rigidbody::angularVelocity() const {
-    return binding_->angularVelocity();
+    return binding_ ? binding_->backend.angularVelocity(*this) : Vec3(0);
 }
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
@@ -102,7 +110,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
         systems().log().warning("Rigidbody.setAngularVelocity: velocity must be finite; ignored");
         return;
     }
-    binding_->setAngularVelocity(w, constraints_);
+    backend().setAngularVelocity(*this, w, constraints_);
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
@@ -110,7 +118,8 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
         systems().log().warning("Rigidbody.addForce: force must be finite; ignored");
         return;
     }
-    if (!isKinematic_) binding_->addForce(force, mode, mass_);
+    // Without a binding there is no body to push yet.
+    if (!isKinematic_ && binding_) binding_->backend.addForce(*this, force, mode, mass_);
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
@@ -118,25 +127,26 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
         systems().log().warning("Rigidbody.addTorque: torque must be finite; ignored");
         return;
     }
-    if (!isKinematic_) binding_->addTorque(torque, mode);
+    if (!isKinematic_ && binding_) binding_->backend.addTorque(*this, torque, mode);
 }
 
 Vec3 Rigidbody::position() const {
-    return binding_->position().value_or(transform().position());
+    const std::optional<Vec3> p = binding_ ? binding_->backend.position(*this) : std::nullopt;
+    return p.value_or(transform().position());
 }
 
 void Rigidbody::awake() {}
 
 void Rigidbody::onEnable() {
-    systems().physics().impl().addRigidbody(*this);
+    systems().physics().addRigidbody(*this);
 }
 
 void Rigidbody::onDisable() {
-    if (binding_->world) binding_->world->removeRigidbody(*this);
+    if (PhysicsBackend* w = world()) w->removeRigidbody(*this);
 }
 
 void Rigidbody::onDestroy() {
-    if (binding_->world) binding_->world->removeRigidbody(*this);
+    if (PhysicsBackend* w = world()) w->removeRigidbody(*this);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// A dynamic (or kinematic) body driven by Bullet. It needs a collider on the same object to
-// take part in collisions. Dynamic bodies never fall asleep: game code may poll their motion
-// at any time and must see it go on.
+// A dynamic (or kinematic) body driven by the physics world. It needs a collider on the same
+// object to take part in collisions. Dynamic bodies never fall asleep: game code may poll their
+// motion at any time and must see it go on.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +11,8 @@
 
 namespace platform {
 
-struct RigidbodyBinding;
+class PhysicsBackend;
+struct PhysicsBinding;
 
 enum class ForceMode {
     Force,           // continuous force: newtons for one physics step (× fixed step)
@@ -67,7 +68,9 @@ public:
     // Centre of mass position in the world, as the body sees it now.
     Vec3 position() const;
 
-    RigidbodyBinding* binding() const { return binding_.get(); }
+    // Physics-world internals: what the backend keeps of this body, once it first entered the
+    // world or was given a velocity.
+    PhysicsBinding* binding() const { return binding_.get(); }
 
 protected:
     void awake() override;
@@ -78,6 +81,11 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Collider;
+    // The backend while this body is registered with it.
+    PhysicsBackend* world() const;
+    // The backend that keeps this body's motion, binding it first.
+    PhysicsBackend& backend();
+
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
@@ -85,7 +93,7 @@ private:
     bool isKinematic_ = false;
     bool ccd_ = true;
     std::uint32_t constraints_ = RigidbodyConstraints::None;
-    std::unique_ptr<RigidbodyBinding> binding_;
+    std::unique_ptr<PhysicsBinding> binding_;
 };
 
 }  // namespace platform

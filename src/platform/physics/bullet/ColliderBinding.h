@@ -7,16 +7,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBinding.h"
+
 namespace platform {
 
-class Collider;
-struct PhysicsWorldImpl;
 struct RigidbodyBinding;
 
-struct ColliderBinding {
-    Collider* owner = nullptr;
-    // Set while the collider is registered with a world (enabled on an active object).
-    PhysicsWorldImpl* world = nullptr;
+struct ColliderBinding : PhysicsBinding {
+    ColliderBinding(PhysicsBackend& maker, Collider& collider)
+        : PhysicsBinding(maker), owner(&collider) {}
+
+    Collider* const owner;
     std::unique_ptr<btCollisionShape> shape;
     // Used when no Rigidbody takes this collider as its shape.
     std::unique_ptr<btCollisionObject> staticObject;
@@ -36,5 +38,10 @@ struct ColliderBinding {
 
     bool inWorld() const { return object != nullptr; }
 };
+
+// The binding of a collider that a Bullet backend has bound.
+inline ColliderBinding& bindingOf(const Collider& c) {
+    return static_cast<ColliderBinding&>(*c.binding());
+}
 
 }  // namespace platform

@@ -9,18 +9,16 @@
 #include <optional>
 
 #include "platform/math/Math.h"
+#include "platform/physics/PhysicsBinding.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
 class Collider;
-class Rigidbody;
-struct PhysicsWorldImpl;
 
-struct RigidbodyBinding {
-    Rigidbody* owner = nullptr;
-    // Set while the Rigidbody is registered with a world (enabled on an active object).
-    PhysicsWorldImpl* world = nullptr;
+struct RigidbodyBinding : PhysicsBinding {
+    using PhysicsBinding::PhysicsBinding;
+
     std::unique_ptr<btRigidBody> body;
     // The collider whose shape the body uses.
     Collider* collider = nullptr;
@@ -44,6 +42,11 @@ struct RigidbodyBinding {
     // The body's centre of mass in the world, if there is a body.
     std::optional<Vec3> position() const;
 };
+
+// The binding of a Rigidbody that a Bullet backend has bound.
+inline RigidbodyBinding& bindingOf(const Rigidbody& rb) {
+    return static_cast<RigidbodyBinding&>(*rb.binding());
+}
 
 // Bullet's per-axis motion factors for a set of freeze flags (1 moves, 0 frozen).
 inline btVector3 linearFactorOf(std::uint32_t flags) {

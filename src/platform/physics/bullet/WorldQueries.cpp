@@ -6,8 +6,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ColliderBinding.h"
+#include "platform/physics/bullet/DynamicsWorld.h"
 #include "platform/physics/bullet/OverlapCallback.h"
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
 #include "platform/physics/bullet/RayCallback.h"
 #include "platform/physics/bullet/SweepCallback.h"
 #include "platform/runtime/GameObject.h"
@@ -33,14 +33,14 @@ std::vector<const btCollisionObject*> WorldQueries::overlapping(const btVector3&
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
     OverlapCallback callback(probe, filter);
-    world_.world.contactTest(&probe, callback);
+    world_.contactTest(&probe, callback);
     return std::move(callback.found);
 }
 
 // Bullet's casts lose precision over long distances; nothing lies beyond the world's bounds,
 // so a cast need not go further than out of them.
 float WorldQueries::castLength(const btVector3& origin, float maxDistance, float radius) const {
-    const btCollisionObjectArray& objects = world_.world.getCollisionObjectArray();
+    const btCollisionObjectArray& objects = world_.getCollisionObjectArray();
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     bool any = false;
     for (int i = 0; i < objects.size(); ++i) {
@@ -78,7 +78,7 @@ bool WorldQueries::raycast(Vec3 origin, Vec3 direction, float maxDistance,
     filter.excluded = overlapping(from, kRayStartProbe, kEverything);
     const btVector3 to = from + dir * length;
     RayCallback callback(from, to, filter);
-    world_.world.rayTest(from, to, callback);
+    world_.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
     fill(hit, callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
          callback.m_closestHitFraction * length);
@@ -99,7 +99,7 @@ std::vector<RaycastHit> WorldQueries::sphereCast(Vec3 origin, float radius, Vec3
     SweepCallback callback(filter, all);
     const btTransform start(btQuaternion::getIdentity(), from);
     const btTransform end(btQuaternion::getIdentity(), from + dir * length);
-    world_.world.convexSweepTest(&shape, start, end, callback);
+    world_.convexSweepTest(&shape, start, end, callback);
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (const SweepCallback::Hit& h : callback.hits) {

@@ -1,6 +1,6 @@
 #pragma once
-// The PhysicsWorld's ray, sphere-sweep and overlap queries, run on the Bullet world. The
-// caller checks the arguments and brings moved transforms into the world first.
+// The ray, sphere-sweep and overlap queries of the Bullet backend, run on its world. The caller
+// checks the arguments and brings moved transforms into the world first.
 
 #include <btBulletCollisionCommon.h>
 
@@ -14,11 +14,11 @@
 namespace platform {
 
 class Collider;
-struct PhysicsWorldImpl;
+class DynamicsWorld;
 
 class WorldQueries {
 public:
-    explicit WorldQueries(PhysicsWorldImpl& world) : world_(world) {}
+    explicit WorldQueries(DynamicsWorld& world) : world_(world) {}
 
     // `direction` has unit length; `maxDistance` is positive (world units).
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
@@ -39,7 +39,7 @@ private:
     static void fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& point,
                      const btVector3& normal, float distance);
 
-    PhysicsWorldImpl& world_;
+    DynamicsWorld& world_;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/physics/bullet/PhysicsWorldImpl.h"
+#include "platform/physics/bullet/BulletBackend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "platform/physics/bullet/BulletMath.h"
 #include "platform/physics/bullet/ColliderBinding.h"
 #include "platform/physics/bullet/RigidbodyBinding.h"
+#include "platform/physics/bullet/WorldQueries.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
@@ -35,13 +36,13 @@ btTransform poseOf(const Transform& t) {
 
 }  // namespace
 
-PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
-    layerMasks.fill(0xFFFFFFFFu);
-    world.setGravity(gravity);
-    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
-    gContactAddedCallback = &PhysicsWorldImpl::onContactAdded;
+BulletBackend::BulletBackend(Log& log) : log_(log) {
+    layerMasks_.fill(0xFFFFFFFFu);
+    world_.setGravity(gravity_);
+    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+    gContactAddedCallback = &BulletBackend::onContactAdded;
 
-    btContactSolverInfo& info = world.getSolverInfo();
+    btContactSolverInfo& info = world_.getSolverInfo();
     // Bullet drops restitution below a closing speed of 0.2: slow glancing hits between
     // bodies would go dead.
     info.m_restitutionVelocityThreshold = 0;
@@ -62,95 +63,108 @@ PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
     info.m_numIterations = 20;
     // The cast of continuous collision ignores hits that close less than this in a step
     // (default 0.04): a small fast body would sink that deep into another.
-    world.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
+    world_.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
 }
 
-PhysicsWorldImpl::~PhysicsWorldImpl() {
-    for (Collider* c : colliders) {
+BulletBackend::~BulletBackend() {
+    for (Collider* c : colliders_) {
         unbuild(*c, false);
-        c->binding()->world = nullptr;
+        bindingOf(*c).world = nullptr;
     }
-    for (Rigidbody* rb : bodies) rb->binding()->world = nullptr;
+    for (Rigidbody* rb : bodies_) bindingOf(*rb).world = nullptr;
 }
 
-// ---------------------------------------------------------------- registration
+// ---------------------------------------------------------------- bindings and registration
 
-void PhysicsWorldImpl::addCollider(Collider& c) {
-    ColliderBinding& cb = *c.binding();
+std::unique_ptr<PhysicsBinding> BulletBackend::bind(Collider& c) {
+    return std::make_unique<ColliderBinding>(*this, c);
+}
+
+std::unique_ptr<PhysicsBinding> BulletBackend::bind(Rigidbody&) {
+    return std::make_unique<RigidbodyBinding>(*this);
+}
+
+bool BulletBackend::inWorld(const Collider& c) const {
+    return bindingOf(c).inWorld();
+}
+
+void BulletBackend::addCollider(Collider& c) {
+    ColliderBinding& cb = bindingOf(c);
     if (cb.world) return;
     cb.world = this;
-    colliders.push_back(&c);
+    colliders_.push_back(&c);
     build(c);
 }
 
-void PhysicsWorldImpl::removeCollider(Collider& c) {
-    ColliderBinding& cb = *c.binding();
+void BulletBackend::removeCollider(Collider& c) {
+    ColliderBinding& cb = bindingOf(c);
     if (cb.world != this) return;
     RigidbodyBinding* body = cb.body;
     detachCollider(c);
     // Another collider of the object may give the body its shape now.
     if (!body || !body->world) return;
-    for (Collider* other : colliders) {
+    for (Collider* other : colliders_) {
         if (&other->gameObject() != &c.gameObject()) continue;
         rebuild(*other);
         if (body->collider) break;
     }
 }
 
-void PhysicsWorldImpl::detachCollider(Collider& c) {
-    ColliderBinding& cb = *c.binding();
+void BulletBackend::detachCollider(Collider& c) {
+    ColliderBinding& cb = bindingOf(c);
     if (cb.world != this) return;
     unbuild(c, false);
     cb.world = nullptr;
-    std::erase(colliders, &c);
+    std::erase(colliders_, &c);
     forgetPairsOf(c);
 }
 
-void PhysicsWorldImpl::rebuild(Collider& c) {
-    if (c.binding()->world != this) return;
+void BulletBackend::rebuild(Collider& c) {
+    if (bindingOf(c).world != this) return;
     unbuild(c, true);
     build(c);
 }
 
-void PhysicsWorldImpl::addRigidbody(Rigidbody& rb) {
-    RigidbodyBinding& b = *rb.binding();
+void BulletBackend::addRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = bindingOf(rb);
     if (b.world) return;
     b.world = this;
-    bodies.push_back(&rb);
-    for (Collider* c : colliders) {
+    bodies_.push_back(&rb);
+    for (Collider* c : colliders_) {
         if (&c->gameObject() != &rb.gameObject()) continue;
         rebuild(*c);
         if (b.collider) break;
     }
 }
 
-void PhysicsWorldImpl::removeRigidbody(Rigidbody& rb) {
-    RigidbodyBinding& b = *rb.binding();
+void BulletBackend::removeRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = bindingOf(rb);
     if (b.world != this) return;
     b.world = nullptr;
-    std::erase(bodies, &rb);
+    std::erase(bodies_, &rb);
     // Its collider stays, as a static one.
     if (Collider* c = b.collider) rebuild(*c);
     b.waitingVelocity = b.waitingAngularVelocity = btVector3(0, 0, 0);
 }
 
-void PhysicsWorldImpl::detachRigidbody(Rigidbody& rb) {
-    RigidbodyBinding& b = *rb.binding();
+void BulletBackend::detachRigidbody(Rigidbody& rb) {
+    RigidbodyBinding& b = bindingOf(rb);
     if (b.world != this) return;
     b.world = nullptr;
-    std::erase(bodies, &rb);
+    std::erase(bodies_, &rb);
     if (Collider* c = b.collider) unbuild(*c, false);
 }
 
-Rigidbody* PhysicsWorldImpl::bodyFor(Collider& c) const {
+Rigidbody* BulletBackend::bodyFor(Collider& c) const {
     Rigidbody* rb = c.gameObject().getComponent<Rigidbody>();
-    if (!rb || rb->binding()->world != this) return nullptr;
-    const Collider* taken = rb->binding()->collider;
+    // A Rigidbody never enabled has no binding yet.
+    if (!rb || !rb->binding() || bindingOf(*rb).world != this) return nullptr;
+    const Collider* taken = bindingOf(*rb).collider;
     return !taken || taken == &c ? rb : nullptr;
 }
 
-void PhysicsWorldImpl::build(Collider& c) {
-    ColliderBinding& cb = *c.binding();
+void BulletBackend::build(Collider& c) {
+    ColliderBinding& cb = bindingOf(c);
     const Transform& t = c.transform();
     const btVector3 scale = worldScaleOf(t);
     cb.builtScale = scale;
@@ -175,7 +189,7 @@ void PhysicsWorldImpl::build(Collider& c) {
     Rigidbody* rb = bodyFor(c);
     btCollisionObject* object = nullptr;
     if (rb) {
-        RigidbodyBinding& b = *rb->binding();
+        RigidbodyBinding& b = bindingOf(*rb);
         btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, cb.shape.get());
         b.body = std::make_unique<btRigidBody>(info);
         b.collider = &c;
@@ -203,40 +217,40 @@ void PhysicsWorldImpl::build(Collider& c) {
     object->setInterpolationWorldTransform(pose);
     cb.seenVersion = t.version();
     if (rb) {
-        RigidbodyBinding& b = *rb->binding();
+        RigidbodyBinding& b = bindingOf(*rb);
         configureBody(*rb);
         b.body->setLinearVelocity(b.waitingVelocity * b.body->getLinearFactor());
         b.body->setAngularVelocity(b.waitingAngularVelocity * b.body->getAngularFactor());
-        world.addRigidBody(b.body.get(), groupOf(c), maskOf(c));
+        world_.addRigidBody(b.body.get(), groupOf(c), maskOf(c));
     } else {
-        world.addCollisionObject(object, groupOf(c), maskOf(c));
+        world_.addCollisionObject(object, groupOf(c), maskOf(c));
     }
 }
 
-void PhysicsWorldImpl::unbuild(Collider& c, bool keepVelocity) {
-    ColliderBinding& cb = *c.binding();
+void BulletBackend::unbuild(Collider& c, bool keepVelocity) {
+    ColliderBinding& cb = bindingOf(c);
     if (!cb.object) return;
     if (RigidbodyBinding* b = cb.body) {
         btRigidBody* body = b->body.get();
         b->waitingVelocity = keepVelocity ? body->getLinearVelocity() : btVector3(0, 0, 0);
         b->waitingAngularVelocity = keepVelocity ? body->getAngularVelocity() : btVector3(0, 0, 0);
-        world.removeRigidBody(body);
+        world_.removeRigidBody(body);
         b->body.reset();
         b->collider = nullptr;
         cb.body = nullptr;
     } else {
-        world.removeCollisionObject(cb.staticObject.get());
+        world_.removeCollisionObject(cb.staticObject.get());
         cb.staticObject.reset();
     }
     cb.object = nullptr;
     cb.shape.reset();
 }
 
-void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
-    RigidbodyBinding& b = *rb.binding();
+void BulletBackend::configureBody(Rigidbody& rb) {
+    RigidbodyBinding& b = bindingOf(rb);
     btRigidBody* body = b.body.get();
     if (!body) return;
-    const ColliderBinding& cb = *b.collider->binding();
+    const ColliderBinding& cb = bindingOf(*b.collider);
     const bool kinematic = rb.isKinematic();
     int flags = body->getCollisionFlags();
     if (kinematic) {
@@ -260,7 +274,7 @@ void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
     body->setAngularVelocity(body->getAngularVelocity() * angular);
     // The world's gravity is handed out here, so that a body without gravity keeps none.
     body->setFlags(BT_DISABLE_WORLD_GRAVITY | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
-    body->setGravity(rb.useGravity() && !kinematic ? gravity : btVector3(0, 0, 0));
+    body->setGravity(rb.useGravity() && !kinematic ? gravity_ : btVector3(0, 0, 0));
     if (rb.continuousCollision() && !kinematic) {
         // Swept more than a tenth of its size in a step, the shape is cast along its path:
         // contacts are only solved once touching, so whatever the cast lets through sinks in
@@ -281,22 +295,56 @@ void PhysicsWorldImpl::configureBody(Rigidbody& rb) {
     body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorldImpl::refileBody(Rigidbody& rb) {
-    if (Collider* c = rb.binding()->collider) rebuild(*c);
+void BulletBackend::refileBody(Rigidbody& rb) {
+    if (Collider* c = bindingOf(rb).collider) rebuild(*c);
+}
+
+// ---------------------------------------------------------------- motion
+
+Vec3 BulletBackend::velocity(const Rigidbody& rb) const {
+    return bindingOf(rb).velocity();
+}
+
+Vec3 BulletBackend::angularVelocity(const Rigidbody& rb) const {
+    return bindingOf(rb).angularVelocity();
+}
+
+void BulletBackend::setVelocity(Rigidbody& rb, Vec3 v, std::uint32_t constraints) {
+    bindingOf(rb).setVelocity(v, constraints);
+}
+
+void BulletBackend::setAngularVelocity(Rigidbody& rb, Vec3 w, std::uint32_t constraints) {
+    bindingOf(rb).setAngularVelocity(w, constraints);
+}
+
+void BulletBackend::freezeWaiting(Rigidbody& rb, std::uint32_t constraints) {
+    bindingOf(rb).freezeWaiting(constraints);
+}
+
+void BulletBackend::addForce(Rigidbody& rb, Vec3 force, ForceMode mode, float kg) {
+    bindingOf(rb).addForce(force, mode, kg);
+}
+
+void BulletBackend::addTorque(Rigidbody& rb, Vec3 torque, ForceMode mode) {
+    bindingOf(rb).addTorque(torque, mode);
+}
+
+std::optional<Vec3> BulletBackend::position(const Rigidbody& rb) const {
+    return bindingOf(rb).position();
 }
 
 // ---------------------------------------------------------------- stepping
 
-bool PhysicsWorldImpl::scaleChanged(const Collider& c) const {
+bool BulletBackend::scaleChanged(const Collider& c) const {
     const btVector3 now = worldScaleOf(c.transform());
-    const btVector3& built = c.binding()->builtScale;
+    const btVector3& built = bindingOf(c).builtScale;
     for (int i = 0; i < 3; ++i)
         if (std::abs(now[i] - built[i]) > 1e-5f * std::max(1.0f, std::abs(built[i]))) return true;
     return false;
 }
 
-void PhysicsWorldImpl::place(Collider& c) {
-    ColliderBinding& cb = *c.binding();
+void BulletBackend::place(Collider& c) {
+    ColliderBinding& cb = bindingOf(c);
     const btTransform pose =
         poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), cb.offset);
     btRigidBody* body = cb.body ? cb.body->body.get() : nullptr;
@@ -308,13 +356,13 @@ void PhysicsWorldImpl::place(Collider& c) {
         // the move, so that it pushes what it sweeps into.
         cb.object->setWorldTransform(pose);
     }
-    world.updateSingleAabb(cb.object);
+    world_.updateSingleAabb(cb.object);
 }
 
-void PhysicsWorldImpl::pushMovedTransforms() {
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider& c = *colliders[i];
-        ColliderBinding& cb = *c.binding();
+void BulletBackend::pushMovedTransforms() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        ColliderBinding& cb = bindingOf(c);
         if (!cb.inWorld()) continue;
         const std::uint64_t version = c.transform().version();
         if (version == cb.seenVersion) continue;
@@ -326,26 +374,26 @@ void PhysicsWorldImpl::pushMovedTransforms() {
     }
 }
 
-void PhysicsWorldImpl::step(float seconds) {
+void BulletBackend::step(float seconds) {
     pushMovedTransforms();
     rememberVelocities();
-    world.stepSimulation(seconds, 0, seconds);
-    ++steps;
+    world_.stepSimulation(seconds, 0, seconds);
+    ++steps_;
     writeBackBodies();
 }
 
-void PhysicsWorldImpl::rememberVelocities() {
-    for (Rigidbody* rb : bodies) {
-        RigidbodyBinding& b = *rb->binding();
+void BulletBackend::rememberVelocities() {
+    for (Rigidbody* rb : bodies_) {
+        RigidbodyBinding& b = bindingOf(*rb);
         b.velocityBeforeStep = b.body ? b.body->getLinearVelocity() : btVector3(0, 0, 0);
     }
 }
 
-void PhysicsWorldImpl::writeBackBodies() {
-    for (Rigidbody* rb : bodies) {
-        RigidbodyBinding& b = *rb->binding();
+void BulletBackend::writeBackBodies() {
+    for (Rigidbody* rb : bodies_) {
+        RigidbodyBinding& b = bindingOf(*rb);
         if (!b.body || b.body->isKinematicObject()) continue;
-        ColliderBinding& cb = *b.collider->binding();
+        ColliderBinding& cb = bindingOf(*b.collider);
         const btTransform pose =
             b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -cb.offset);
         Transform& t = rb->transform();
@@ -355,14 +403,14 @@ void PhysicsWorldImpl::writeBackBodies() {
     }
 }
 
-std::vector<PhysicsWorldImpl::BegunPair> PhysicsWorldImpl::collectBegunPairs() {
+std::vector<BegunPair> BulletBackend::collectBegunPairs() {
     std::set<std::pair<const Collider*, const Collider*>> now;
     std::vector<BegunPair> begun;
-    const int count = dispatcher.getNumManifolds();
+    const int count = dispatcher_.getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
         // Continuous collision's predictive contacts are gaps that may close, not touches.
-        if (world.isPredictive(m)) continue;
+        if (world_.isPredictive(m)) continue;
         int deepest = -1;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const float d = m->getContactPoint(j).getDistance();
@@ -375,7 +423,7 @@ std::vector<PhysicsWorldImpl::BegunPair> PhysicsWorldImpl::collectBegunPairs() {
         const auto* bb = static_cast<const ColliderBinding*>(m->getBody1()->getUserPointer());
         if (!ba || !bb || !ba->world || !bb->world) continue;
         const auto key = std::minmax<const Collider*>(ba->owner, bb->owner);
-        if (!now.insert(key).second || touching.contains(key)) continue;
+        if (!now.insert(key).second || touching_.contains(key)) continue;
 
         const btManifoldPoint& p = m->getContactPoint(deepest);
         BegunPair pair;
@@ -388,91 +436,118 @@ std::vector<PhysicsWorldImpl::BegunPair> PhysicsWorldImpl::collectBegunPairs() {
         if (bb->body) pair.velocityB = toVec3(bb->body->velocityBeforeStep);
         begun.push_back(std::move(pair));
     }
-    touching = std::move(now);
+    touching_ = std::move(now);
     return begun;
 }
 
-void PhysicsWorldImpl::forgetPairsOf(const Collider& c) {
-    std::erase_if(touching, [&](const auto& key) { return key.first == &c || key.second == &c; });
+void BulletBackend::forgetPairsOf(const Collider& c) {
+    std::erase_if(touching_, [&](const auto& key) { return key.first == &c || key.second == &c; });
+}
+
+// ---------------------------------------------------------------- queries
+
+bool BulletBackend::raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                            bool hitTriggers, RaycastHit& hit) {
+    pushMovedTransforms();
+    return WorldQueries(world_).raycast(origin, direction, maxDistance, layerMask, hitTriggers,
+                                        hit);
+}
+
+std::vector<RaycastHit> BulletBackend::sphereCast(Vec3 origin, float radius, Vec3 direction,
+                                                  float maxDistance, std::uint32_t layerMask,
+                                                  bool hitTriggers, bool all) {
+    pushMovedTransforms();
+    return WorldQueries(world_).sphereCast(origin, radius, direction, maxDistance, layerMask,
+                                           hitTriggers, all);
+}
+
+std::vector<Collider*> BulletBackend::overlapSphere(Vec3 center, float radius,
+                                                    std::uint32_t layerMask, bool hitTriggers) {
+    pushMovedTransforms();
+    return WorldQueries(world_).overlapSphere(center, radius, layerMask, hitTriggers);
 }
 
 // ---------------------------------------------------------------- layers and materials
 
-void PhysicsWorldImpl::setPair(LayerMasks& masks, int a, int b, bool collide) {
-    const auto set = [&](int row, int column) {
-        if (collide)
-            masks[row] |= 1u << column;
-        else
-            masks[row] &= ~(1u << column);
-    };
-    set(a, b);
-    set(b, a);
-}
-
-void PhysicsWorldImpl::setLayerMasks(const LayerMasks& masks) {
+void BulletBackend::setLayerMasks(const LayerMasks& masks) {
     std::uint32_t changedRows = 0;
     for (int row = 0; row < kLayerCount; ++row)
-        if (masks[row] != layerMasks[row]) changedRows |= 1u << row;
-    layerMasks = masks;
+        if (masks[row] != layerMasks_[row]) changedRows |= 1u << row;
+    layerMasks_ = masks;
     if (!changedRows) return;
     // Each broadphase proxy holds a copy of its row, which the pair filter, the queries and
     // continuous collision read. The broadphase tests a pair only when two boxes begin to
     // overlap: a pair it let through stays in its cache, with its contact manifold, and a pair
     // it held back is never tested again while both rest. Filed anew with the new row, a proxy
     // loses its old pairs and is tested against everything it overlaps now.
-    for (Collider* c : colliders) {
-        btCollisionObject* object = c->binding()->object;
+    for (Collider* c : colliders_) {
+        btCollisionObject* object = bindingOf(*c).object;
         if (!object || !((changedRows >> rowOf(*c)) & 1u)) continue;
         object->getBroadphaseHandle()->m_collisionFilterMask = maskOf(*c);
-        world.refreshBroadphaseProxy(object);
+        world_.refreshBroadphaseProxy(object);
     }
 }
 
-int PhysicsWorldImpl::materialId(const std::string& name) {
-    auto [it, added] = materialIds.try_emplace(name, static_cast<int>(materialIds.size()));
+int BulletBackend::materialId(const std::string& name) {
+    auto [it, added] = materialIds_.try_emplace(name, static_cast<int>(materialIds_.size()));
     return it->second;
 }
 
-const ContactMaterial* PhysicsWorldImpl::contactMaterial(int idA, int idB) const {
-    const auto it = contactMaterials.find(std::minmax(idA, idB));
-    return it == contactMaterials.end() ? nullptr : &it->second;
+void BulletBackend::setContactMaterial(std::string_view a, std::string_view b, ContactMaterial m) {
+    const int idA = materialId(std::string(a));
+    const int idB = materialId(std::string(b));
+    contactMaterials_[std::minmax(idA, idB)] = m;
 }
 
-void PhysicsWorldImpl::setGravity(Vec3 g) {
-    gravity = toBt(g);
-    world.setGravity(gravity);
-    for (Rigidbody* rb : bodies) configureBody(*rb);
+std::optional<ContactMaterial> BulletBackend::contactMaterial(std::string_view a,
+                                                              std::string_view b) const {
+    const auto idA = materialIds_.find(a), idB = materialIds_.find(b);
+    if (idA == materialIds_.end() || idB == materialIds_.end()) return std::nullopt;
+    const ContactMaterial* m = contactMaterial(idA->second, idB->second);
+    return m ? std::optional(*m) : std::nullopt;
 }
 
-Vec3 PhysicsWorldImpl::worldGravity() const {
-    return toVec3(gravity);
+const ContactMaterial* BulletBackend::contactMaterial(int idA, int idB) const {
+    const auto it = contactMaterials_.find(std::minmax(idA, idB));
+    return it == contactMaterials_.end() ? nullptr : &it->second;
 }
 
-int PhysicsWorldImpl::groupOf(const Collider& c) const {
+void BulletBackend::setGravity(Vec3 g) {
+    gravity_ = toBt(g);
+    world_.setGravity(gravity_);
+    for (Rigidbody* rb : bodies_) configureBody(*rb);
+}
+
+Vec3 BulletBackend::gravity() const {
+    return toVec3(gravity_);
+}
+
+int BulletBackend::groupOf(const Collider& c) const {
     const int layer = c.gameObject().layer();
     if (layer < 0 || layer >= kLayerCount) {
-        log.warning("physics: object '" + c.gameObject().name() + "' has layer " +
-                    std::to_string(layer) + " outside 0..31; it collides as layer 0");
+        log_.warning("physics: object '" + c.gameObject().name() + "' has layer " +
+                     std::to_string(layer) + " outside 0..31; it collides as layer 0");
         return 1;
     }
     return static_cast<int>(1u << layer);
 }
 
-int PhysicsWorldImpl::maskOf(const Collider& c) const {
-    return static_cast<int>(layerMasks[rowOf(c)]);
+int BulletBackend::maskOf(const Collider& c) const {
+    return static_cast<int>(layerMasks_[rowOf(c)]);
 }
 
-int PhysicsWorldImpl::rowOf(const Collider& c) {
+int BulletBackend::rowOf(const Collider& c) {
     const int layer = c.gameObject().layer();
     return layer >= 0 && layer < kLayerCount ? layer : 0;
 }
 
-bool PhysicsWorldImpl::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
-                                      int, const btCollisionObjectWrapper* w1, int, int) {
+bool BulletBackend::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                                   int, const btCollisionObjectWrapper* w1, int, int) {
     const auto* a = static_cast<const ColliderBinding*>(w0->getCollisionObject()->getUserPointer());
     const auto* b = static_cast<const ColliderBinding*>(w1->getCollisionObject()->getUserPointer());
     if (!a || !b || !a->world) return false;
-    if (const ContactMaterial* m = a->world->contactMaterial(a->materialId, b->materialId)) {
+    const auto& backend = static_cast<const BulletBackend&>(*a->world);
+    if (const ContactMaterial* m = backend.contactMaterial(a->materialId, b->materialId)) {
         cp.m_combinedFriction = m->friction;
         cp.m_combinedRestitution = m->restitution;
         cp.m_combinedRollingFriction = m->rollingFriction;
