@@ -104,7 +104,7 @@ protected:
             TableBuilder::build(s, TableDef::eightBall());
             CueBuilder::build(s);
             buildHud(s);
-            auto& referee = s.createObject("GameManager").addComponent<PoolGameScript>();
+            s.createObject("GameManager").addComponent<PoolGameScript>();
             s.createObject("PlayerSpawner").addComponent<PlayerSpawner>();
         });
         ASSERT_TRUE(engine.openScene(index));
