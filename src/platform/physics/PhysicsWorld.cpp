@@ -80,18 +80,18 @@ void PhysicsWorld::apply(const PhysicsSettings& settings) {
 
 void PhysicsWorld::nameLayers(const std::vector<PhysicsSettings::NamedLayer>& names) {
     layerNames_ = {};
-    for (const BuiltInLayer& l : kBuiltInLayers) layerNames_[l.layer] = l.name;
+    for (const BuiltInLayer& l : kBuiltInLayers) layerNames_[std::size_t(l.layer)] = l.name;
     for (const auto& [layer, name] : names) {
         std::string problem;
         if (!validLayer(layer) || name.empty())
             problem = "a layer name needs a layer 0..31 and some text";
-        else if (!layerNames_[layer].empty())
-            problem =
-                "layer " + std::to_string(layer) + " is named '" + layerNames_[layer] + "' already";
+        else if (!layerNames_[std::size_t(layer)].empty())
+            problem = "layer " + std::to_string(layer) + " is named '" +
+                      layerNames_[std::size_t(layer)] + "' already";
         else if (const int owner = nameToLayer(name); owner >= 0)
             problem = "the name belongs to layer " + std::to_string(owner) + " already";
         if (problem.empty()) {
-            layerNames_[layer] = name;
+            layerNames_[std::size_t(layer)] = name;
         } else {
             impl_->log.warning("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" +
                                name + "': " + problem);
@@ -106,7 +106,7 @@ int PhysicsWorld::nameToLayer(std::string_view name) const {
 }
 
 std::string PhysicsWorld::layerToName(int layer) const {
-    return validLayer(layer) ? layerNames_[layer] : "";
+    return validLayer(layer) ? layerNames_[std::size_t(layer)] : "";
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {

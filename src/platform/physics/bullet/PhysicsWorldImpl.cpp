@@ -35,7 +35,7 @@ btTransform poseOf(const Transform& t) {
 
 }  // namespace
 
-PhysicsWorldImpl::PhysicsWorldImpl(Log& log) : log(log) {
+PhysicsWorldImpl::PhysicsWorldImpl(Log& out) : log(out) {
     layerMasks.fill(0xFFFFFFFFu);
     world.setGravity(gravity);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
@@ -401,9 +401,9 @@ void PhysicsWorldImpl::forgetPairsOf(const Collider& c) {
 void PhysicsWorldImpl::setPair(LayerMasks& masks, int a, int b, bool collide) {
     const auto set = [&](int row, int column) {
         if (collide)
-            masks[row] |= 1u << column;
+            masks[std::size_t(row)] |= 1u << column;
         else
-            masks[row] &= ~(1u << column);
+            masks[std::size_t(row)] &= ~(1u << column);
     };
     set(a, b);
     set(b, a);
@@ -412,7 +412,7 @@ void PhysicsWorldImpl::setPair(LayerMasks& masks, int a, int b, bool collide) {
 void PhysicsWorldImpl::setLayerMasks(const LayerMasks& masks) {
     std::uint32_t changedRows = 0;
     for (int row = 0; row < kLayerCount; ++row)
-        if (masks[row] != layerMasks[row]) changedRows |= 1u << row;
+        if (masks[std::size_t(row)] != layerMasks[std::size_t(row)]) changedRows |= 1u << row;
     layerMasks = masks;
     if (!changedRows) return;
     // Each broadphase proxy holds a copy of its row, which the pair filter, the queries and
@@ -459,7 +459,7 @@ int PhysicsWorldImpl::groupOf(const Collider& c) const {
 }
 
 int PhysicsWorldImpl::maskOf(const Collider& c) const {
-    return static_cast<int>(layerMasks[rowOf(c)]);
+    return static_cast<int>(layerMasks[std::size_t(rowOf(c))]);
 }
 
 int PhysicsWorldImpl::rowOf(const Collider& c) {

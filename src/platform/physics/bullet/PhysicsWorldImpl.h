@@ -83,7 +83,7 @@ struct PhysicsWorldImpl {
     // Row `a` holds the layers that layer `a` meets, one bit each.
     using LayerMasks = std::array<std::uint32_t, kLayerCount>;
     static void setPair(LayerMasks& masks, int a, int b, bool collide);
-    bool layersCollide(int a, int b) const { return (layerMasks[a] >> b) & 1u; }
+    bool layersCollide(int a, int b) const { return (layerMasks[std::size_t(a)] >> b) & 1u; }
     // Takes a new matrix; the colliders already in the world follow it from the next step.
     void setLayerMasks(const LayerMasks& masks);
     int materialId(const std::string& name);
