@@ -116,7 +116,7 @@ void BM_FullPowerBreakUntilRest(benchmark::State& state) {
                 if (!b->isDoneRolling()) done = false;
         }
         wall += std::chrono::duration<double>(Clock::now() - t0).count();
-        simulated += frames * kFrame;
+        simulated += float(frames) * kFrame;
 
         state.PauseTiming();
         steps += engine->physics().stepCount() - stepsBefore;
@@ -264,8 +264,8 @@ void breaks() {
             ++frames;
         }
         wall += std::chrono::duration<double>(Clock::now() - t0).count();
-        simulated += frames * kFrame;
-        rest += frames * kFrame;
+        simulated += float(frames) * kFrame;
+        rest += float(frames) * kFrame;
         pocketed += 15 - int(engine->findObjectsOfType<PoolBall>().size() - 1);
         scratches += white->pocketed;
     }

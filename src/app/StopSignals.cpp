@@ -16,7 +16,7 @@ StopSignals::StopSignals() {
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = int(SA_RESETHAND);
     sigaction(SIGINT, &action, &savedInt_);
     sigaction(SIGTERM, &action, &savedTerm_);
 }

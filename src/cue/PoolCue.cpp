@@ -223,12 +223,12 @@ void PoolCue::fireBallRPC() {
     transform().setParent(nullptr, true);
 }
 
-void PoolCue::setPower(float power) {
-    if (!std::isfinite(power)) {
+void PoolCue::setPower(float percent) {
+    if (!std::isfinite(percent)) {
         engine().log().warning("PoolCue.setPower: power must be finite; kept the last one");
         return;
     }
-    m_powerScalar = power * 0.01f;
+    m_powerScalar = percent * 0.01f;
 }
 
 void PoolCue::PonerFuerzaCue(float fuerza) {

@@ -85,8 +85,8 @@ public:
     // Fires now, along the cue ball's current forward direction and the last aim's target.
     void fireBall();
     void fireBallRPC();
-    // `power` is a percentage; the cue model does not move.
-    void setPower(float power);
+    // `percent` of the full power; the cue model does not move.
+    void setPower(float percent);
     // `fuerza` is the fraction of full power; draws the cue model back accordingly.
     void PonerFuerzaCue(float fuerza);
     // Shows a chosen shot: aim line to `ball` in green, reflected segment to `p2` in blue.

@@ -81,8 +81,8 @@ void ballIcon(Picture& pic, int n) {
     }
     if (n > 0) {
         pic.fill([](P p) { return circle(p, P(0), 0.46f); }, BallPalette::spot().flat.value());
-        const std::u32string number = n < 10 ? std::u32string(1, char32_t(U'0' + n))
-                                             : std::u32string{U'1', char32_t(U'0' + n - 10)};
+        const std::u32string number = n < 10 ? std::u32string(1, U'0' + char32_t(n))
+                                             : std::u32string{U'1', U'0' + char32_t(n - 10)};
         pic.text(platform::Font::bold(), number, float(pic.size()) * (n < 10 ? 0.36f : 0.3f), P(0),
                  BallPalette::ink().flat.value());
     }

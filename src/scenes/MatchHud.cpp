@@ -172,8 +172,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
             image.sprite = sprite;
             return &image;
         };
-        icons.lisas[i] = icon(i + 1, kSolidsRowY);
-        icons.rayadas[i] = icon(i + 9, kStripesRowY);
+        icons.lisas[std::size_t(i)] = icon(i + 1, kSolidsRowY);
+        icons.rayadas[std::size_t(i)] = icon(i + 9, kStripesRowY);
     }
     auto playerLabel = [&](const char* name, const char* value, int row) {
         Rect r = kPlayerLabel;

@@ -92,7 +92,8 @@ TableDef TableDef::snooker() {
     int red = 1;
     for (int r = 0; r < 5; ++r)
         for (int i = 0; i <= r; ++i) {
-            const Vec3 spot(pinkX + d + r * d * std::sqrt(3.0f) / 2, t.ballY, (i - r / 2.0f) * d);
+            const Vec3 spot(pinkX + d + float(r) * d * std::sqrt(3.0f) / 2, t.ballY,
+                            (float(i) - float(r) / 2.0f) * d);
             t.balls.push_back({"Ball" + std::to_string(red++), Type::SOLID, Colour::RED, spot});
         }
     return t;

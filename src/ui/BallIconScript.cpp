@@ -35,8 +35,8 @@ void BallIconScript::onEnterPocket(const std::string& /*pocketIndex*/, PoolBall*
         return;
     const int n = ball->ballIndex;
     platform::Image* icon = nullptr;
-    if (n >= 1 && n <= 7) icon = lisas[n - 1];
-    if (n >= 9 && n <= 15) icon = rayadas[n - 9];
+    if (n >= 1 && n <= 7) icon = lisas[std::size_t(n - 1)];
+    if (n >= 9 && n <= 15) icon = rayadas[std::size_t(n - 9)];
     // The platform's grey times 0.7, alpha included.
     if (icon) icon->color = platform::Color{0.35f, 0.35f, 0.35f, 0.7f};
     if (colorAsignado) return;

@@ -20,8 +20,8 @@ constexpr RuleText kStart{"START GAME", "EMPEZAR PARTIDA"};
 
 }  // namespace
 
-void MenuElegirModoInGame::UpdateData(int modo) {
-    engine().settings().setInt(SettingsKeys::GameType, modo);
+void MenuElegirModoInGame::UpdateData(int gameType) {
+    engine().settings().setInt(SettingsKeys::GameType, gameType);
     juegoType = SettingsKeys::GameType.read(engine());
     rebuild();
     if (txtEmpezar) txtEmpezar->text = kStart.shown(RunState::of(engine()).isUk);

@@ -8,8 +8,8 @@ class MenuElegirModoInGame : public PreGameSelection {
 public:
     platform::Label* txtEmpezar = nullptr;
 
-    // Opens the panel for game `modo`, which it stores as "GameType".
-    void UpdateData(int modo);
+    // Opens the panel for game `gameType` (a match scene's index), which it stores as "GameType".
+    void UpdateData(int gameType);
 
 protected:
     std::string text(Text which) const override;

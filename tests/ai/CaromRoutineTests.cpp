@@ -44,6 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CaromCase{"minus_z", Vec3(-0.1f, 0, -2), Vec3(0, 0, -1)},
                       CaromCase{"plus_x_ties_plus_z", Vec3(1, 0, 1), Vec3(1, 0, 0)},
                       CaromCase{"minus_x_ties_minus_z", Vec3(-1, 0, -1), Vec3(-1, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_P(BlockedShotTest, AnotherBallOnAPathBlocksTheShot) {
 INSTANTIATE_TEST_SUITE_P(Paths, BlockedShotTest,
                          ::testing::Values(BlockCase{"cue_ball_path", onCloth(-6.6f, 0.78f)},
                                            BlockCase{"pocket_path", onCloth(-3.4f, 2.27f)}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // The two rail points of the fan both lie on the +x side of the ball (or both on the -x side):
 // the box opens towards that side, so the corner pockets there are in reach although their
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
                                                    onCloth(-11, 0),
                                                    onCloth(-11, 2),
                                                    {false, false, false, false, false, false}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A ball with no pocket in reach before any other candidate had one gets an untested record
 // aimed at its nearest pocket; with two such balls the earlier one's is played.

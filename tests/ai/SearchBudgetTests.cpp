@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"eight_ball_spread_1", SceneIndex::EightBallClassic, &TableDef::eightBall, 1},
         TableCase{"eight_ball_spread_2", SceneIndex::EightBallClassic, &TableDef::eightBall, 2},
         TableCase{"snooker_spread", SceneIndex::Snooker, &TableDef::snooker, 3}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

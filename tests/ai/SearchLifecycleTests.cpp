@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, BlindShotTest,
                                            BlindCase{"simulated_all_gone", 1, {"", "pocketed"}},
                                            BlindCase{"geometric_empty", 2, {}},
                                            BlindCase{"geometric_all_gone", 2, {"", "pocketed"}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A candidate pocketed since the list was made is passed over by both searches.
 TEST_F(SearchLifecycleTest, APocketedCandidateIsPassedOver) {
@@ -136,17 +136,23 @@ TEST_P(InterruptedSearchTest, LeavesNoShotAndTheNormalSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, InterruptedSearchTest,
-    ::testing::Values(
-        StopCase{"scene_load",
-                 [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).reload(); }},
-        StopCase{"turn_passes",
-                 [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).passTurn(); }},
-        StopCase{"match_over",
-                 [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).endMatch(); }},
-        StopCase{
-            "player_gone",
-            [](SearchLifecycleTest& t) { static_cast<InterruptedSearchTest&>(t).removePlayer(); }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::testing::Values(StopCase{"scene_load",
+                               [](SearchLifecycleTest& test) {
+                                   static_cast<InterruptedSearchTest&>(test).reload();
+                               }},
+                      StopCase{"turn_passes",
+                               [](SearchLifecycleTest& test) {
+                                   static_cast<InterruptedSearchTest&>(test).passTurn();
+                               }},
+                      StopCase{"match_over",
+                               [](SearchLifecycleTest& test) {
+                                   static_cast<InterruptedSearchTest&>(test).endMatch();
+                               }},
+                      StopCase{"player_gone",
+                               [](SearchLifecycleTest& test) {
+                                   static_cast<InterruptedSearchTest&>(test).removePlayer();
+                               }}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // Two computer players share the table's search: each search serves the one whose turn it is.
 TEST_F(SearchLifecycleTest, ServesTheComputerPlayerWhoseTurnItIs) {

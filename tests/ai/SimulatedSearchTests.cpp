@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // pocket within the frame: its direction is read as it leaves.
                       PotCase{"far_cue_ball_ball_by_the_pocket", onCloth(-12.8f, -1.72f),
                               onCloth(-2.5f, 2.7f)}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(SimulatedSearchTest, APotAfterAMissIsStillTaken) {
     openSearch();
@@ -97,7 +97,7 @@ TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
 INSTANTIATE_TEST_SUITE_P(Orders, SimulatedMissTest,
                          ::testing::Values(OrderCase{"near_first", {"Ball3", "Ball5"}, 0},
                                            OrderCase{"near_last", {"Ball5", "Ball3"}, 1}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A trial whose ghosts have not both reported contact after 1.0 s of scaled time (a quarter of
 // a second at the search's speed) is given up, and the next one starts at the next frame; with

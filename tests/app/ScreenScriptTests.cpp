@@ -118,9 +118,9 @@ TEST_P(StartScreenFlow, AMatchOpensFrozenBehindItsStartScreenAndPlayRunsIt) {
 INSTANTIATE_TEST_SUITE_P(WindowAndHeadless, StartScreenFlow,
                          ::testing::Values(Flow{true, true}, Flow{true, false}, Flow{false, true},
                                            Flow{false, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.headless ? "Headless" : "Window") +
-                                    (info.param.english ? "English" : "Spanish");
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.headless ? "Headless" : "Window") +
+                                    (paramInfo.param.english ? "English" : "Spanish");
                          });
 
 TEST_F(ScreenScript, ADecidedMatchGoesOnToItsResultScreenAndRetryOpensTheSceneAgain) {
@@ -236,6 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"CloseOnThePausePanel", false,
                "2 click JUGAR\n+2 click PauseButton\n+2 click SoundButton\n+1 close\n",
                SettingsKeys::AudioVolume, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

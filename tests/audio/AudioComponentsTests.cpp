@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"cushion_towards_minus_z",
                    [](BaseGameManager& h) { h.ballHitWall(Vec3(0, 0, -6)); }, "Thud", 0.6f},
         EffectCase{"foul", [](BaseGameManager& h) { h.foul(""); }, "Foul", 0.25f}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(AudioHelperTest, ContactLoudnessFollowsTheScenesSpeedScale) {
     helper->contactVolumePerSpeed = 1.0f / 50;

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AllDownCase{"StripesGoneWhileSolidsRemain", 5, 1, BT::STRIPE, false, true},
                       AllDownCase{"SolidsPocketedInScene20", 20, -1, BT::SOLID, true, true},
                       AllDownCase{"OtherGroupGone", 5, -1, BT::STRIPE, false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(BasePlayerTest, MyTurnHandsTheGroupFactsToTheCueAndShowsIt) {
     open(SceneIndex::EightBallClassic, 2);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         VisitCase{"FoulAfterClearingOwnGroupGivesOneShot", 5, 2, 1, true, 1, true, 1, 1},
         VisitCase{"FoulWithOwnGroupLeftGivesTwoShots", 5, 2, 1, true, 1, false, 1, 2},
         VisitCase{"ClearedGroupCountsOnlyInClassicEightBall", 3, 2, 1, true, 1, true, 1, 2}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // ---------------------------------------------------------------- snooker scoring (scene 7)
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         SnookerCase{"NothingPottedScoresNothing", false, 0, 0, false, false, 0, 0, 0, true},
         SnookerCase{"FoulOfTheFirstKindGivesOnePoint", true, 1, 0, true, false, 1, 0, 1, false},
         SnookerCase{"FoulOfTheSecondKindGivesTwoPoints", true, 2, 3, false, false, 1, 0, 2, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // ---------------------------------------------------------------- snooker game-over test
 
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"GapEqualToTheColoursLeftGoesOn", true, 2, 0, 1u, true, -1, ""},
                       EndCase{"EqualScoresNeverEnd", true, 4, 4, 0u, true, -1, ""},
                       EndCase{"RedsLeftNeverEnd", false, 30, 0, 0u, true, -1, ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // ---------------------------------------------------------------- three-cushion and nine-ball
 
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolicyCase{"PocketedBallStays", 20, false, 1, false, 0},
                       PolicyCase{"PocketedCueBallPasses", 20, false, 1, true, 1},
                       PolicyCase{"FoulPasses", 20, true, 2, false, 1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // ---------------------------------------------------------------- the hand-over
 
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CueBallHandOverTest,
                                                            true},
                                            CueBallFoulCase{"FoulAfterATouch", true, true, false},
                                            CueBallFoulCase{"CleanShot", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(RefereeTest, AimLineIsShownToHumansOnly) {
     addPlayerTemplate("HumanPlayer2", 1, "Computer AI");
@@ -450,6 +450,6 @@ TEST_P(RespotTest, PottedColourReturnsToItsSpotUntilTheRedsAreGone) {
 INSTANTIATE_TEST_SUITE_P(Cases, RespotTest,
                          ::testing::Values(RespotCase{"RedsLeft", false, true},
                                            RespotCase{"RedsGone", true, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

@@ -37,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AimButtonTest,
                                            AimCase{"BreakFrom90", true, 90, 180},
                                            AimCase{"BreakFrom100", true, 100, 180},
                                            AimCase{"PlayFrom300", false, 300, 30}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

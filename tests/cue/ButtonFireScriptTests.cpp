@@ -155,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TurnCase{"FirstHuman", 2, 0, true, "FireButtonPlayer1", true},
                       TurnCase{"SecondHuman", 2, 1, true, "FireButtonPlayer2", false},
                       TurnCase{"Computer", 1, 1, false, "", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LegalityCase{"nine_ball_lowest", K::NineBall, 5, 0, false, "Ball3", true},
         LegalityCase{"nine_ball_not_lowest", K::NineBall, 5, 0, false, "Ball5", false},
         LegalityCase{"nine_ball_the_nine", K::NineBall, 3, 0, false, "Ball9", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(CueTest, NineBallCountsOnlyBallsStillOnTheTable) {
     openAt(5, K::NineBall, threeBalls());
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerCase{"slider_beyond_full_clamps_the_model_only", false, 1.5f, -0.065f,
                                 1.5f},
                       PowerCase{"computer_percentage_leaves_the_model", true, 50, -0.065f, 0.5f}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
     openAt(4);

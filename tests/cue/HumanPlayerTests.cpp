@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"BehindDuringTheBreak", {-12.5f, -2.3f, -1.0f}, true, 180, Pointer::Mouse},
         TouchCase{
             "BehindTheOtherSideDuringTheBreak", {-12.5f, -2.3f, 1.0f}, true, 0, Pointer::Finger}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // ---------------------------------------------------------------- the old scheme
 
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UiStartCase{"FireButton", kFire, true, Pointer::Mouse},
                       UiStartCase{"AimButton", kAim, true, Pointer::Finger},
                       UiStartCase{"MaxButton", kMax, false, Pointer::Mouse}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(HumanPlayerTest, SliderDragStillMovesTheSlider) {
     open(SceneIndex::EightBallRace, 1);
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdleTest,
                          ::testing::Values(IdleCase{"Paused", true, false, false},
                                            IdleCase{"NotMyTurn", false, true, false},
                                            IdleCase{"GameOver", false, false, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(HumanPlayerTest, TurnStartRefreshesTheBreakFlagAndDrawsTheAim) {
     open(SceneIndex::EightBallRace, 2);

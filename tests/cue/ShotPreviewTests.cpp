@@ -72,7 +72,7 @@ TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
 INSTANTIATE_TEST_SUITE_P(Cuts, PreviewDirectionTest,
                          ::testing::Values(CutCase{"head_on", 0}, CutCase{"half_ball", 0.125f},
                                            CutCase{"thin_cut_other_side", -0.23f}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(ShotPreviewTest, NothingBeforeTheGhostLayerIsSwitchedOn) {
     openHeadOn();

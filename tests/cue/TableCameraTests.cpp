@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FovCase{"Upper3by2", 1510, 1000, 30}, FovCase{"Past3by2", 1515, 1000, 57.374f},
         FovCase{"Tablet16by10", 1280, 800, 54.7791f},
         FovCase{"PortraitWindow", 720, 1280, 111.6834f}, FovCase{"NoHeight", 1280, 0, 60}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A desktop window resized while the match runs: each new shape is fitted in the next frame, and
 // a shape that none of the values is for goes back to the scene's own field of view.
@@ -129,7 +129,7 @@ TEST_P(WindowShape, TableCamerasDrawInTheWindowsOwnShape) {
 INSTANTIATE_TEST_SUITE_P(Cameras, WindowShape,
                          ::testing::Values(AspectCase{"TwoCameras", true, false},
                                            AspectCase{"MainOnly", false, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(TableCameraTest, MissingSecondCameraIsReportedAndTheStartGoesOn) {
     setScreen(1024, 768);

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"PortraitWindow", 720, 1280, 0, 15.8025f},
         // Minimized: nothing to fit, the scene's values stay.
         FitCase{"NoHeight", 1280, 0, 0.5f, 9}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A desktop window resized while the match runs: each new shape is fitted in the next frame.
 TEST_F(DisplayTest, FitFollowsTheWindowsChangesOfShape) {
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QualityCase{"Level2WithoutHighQuality", 2, false, false, true, true, false},
                       QualityCase{"Level3KeepsOn", 3, true, true, true, true, true},
                       QualityCase{"Level3KeepsOff", 3, true, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(DisplayTest, QualityChangeIsAppliedOnTheNextFrameAndOnlyOnce) {
     platform::GameObject& o = engine.createObject("Main Camera");

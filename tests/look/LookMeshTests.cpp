@@ -94,7 +94,8 @@ TEST(ProceduralTextures, EachNumberHasItsOwnInkInsideItsCircleAndCellZeroIsBlank
                 pixels.push_back(v);
                 inked += v > 128;
                 // The ring the shader blends against the ball's colour must stay clear.
-                const float r = std::hypot(x + 0.5f - cell / 2.0f, y + 0.5f - cell / 2.0f);
+                const float r =
+                    std::hypot(float(x) + 0.5f - cell / 2.0f, float(y) + 0.5f - cell / 2.0f);
                 if (r > cell * 0.45f) outside += v;
             }
         EXPECT_EQ(outside, 0) << "number " << n;

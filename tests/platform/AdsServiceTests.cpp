@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"AdUnitWithoutAccount", {}, true, "/0000000001", "Invalid ad unit ID"},
         LoadCase{"AdUnitNotTenDigits", {}, true, "house/12345", "Invalid ad unit ID"},
         LoadCase{"EmptyAdUnit", {}, true, "", "Invalid ad unit ID"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST(AdsService, LoadsTakeTheHouseAdsInTurnAndANewLoadReplacesARunningOne) {
     AdsService ads;

@@ -103,8 +103,8 @@ TEST_P(PointerScript, PressMoveReleaseGiveButtonEdgesPositionAndMouseX) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, PointerScript, ::testing::Values(Pointer::Mouse, Pointer::Finger),
-                         [](const auto& info) {
-                             return info.param == Pointer::Mouse ? "Mouse" : "Finger";
+                         [](const auto& paramInfo) {
+                             return paramInfo.param == Pointer::Mouse ? "Mouse" : "Finger";
                          });
 
 TEST(Input, DragMovesInEqualStepsAndReleasesOneFrameAfterArriving) {
@@ -113,7 +113,7 @@ TEST(Input, DragMovesInEqualStepsAndReleasesOneFrameAfterArriving) {
     EXPECT_EQ(script.lastFrame(), 6);
     const std::vector<Seen> f = play(script, 7);
     EXPECT_TRUE(f[1].down);
-    for (int i : {2, 3, 4}) {
+    for (std::size_t i = 2; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(f[i].mouseX, 2.0f) << "frame " << i + 1;
         EXPECT_EQ(f[i].touchDelta, Vec2(20, 10));
     }

@@ -71,54 +71,58 @@ INSTANTIATE_TEST_SUITE_P(
     Lifecycle, ComponentBirth,
     ::testing::Values(
         BirthCase{"MadeBeforeTheFirstFrame",
-                  [](Engine& e, Trace& t) { makeRecorded(e.activeScene(), t); },
+                  [](Engine& e, Trace& trace) { makeRecorded(e.activeScene(), trace); },
                   {"r.awake@1", "r.onEnable@1", "r.start@1", "r.fixedUpdate@1", "r.fixedUpdate@1",
                    "r.update@1", "r.lateUpdate@1", "r.fixedUpdate@2"}},
         BirthCase{"MadeInASceneBuilder",
-                  [](Engine& e, Trace& t) {
-                      e.sceneTable().add(1, "Built", [&t](Scene& s) { makeRecorded(s, t); });
+                  [](Engine& e, Trace& trace) {
+                      e.sceneTable().add(1, "Built",
+                                         [&trace](Scene& s) { makeRecorded(s, trace); });
                       ASSERT_TRUE(e.openScene(1));
                   },
                   {"r.awake@0", "r.onEnable@0", "r.start@1", "r.fixedUpdate@1"}},
         BirthCase{"TemplateBeforeTheFirstFrame",
                   [](Engine& e, Trace&) { ASSERT_NE(e.instantiate("T"), nullptr); },
                   {"r.awake@0", "r.onEnable@0", "r.start@1", "r.fixedUpdate@1"}},
-        BirthCase{"TemplateDuringAnUpdate",
-                  [](Engine& e, Trace& t) { addSpawner(e, t, 2, [&e] { e.instantiate("T"); }); },
-                  {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2",
-                   "r.lateUpdate@2", "r.fixedUpdate@3", "r.fixedUpdate@3", "r.update@3"}},
+        BirthCase{
+            "TemplateDuringAnUpdate",
+            [](Engine& e, Trace& trace) { addSpawner(e, trace, 2, [&e] { e.instantiate("T"); }); },
+            {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2", "r.lateUpdate@2",
+             "r.fixedUpdate@3", "r.fixedUpdate@3", "r.update@3"}},
         BirthCase{"CreateObjectDuringAnUpdate",
-                  [](Engine& e, Trace& t) {
-                      addSpawner(e, t, 2, [&e, &t] { makeRecorded(e.activeScene(), t); });
+                  [](Engine& e, Trace& trace) {
+                      addSpawner(e, trace, 2,
+                                 [&e, &trace] { makeRecorded(e.activeScene(), trace); });
                   },
                   {"spawn@2", "spawned@2", "r.awake@2", "r.onEnable@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3", "r.fixedUpdate@3", "r.update@3"}},
         BirthCase{
             "CreateObjectDuringALateUpdate",
-            [](Engine& e, Trace& t) {
+            [](Engine& e, Trace& trace) {
                 addSpawner(
-                    e, t, 2, [&e, &t] { makeRecorded(e.activeScene(), t); }, true);
+                    e, trace, 2, [&e, &trace] { makeRecorded(e.activeScene(), trace); }, true);
             },
             {"spawn@2", "spawned@2", "r.awake@3", "r.onEnable@3", "r.start@3", "r.fixedUpdate@3"}},
         BirthCase{"ComponentAddedToALiveObjectDuringAnUpdate",
-                  [](Engine& e, Trace& t) {
-                      addSpawner(e, t, 2,
-                                 [&e, &t] { e.find("spawner")->addComponent<Recorder>(t, "r"); });
+                  [](Engine& e, Trace& trace) {
+                      addSpawner(e, trace, 2, [&e, &trace] {
+                          e.find("spawner")->addComponent<Recorder>(trace, "r");
+                      });
                   },
                   {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3"}},
         // Made after the spawner, so the update loop reaches it after it was switched on.
         BirthCase{"InactiveObjectActivatedDuringAnUpdate",
-                  [](Engine& e, Trace& t) {
-                      addSpawner(e, t, 2, [&e] {
+                  [](Engine& e, Trace& trace) {
+                      addSpawner(e, trace, 2, [&e] {
                           for (const auto& o : e.activeScene().objects())
                               if (o->name() == "made") o->setActive(true);
                       });
-                      makeRecorded(e.activeScene(), t).setActive(false);
+                      makeRecorded(e.activeScene(), trace).setActive(false);
                   },
                   {"spawn@2", "r.awake@2", "r.onEnable@2", "spawned@2", "r.start@2",
                    "r.lateUpdate@2", "r.fixedUpdate@3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A parent "p" with a child "o" that carries the recorder; the recorder ticks a sequence every
 // frame from its start. At frame 3 (in the spawner's update) `stop` runs; after frame 4, `resume`.
@@ -177,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DestroyTheComponent",
                 [](Engine& e, GameObject&, GameObject&, Recorder& r) { e.destroy(r); }, nullptr,
                 kDestroyed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Lifecycle, ReactivatingAnInactiveParentDoesNotWakeAnInactiveChild) {
     Trace trace;  // outlives the engine, whose teardown still reports

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, QueryMasks,
                                            MaskCase{"DefaultWithTriggers", 1u << 0, true,
                                                     "Trigger"},
                                            MaskCase{"Layer5Only", 1u << 5, true, "Ball"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(QueryRow, NothingOutsideTheMaskIsHit) {
     RaycastHit hit;

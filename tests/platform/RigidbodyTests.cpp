@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{"VelocityChange", ForceMode::VelocityChange, 4.0f},
                       ForceCase{"Force", ForceMode::Force, 4.0f / 2 / 120},
                       ForceCase{"Acceleration", ForceMode::Acceleration, 4.0f / 120}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Rigidbody, TorqueImpulseAndVelocityChangeSpinTheBall) {
     Engine engine;

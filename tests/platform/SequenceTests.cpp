@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             target.startSequence(twoSteps(target));
                                         }(r));
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Sequences, WaitUntilResumesOnTheFrameItsConditionFirstHoldsCheckingOncePerFrame) {
     auto& r = makeRecorder();

@@ -67,8 +67,8 @@ TEST_P(TimeScale, ScalesPhysicsStepsAndScaledWaitsButNotRealTimeWaits) {
 INSTANTIATE_TEST_SUITE_P(Time, TimeScale,
                          ::testing::Values(ScaleCase{0.0f, 0, std::nullopt}, ScaleCase{1.0f, 2, 60},
                                            ScaleCase{4.0f, 8, 15}, ScaleCase{0.5f, 1, 120}),
-                         [](const auto& info) {
-                             return "Scale" + std::to_string(int(info.param.timeScale * 10));
+                         [](const auto& paramInfo) {
+                             return "Scale" + std::to_string(int(paramInfo.param.timeScale * 10));
                          });
 
 TEST(Time, AStalledFrameIsCappedAndLeavesNoBacklogOfSteps) {

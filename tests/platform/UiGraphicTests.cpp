@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Ui, CrossFadeAlpha,
                                            FadeCase{"ScaledTimeWhilePaused", false, 0, 1, 1},
                                            FadeCase{"RealTimeWhilePaused", true, 0, 0.5f, 0},
                                            FadeCase{"ScaledTimeAtFourTimes", false, 4, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CrossFadeAlpha, StartsFromTheRenderedAlphaSetBeforeIt) {
     UiScene ui;
@@ -182,6 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"StrayContinuation", "\x80z", U"\uFFFDz"},
                       Utf8Case{"Overlong", "\xC0\xAFz", U"\uFFFD\uFFFDz"},
                       Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

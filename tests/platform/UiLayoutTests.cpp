@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Ui, AnchoredLayout,
                                                       {30, 1005, 2500, 75},
                                                       {45, 1012.5f, 90, 60},
                                                       {1055, 630, 450, 120}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(AnchoredLayout, AMoveOfTheTransformInPixelsIsKeptAcrossAScreenChange) {
     UiScene ui(1280, 720, 1.0f);

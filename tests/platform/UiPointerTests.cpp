@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       pressAndRelease(ui, kOnButton, kOnButton);
                   },
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ButtonClick, AllListenersRunAndCanBeRemoved) {
     ButtonScene ui;
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"ZeroToTen", 0, 10, false, {2.5f, 5, 7.5f, 10, 0}},
         DragCase{"PowerRange", 0.125f, 1, false, {0.34375f, 0.5625f, 0.78125f, 1, 0.125f}},
         DragCase{"WholeNumbers", 0, 4, true, {1, 2, 3, 4, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(SliderDrag, IgnoresThePointerWhileNotInteractable) {
     SliderScene ui;
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverUiCase{"LabelThatIsARaycastTarget", {400, 650}, Pointer::Mouse, true},
                       OverUiCase{"HiddenImage", {650, 650}, Pointer::Mouse, false},
                       OverUiCase{"DisabledImage", {850, 650}, Pointer::Mouse, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PointerOverUi, GoesAwayWithTheEventSystem) {
     UiScene ui;

@@ -37,7 +37,8 @@ TEST_P(HudPicture, EveryLabelShowsItsTextInsideItsRectAndTheControlsTheirColours
         if (label->text.empty() || label->renderedColor().a < 0.5f) continue;
         auto* rect = label->gameObject().getComponent<platform::RectTransform>();
         const platform::Rect r = rect->screenRect();
-        if (r.x + r.width < 0 || r.x > picture.width || r.y + r.height < 0 || r.y > picture.height)
+        if (r.x + r.width < 0 || r.x > float(picture.width) || r.y + r.height < 0 ||
+            r.y > float(picture.height))
             continue;  // a message card parked off-screen
         ++labels;
         EXPECT_GE(pixelsLike(r, Rgb::of(label->renderedColor()), 40), 8)
@@ -67,7 +68,9 @@ TEST_P(HudPicture, MessageCardDrawsItsPanelOnlyWithAMessage) {
         shoot();
         const int row = picture.height - 1 - int(card.y + card.height / 2);
         CardPixels p{pixel(int(card.x + 8), row), pixel(int(card.x - 8), row), {}};
-        auto mix = [&](float v, int u) { return int(std::lround(v * 255 * c.a + u * (1 - c.a))); };
+        auto mix = [&](float v, int u) {
+            return int(std::lround(v * 255 * c.a + float(u) * (1 - c.a)));
+        };
         p.panelOver = {mix(c.r, p.beside.r), mix(c.g, p.beside.g), mix(c.b, p.beside.b)};
         return p;
     };

@@ -54,7 +54,8 @@ Hsv hsv(float r, float g, float b) {
 
 // The ball's colour under any light the shading gives it: its hue, or dark for the black.
 bool sameHue(Rgb p, platform::Color c) {
-    const Hsv want = hsv(c.r, c.g, c.b), got = hsv(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+    const Hsv want = hsv(c.r, c.g, c.b),
+              got = hsv(float(p.r) / 255.0f, float(p.g) / 255.0f, float(p.b) / 255.0f);
     if (want.v < 0.2f) return got.v < 0.3f;
     const float dh = std::abs(want.h - got.h);
     return got.s > 0.3f && got.v > 0.15f && std::min(dh, 360 - dh) < 22;
@@ -81,7 +82,7 @@ protected:
         DiscCount n;
         for (int dy = -int(r); dy <= int(r); ++dy)
             for (int dx = -int(r); dx <= int(r); ++dx) {
-                if (dx * dx + dy * dy > r * r) continue;
+                if (float(dx * dx + dy * dy) > r * r) continue;
                 const Rgb p = pixel(int(std::floor(s.x)) + dx,
                                     picture.height - 1 - int(std::floor(s.y)) + dy);
                 ++n.total;
@@ -335,7 +336,7 @@ TEST_F(MatchPicture, AScreenshotIsSavedAsAPngOfTheWindowsSize) {
     EXPECT_EQ(head[1], 'P');
     EXPECT_EQ(head[2], 'N');
     EXPECT_EQ(head[3], 'G');
-    auto word = [&](int at) {
+    auto word = [&](std::size_t at) {
         return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 |
                int(head[at + 3]);
     };

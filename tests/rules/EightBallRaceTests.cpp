@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  2,
                  0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // After a foul the next player has two visits: a miss uses the first, a pot keeps the second.
 TEST_F(RaceTest, FoulGivesTheOpponentTwoVisits) {

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         NineCase{"CueBallPocketed", true, false, Shot::Scratch, "", {kCueBall}, true, true},
         NineCase{
             "CueBallPocketedInSpanish", false, false, Shot::Scratch, "", {kCueBallEs}, true, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // The cue ball down after a wrong first ball: one card, the cue ball's.
 TEST_F(NineBallTest, CueBallCardReplacesTheLowestBallCard) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         NineEndCase{"NinthBallWinsInSpanish", false, true, false, 0, "Player 1: ¡GANA!"},
         NineEndCase{"EarlyNineLoses", true, false, false, 1, "Player 1: LOSE!"},
         NineEndCase{"EarlyNineLosesInSpanish", false, false, false, 1, "Player 1: ¡PIERDE!"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A whole game between two people: each player runs balls in order until a miss, and the
 // second player pots the 9 as the ninth ball.

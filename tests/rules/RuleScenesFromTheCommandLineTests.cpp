@@ -50,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The green stands on the cue ball's way before any red.
         SceneCase{"Snooker", "7", "Snooker", "PoolGameScriptSnooker",
                   "FOUL - Wrong ball touched. -1 point"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 }  // namespace

@@ -320,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                      false,
                                                      Spot::Untouched}),
                        ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).label) +
-               (std::get<1>(info.param) ? "English" : "Spanish");
+    [](const auto& paramInfo) {
+        return std::string(std::get<0>(paramInfo.param).label) +
+               (std::get<1>(paramInfo.param) ? "English" : "Spanish");
     });
 
 TEST_F(SnookerTest, ASecondReportOfTheSameColourDropCountsItOnce) {
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnookerEndTest,
                                                    6, 12, Colour::BLACK, true, 1, 6, 13},
                                            EndCase{"LevelAfterTheBlackGoesOn", kAllButBlack, 5, 12,
                                                    Colour::BLACK, false, -1, 12, 12}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(SnookerTest, NoEndWhileARedRemainsWhateverTheGap) {
     open(SceneIndex::Snooker);

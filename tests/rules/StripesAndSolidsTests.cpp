@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         StripesCase{
             "OpponentsBallPocketed", true, true, Shot::Pot, "Ball10", {kWrong}, 2, true, 1, 2}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A foul by a player on the black gives the opponent one visit, not two.
 TEST_F(StripesTest, FoulOnTheBlackGivesOneVisit) {
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlackCase{"AfterTheGroupWinsWithTheCueBallDown", true, true, true, true, 0,
                   "Player 1: Wins!"},
         BlackCase{"AfterTheGroupWinsInSpanish", false, true, true, false, 0, "Player 1: ¡GANA!"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A whole game between two people: the first pot gives the groups, a miss passes the table, a
 // foul gives two visits, and the black after the solids wins.

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaromCase{"NoBallTouchedIsAFault", Shot::Nothing, false, true, {"FAULT"}, 0, 1},
         CaromCase{
             "DebugScoresAShotThatTouchesNothing", Shot::Nothing, true, true, {"GREAT SHOT"}, 1, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(CaromTest, FaultsPassTheTurnBackAndForthButNotWhenPlayingAlone) {
     open(SceneIndex::ThreeCushion);

@@ -284,8 +284,8 @@ TEST_P(RollingIntoTheRailTest, LeavesALittleWiderWithMostOfItsSpeedAndTheSpinTur
         // Spin about the rail's axis (x): topspin before, a little the same way after. At 60
         // degrees the rub also has the ball's run along the rail to stop and slides through
         // the impact: about half is left there.
-        const float left = shot.incidence < 50 ? 0.35f : 0.6f;
-        EXPECT_LT(std::abs(rb.spinOut.x), left * std::abs(rb.spinIn.x)) << shot.incidence;
+        const float spinLeft = shot.incidence < 50 ? 0.35f : 0.6f;
+        EXPECT_LT(std::abs(rb.spinOut.x), spinLeft * std::abs(rb.spinIn.x)) << shot.incidence;
         EXPECT_LT(rb.highest, 0.01f) << shot.incidence;
     }
     EXPECT_NEAR(fromNormal(left.rolled), fromNormal(right.rolled), 0.5f);
@@ -442,7 +442,7 @@ TEST_P(StoppingTest, RollingBallStopsAfterVSquaredOverTwiceItsResistance) {
     const Vec3 travel = flat(s[still].position - s[k + 1].position);
     const float distance = rolling * rolling / (2 * a), time = rolling / a;
     EXPECT_NEAR(platform::length(travel), distance, 0.1f * distance);
-    EXPECT_NEAR((still - k - 1) * dt, time, 0.1f * time);
+    EXPECT_NEAR(float(still - k - 1) * dt, time, 0.1f * time);
     EXPECT_LT(platform::length(travel - dir * glm::dot(travel, dir)), 0.01f * glm::length(travel));
 }
 
@@ -507,7 +507,7 @@ TEST_F(PhysicsFactsTest, FullPowerBreakSpreadsTheRack) {
 
 struct PocketShot {
     const char* label;
-    int pocket;  // index into the table's pockets
+    std::size_t pocket;  // index into the table's pockets
     // Where the ball starts, relative to the pocket's mouth, and how fast it rolls at it.
     Vec3 from;
     float speed;

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                              &TutorialControl::pointWhitePosArriba, 1.6f, true},
                       Member{"MoverWhiteBallAbajo", &TutorialControl::MoverWhiteBallAbajo,
                              &TutorialControl::pointWhitePosAbajo, 2, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 #undef MEMBER
 
 TEST_F(Glide, TwoSecondsAtSixtyFramesEndAfterAbout120FramesOnTheAnchor) {

@@ -45,8 +45,8 @@ TEST_P(LessonPicture, AtItsMiddleTheFingerIsOnTheScreenOverWhatItShows) {
     SCOPED_TRACE(path);
 
     const Rect screen{0, 0, float(c.shape.width), float(c.shape.height)};
-    const Rect picture = rectOf("Finger");
-    EXPECT_TRUE(inside(picture, screen)) << "the finger's picture leaves the screen";
+    const Rect fingerRect = rectOf("Finger");
+    EXPECT_TRUE(inside(fingerRect, screen)) << "the finger's picture leaves the screen";
     const Vec2 tip(fingerTip());
     switch (c.over) {
         case Over::Cloth:
@@ -82,8 +82,8 @@ std::vector<PictureCase> pictureCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, LessonPicture, ::testing::ValuesIn(pictureCases()),
-                         [](const auto& info) {
-                             const PictureCase& c = info.param;
+                         [](const auto& paramInfo) {
+                             const PictureCase& c = paramInfo.param;
                              return lessonName(c.lesson) + (c.english ? "_en_" : "_es_") +
                                     std::to_string(c.shape.width) + "x" +
                                     std::to_string(c.shape.height);

@@ -23,7 +23,7 @@ protected:
         runFor(seconds - elapsed_);
         elapsed_ = seconds;
     }
-    float yawNow() const { return std::fmod(yaw() + 360, 360); }
+    float yawNow() const { return std::fmod(yaw() + 360, 360.0f); }
     const platform::Slider& slider() const {
         return *find("PowerSlider")->getComponent<platform::Slider>();
     }
@@ -237,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "CONTROL DEL FUERZA", "QUITAR",
                                    "Fuerza Máxima =  100% Precisión de la línea de trayectoria.",
                                    "Menos Fuerza = Menos precisión de la línea de trayectoria."}),
-    [](const auto& info) { return std::string(info.param.english ? "English" : "Spanish"); });
+    [](const auto& paramInfo) {
+        return std::string(paramInfo.param.english ? "English" : "Spanish");
+    });
 
 TEST_F(LessonScript, TheMenusClickAndNoRackIsHeard) {
     const std::string click = SoundBank::get().buttonClick->name();

@@ -29,7 +29,7 @@ TEST_P(Lesson, RunsToItsEndAndReloadsTheSceneWithTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, Lesson, ::testing::Values(kCueLesson, kBallLesson, kPowerLesson),
-                         [](const auto& info) { return lessonName(info.param); });
+                         [](const auto& paramInfo) { return lessonName(paramInfo.param); });
 
 }  // namespace
 
@@ -78,9 +78,11 @@ std::vector<SkipCase> skipCases() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, Skip, ::testing::ValuesIn(skipCases()), [](const auto& info) {
-    return lessonName(info.param.lesson) + "_at" + std::to_string(int(info.param.at * 100));
-});
+INSTANTIATE_TEST_SUITE_P(Tutorial, Skip, ::testing::ValuesIn(skipCases()),
+                         [](const auto& paramInfo) {
+                             return lessonName(paramInfo.param.lesson) + "_at" +
+                                    std::to_string(int(paramInfo.param.at * 100));
+                         });
 
 // ---------------------------------------------------------------- the menu button
 
@@ -116,11 +118,11 @@ std::vector<SkipCase> menuCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, MenuButton, ::testing::ValuesIn(menuCases()),
-                         [](const auto& info) {
-                             return info.param.at == 0
+                         [](const auto& paramInfo) {
+                             return paramInfo.param.at == 0
                                         ? std::string("FromTheLessonsMenu")
-                                        : lessonName(info.param.lesson) + "_at" +
-                                              std::to_string(int(info.param.at * 100));
+                                        : lessonName(paramInfo.param.lesson) + "_at" +
+                                              std::to_string(int(paramInfo.param.at * 100));
                          });
 
 }  // namespace

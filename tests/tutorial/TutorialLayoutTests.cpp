@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayout,
                          ::testing::Values(Shape{1024, 768}, Shape{1280, 720}, Shape{1920, 1080},
                                            Shape{2340, 1080}, Shape{2400, 1080}, Shape{2560, 1080},
                                            Shape{3440, 1440}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 }  // namespace

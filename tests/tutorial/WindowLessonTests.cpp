@@ -60,7 +60,7 @@ TEST_P(WindowLessonRun, RunsToItsEndAndTheMenuComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, WindowLessonRun,
                          ::testing::Values(kCueLesson, kBallLesson, kPowerLesson),
-                         [](const auto& info) { return lessonName(info.param); });
+                         [](const auto& paramInfo) { return lessonName(paramInfo.param); });
 
 TEST_F(WindowLesson, SkipAndTheMenuButtonAnswerRealClicks) {
     if (IsSkipped() || HasFailure()) return;

@@ -48,7 +48,7 @@ protected:
             script.controlBall = &panel;
             script.posYUp = kUp;
             script.posYAbajo = kDown;
-            for (int i = 0; i < 7; ++i) {
+            for (std::size_t i = 0; i < 7; ++i) {
                 script.lisas[i] = &s.createObject("Solid", &panel).addComponent<platform::Image>();
                 script.rayadas[i] =
                     &s.createObject("Stripe", &panel).addComponent<platform::Image>();
@@ -82,7 +82,7 @@ protected:
         engine.frame(kFrame);
     }
     BaseGameManager& hub() { return hubOf(engine.activeScene()); }
-    void pocket(int n) { hub().ballEnterPocket("pocket", balls[n]); }
+    void pocket(std::size_t n) { hub().ballEnterPocket("pocket", balls[n]); }
     float heightOf(platform::Label* l) { return l->transform().localPosition().y; }
     static bool dimmed(const platform::Image* i) {
         return i->color.r == 0.35f && i->color.g == 0.35f && i->color.b == 0.35f &&

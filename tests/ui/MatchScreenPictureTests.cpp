@@ -257,10 +257,10 @@ TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
 INSTANTIATE_TEST_SUITE_P(BothLanguagesTwoShapes, ScreenPictures,
                          ::testing::Values(Shape{{1280, 720}, true}, Shape{{1280, 720}, false},
                                            Shape{{2400, 1080}, true}, Shape{{2400, 1080}, false}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.size.width) + "x" +
-                                    std::to_string(info.param.size.height) +
-                                    (info.param.english ? "English" : "Spanish");
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.size.width) + "x" +
+                                    std::to_string(paramInfo.param.size.height) +
+                                    (paramInfo.param.english ? "English" : "Spanish");
                          });
 
 }  // namespace

@@ -75,9 +75,10 @@ INSTANTIATE_TEST_SUITE_P(NormalAndChampionship, TitleTest,
                                            Title{1, 8, true, " CHAMPIONSHIP: 8/8"},
                                            Title{1, 4, false, " CAMPEONATO: 4/8"},
                                            Title{1, 2, true, " CHAMPIONSHIP: 2/8"}),
-                         [](const auto& info) {
-                             return std::string(info.param.mode ? "Championship" : "Normal") +
-                                    std::to_string(info.param.stage) + language(info.param.english);
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.mode ? "Championship" : "Normal") +
+                                    std::to_string(paramInfo.param.stage) +
+                                    language(paramInfo.param.english);
                          });
 
 struct Ending {
@@ -126,7 +127,7 @@ TEST_P(EndingTest, TheResultScreenShowsTheWinnerAndWhatMayFollow) {
     // The table stays live, out of reach behind the screen.
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_TRUE(engine.findObjectOfType<platform::EventSystem>()->isPointerOverUi(
-        platform::Vec2(engine.screen().width / 2.0f, engine.screen().height / 2.0f)));
+        platform::Vec2(float(engine.screen().width) / 2.0f, float(engine.screen().height) / 2.0f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"FinalWon", 1, 1, 2, 0, true, "WINNER OF CHAMPIONSHIP!", "", ""},
         Ending{"FinalWonEs", 1, 1, 2, 0, false, "¡ERES EL GANADOR DEL CAMPEONATO!", "", ""},
         Ending{"FinalLost", 1, 1, 2, 1, false, "Ganador es la Maquina", "REPETIR", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class PlayedOutTest : public MatchScreenFixture, public ::testing::WithParamInterface<bool> {};
 
@@ -171,7 +172,7 @@ TEST_P(PlayedOutTest, AMatchPlayedToItsEndShowsItsResultScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PlayedOutTest, ::testing::Bool(),
-                         [](const auto& info) { return language(info.param); });
+                         [](const auto& paramInfo) { return language(paramInfo.param); });
 
 using ResultScreenTest = MatchScreenFixture;
 
@@ -230,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(ChampionshipCourse, NextTest,
                                            // The level stays at the top, where the loader
                                            // takes the request.
                                            Next{4, 2, 2, 2}),
-                         [](const auto& info) {
-                             return "Stage" + std::to_string(info.param.stage) + "Level" +
-                                    std::to_string(info.param.level);
+                         [](const auto& paramInfo) {
+                             return "Stage" + std::to_string(paramInfo.param.stage) + "Level" +
+                                    std::to_string(paramInfo.param.level);
                          });
 
 TEST_F(ResultScreenTest, AWholeChampionshipEndsWithTheFinalWonAndOnlyMainMenu) {

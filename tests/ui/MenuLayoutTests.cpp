@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}, Screen{1024, 768},
                                            Screen{1920, 1080}, Screen{2560, 1080},
                                            Screen{800, 480}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 }  // namespace

@@ -181,9 +181,9 @@ TEST_P(MenuPictures, Splash) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuPictures,
                          ::testing::Values(Size{1280, 720}, Size{2400, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 }  // namespace

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "MODE: NORMAL GAME",
                  "LEVEL: RANDOM",
                  {kClassic, 1, 0, 0, 2, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PreGameTest, ChampionshipTextsInSpanish) {
     RunState::of(engine).isUk = false;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A fast game clock shortens the fade, never the real-time delay.
         HandOver{"FastClock", 4, 0, SplashScript::kFadeIn / 4 + SplashScript::kHandOverDelay},
         HandOver{"FastClockAdsLate", 4, 1.0f, 1.0 + SplashScript::kHandOverDelay}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SplashTest, WithoutTheAdsItWaitsForEver) {
     open(1e9f);

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"its own point on the parent's corner",
                   {.anchor = Vec2(0), .size = Vec2(130), .pivot = Vec2(0.3f, 0.82f)},
                   {61, -56.6f, 130, 130}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) {
-        return "Case" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<PlaceCase>& paramInfo) {
+        return "Case" + std::to_string(paramInfo.index);
     });
 
 TEST(UiKitText, GivesTheLabelItsDefinitionOrTheDefaults) {

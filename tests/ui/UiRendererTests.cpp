@@ -104,7 +104,7 @@ private:
 };
 
 bool near(Pixel a, Pixel b, int tolerance = 2) {
-    for (int c = 0; c < 3; ++c)
+    for (std::size_t c = 0; c < 3; ++c)
         if (std::abs(a[c] - b[c]) > tolerance) return false;
     return true;
 }

@@ -165,7 +165,7 @@ std::vector<ShapeCase> shapes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerAtEveryShape, ::testing::ValuesIn(shapes()),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& paramInfo) { return paramInfo.param.label; });
 
 // What the player sees: the banner painted where its strip is, then the interstitial over the
 // whole table, its close button drawn once its delay has passed.

@@ -167,8 +167,8 @@ std::vector<ShapeCase> shapeCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LandscapeShape, ::testing::ValuesIn(shapeCases()),
-                         [](const auto& info) {
-                             const ShapeCase& c = info.param;
+                         [](const auto& paramInfo) {
+                             const ShapeCase& c = paramInfo.param;
                              return "Scene" + std::to_string(c.scene) + "_" +
                                     std::to_string(c.size.width) + "x" +
                                     std::to_string(c.size.height);
@@ -215,9 +215,10 @@ TEST_P(WindowOfAnyShape, BallsStayRoundAndTheTableFitsInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowOfAnyShape,
-                         ::testing::Values(Size{720, 1280}, Size{3000, 400}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         ::testing::Values(Size{720, 1280}, Size{3000, 400}),
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width) + "x" +
+                                    std::to_string(paramInfo.param.height);
                          });
 
 // ---------------------------------------------------------------- resize while playing

@@ -19,7 +19,8 @@ void ScriptedInput::release(long frame, Vec2 position, Pointer p) {
 void ScriptedInput::drag(long frame, Vec2 from, Vec2 to, int steps, Pointer p) {
     steps = std::max(steps, 1);
     press(frame, from, p);
-    for (int i = 1; i <= steps; ++i) moveTo(frame + i, from + (to - from) * (float(i) / steps), p);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(frame + i, from + (to - from) * (float(i) / float(steps)), p);
     release(frame + steps + 1, to, p);
 }
 

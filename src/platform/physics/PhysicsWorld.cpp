@@ -47,9 +47,9 @@ bool validCast(Log& log, const char* query, Vec3 origin, Vec3 direction, float r
 void setPair(PhysicsBackend::LayerMasks& masks, int a, int b, bool collide) {
     const auto set = [&](int row, int column) {
         if (collide)
-            masks[row] |= 1u << column;
+            masks[std::size_t(row)] |= 1u << column;
         else
-            masks[row] &= ~(1u << column);
+            masks[std::size_t(row)] &= ~(1u << column);
     };
     set(a, b);
     set(b, a);
@@ -91,18 +91,18 @@ void PhysicsWorld::apply(const PhysicsSettings& settings) {
 
 void PhysicsWorld::nameLayers(const std::vector<PhysicsSettings::NamedLayer>& names) {
     layerNames_ = {};
-    for (const BuiltInLayer& l : kBuiltInLayers) layerNames_[l.layer] = l.name;
+    for (const BuiltInLayer& l : kBuiltInLayers) layerNames_[std::size_t(l.layer)] = l.name;
     for (const auto& [layer, name] : names) {
         std::string problem;
         if (!validLayer(layer) || name.empty())
             problem = "a layer name needs a layer 0..31 and some text";
-        else if (!layerNames_[layer].empty())
-            problem =
-                "layer " + std::to_string(layer) + " is named '" + layerNames_[layer] + "' already";
+        else if (!layerNames_[std::size_t(layer)].empty())
+            problem = "layer " + std::to_string(layer) + " is named '" +
+                      layerNames_[std::size_t(layer)] + "' already";
         else if (const int owner = nameToLayer(name); owner >= 0)
             problem = "the name belongs to layer " + std::to_string(owner) + " already";
         if (problem.empty()) {
-            layerNames_[layer] = name;
+            layerNames_[std::size_t(layer)] = name;
         } else {
             log_.warning("PhysicsWorld: cannot name layer " + std::to_string(layer) + " '" + name +
                          "': " + problem);
@@ -117,7 +117,7 @@ int PhysicsWorld::nameToLayer(std::string_view name) const {
 }
 
 std::string PhysicsWorld::layerToName(int layer) const {
-    return validLayer(layer) ? layerNames_[layer] : "";
+    return validLayer(layer) ? layerNames_[std::size_t(layer)] : "";
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
@@ -132,7 +132,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
 }
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
-    return validLayer(a) && validLayer(b) && ((backend_->layerMasks()[a] >> b) & 1u);
+    return validLayer(a) && validLayer(b) && ((backend_->layerMasks()[std::size_t(a)] >> b) & 1u);
 }
 
 void PhysicsWorld::setGravity(Vec3 g) {

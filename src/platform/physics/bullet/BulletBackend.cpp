@@ -472,7 +472,7 @@ std::vector<Collider*> BulletBackend::overlapSphere(Vec3 center, float radius,
 void BulletBackend::setLayerMasks(const LayerMasks& masks) {
     std::uint32_t changedRows = 0;
     for (int row = 0; row < kLayerCount; ++row)
-        if (masks[row] != layerMasks_[row]) changedRows |= 1u << row;
+        if (masks[std::size_t(row)] != layerMasks_[std::size_t(row)]) changedRows |= 1u << row;
     layerMasks_ = masks;
     if (!changedRows) return;
     // Each broadphase proxy holds a copy of its row, which the pair filter, the queries and
@@ -533,7 +533,7 @@ int BulletBackend::groupOf(const Collider& c) const {
 }
 
 int BulletBackend::maskOf(const Collider& c) const {
-    return static_cast<int>(layerMasks_[rowOf(c)]);
+    return static_cast<int>(layerMasks_[std::size_t(rowOf(c))]);
 }
 
 int BulletBackend::rowOf(const Collider& c) {

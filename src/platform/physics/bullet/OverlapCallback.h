@@ -11,8 +11,8 @@
 namespace platform {
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter)
-        : probe(&probe), filter(&filter) {}
+    OverlapCallback(const btCollisionObject& probed, const QueryFilter& accepted)
+        : probe(&probed), filter(&accepted) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 

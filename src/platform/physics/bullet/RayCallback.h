@@ -8,8 +8,8 @@
 namespace platform {
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestRayResultCallback(from, to), filter(&filter) {}
+    RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& accepted)
+        : ClosestRayResultCallback(from, to), filter(&accepted) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 

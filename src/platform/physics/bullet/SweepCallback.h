@@ -17,7 +17,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         btVector3 normal;
     };
 
-    SweepCallback(const QueryFilter& filter, bool all) : filter(&filter), all(all) {}
+    SweepCallback(const QueryFilter& accepted, bool everyHit) : filter(&accepted), all(everyHit) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->accepts(proxy); }
 

@@ -81,7 +81,8 @@ int run(sqlite3* db, std::string_view sql) {
 
 std::string text(sqlite3_stmt* stmt, int column) {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return chars ? std::string(chars, sqlite3_column_bytes(stmt, column)) : std::string();
+    return chars ? std::string(chars, std::size_t(sqlite3_column_bytes(stmt, column)))
+                 : std::string();
 }
 
 // Only what SQLite calls a damaged database condemns a file; any other error (another copy of
