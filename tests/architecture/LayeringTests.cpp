@@ -77,11 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "#include \"platform/physics/bullet/PhysicsWorldImpl.h\""},
         PlantedCase{"game_reaches_a_backend", "scenes/MatchHud.cpp",
                     "#include \"platform/render/gl/Renderer.h\""},
-        PlantedCase{"game_names_a_library", "table/WhiteBall.cpp", "#include <btBulletDynamicsCommon.h>"},
+        PlantedCase{"game_names_a_library", "table/WhiteBall.cpp",
+                    "#include <btBulletDynamicsCommon.h>"},
         PlantedCase{"sqlite_outside_its_backend", "platform/services/AdsService.cpp",
                     "#include <sqlite3.h>"},
         PlantedCase{"an_unknown_folder", "tools/Thing.cpp", "#include \"common/SceneIndex.h\""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST(Layering, FoldersAreTheirTopFolderOrTheirRuntimePart) {
     EXPECT_EQ(layering::folderOf("core/PoolGameScript.h"), "core");
