@@ -85,7 +85,8 @@ public:
         EXPECT_EQ(lead % buffer_, 0) << lead << " frames before the mixer's first";
         out.erase(out.begin(), out.begin() + std::clamp<std::int64_t>(lead, 0, long(out.size())));
         const auto from = std::size_t(std::min<std::int64_t>(markStart_, long(out.size())));
-        const auto to = std::size_t(std::min<std::int64_t>(markStart_ + markFrames_, long(out.size())));
+        const auto to =
+            std::size_t(std::min<std::int64_t>(markStart_ + markFrames_, long(out.size())));
         std::fill(out.begin() + long(from), out.begin() + long(to), 0.0f);
         return out;
     }
