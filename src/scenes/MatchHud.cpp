@@ -53,7 +53,8 @@ constexpr Rect kPlayerLabel{10, 0, 130, kIconSize};
 platform::Label& text(platform::GameObject& o, const char* value,
                       platform::TextAlignment alignment) {
     auto& label = o.addComponent<platform::Label>();
-    label.text = value;
+    // Assigned as a string: GCC 12 at -O3 warns falsely of a C string's copy (-Wrestrict).
+    label.text = std::string(value);
     label.fontSize = kHudFontSize;
     label.alignment = alignment;
     label.color = {1, 1, 1, 1};
