@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds, and runs the whole test suite (windowed tests under Xvfb).
+# Sets up a fresh machine, builds, and runs the whole test suite (each process that opens windows
+# starts an Xvfb of its own, see tests/OwnDisplay.cpp).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 cd "$build_dir"
@@ -7,8 +8,4 @@ cd "$build_dir"
 # at once never share a file.
 export TEST_TMPDIR="$build_dir/test-tmp"
 mkdir -p "$TEST_TMPDIR"
-if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$jobs"
-else
-    ctest --output-on-failure -j "$jobs"
-fi
+ctest --output-on-failure -j "$jobs"

@@ -113,7 +113,8 @@ std::variant<std::unique_ptr<InputScript>, std::string> InputScript::parse(std::
         auto bad = [&](const std::string& why) {
             return "billiards: input script line " + std::to_string(n) + ": " + why;
         };
-        const auto quoted = [](std::string_view value) { return "'" + printable(value) + "'"; };
+        // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+        const auto quoted = [](std::string_view value) { return '\'' + printable(value) + '\''; };
         Step s;
         s.line = n;
         std::string_view when = w[0];

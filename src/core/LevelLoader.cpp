@@ -26,7 +26,8 @@ void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI, int m
          {std::pair{SettingsKeys::modoGame, modoGame}, std::pair{SettingsKeys::AIlevel, AIlevel},
           std::pair{SettingsKeys::RankChamp, rankChampionship}}) {
         if (refusal.empty() && !key.holds(value)) {
-            refusal = "\"" + std::string(key.name) + "\" " + std::to_string(value) + " is not " +
+            // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+            refusal = '"' + std::string(key.name) + "\" " + std::to_string(value) + " is not " +
                       key.allowed();
         }
     }

@@ -273,7 +273,8 @@ std::shared_ptr<const platform::AudioClip> MatchSongs::breakShot() {
     for (int bar = 0; bar < kBars - 1; ++bar) {
         std::string line(kStabs);
         for (std::size_t at; (at = line.find('X')) != std::string::npos;)
-            line.replace(at, 1, "[" + std::string(kChords[bar]) + "]");
+            // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+            line.replace(at, 1, '[' + std::string(kChords[bar]) + ']');
         play(mix, g, line, bar * 16, kClav, clavinet);
     }
     play(mix, g, "[G3 B3 D4 F#4]:2", (kBars - 1) * 16, kClav, clavinet);

@@ -154,7 +154,7 @@ TEST(HeadlessRun, SceneNotInTheBuildFails) {
 // A settings file as an earlier run left it.
 std::string storeWith(const std::string& name,
                       std::initializer_list<std::pair<std::string_view, int>> values) {
-    const std::string path = ::testing::TempDir() + "/" + name + ".db";
+    std::string path = ::testing::TempDir() + "/" + name + ".db";
     std::filesystem::remove(path);
     platform::Log log;
     auto settings = platform::SqliteSettings::open(path, log);
@@ -194,9 +194,8 @@ TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
 
 // One shot by the first of two people at one device, then the hand-over to the second.
 std::string oneShotScript() {
-    const std::string path = ::testing::TempDir() + "/one-shot-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             ".txt";
+    std::string path = ::testing::TempDir() + "/one-shot-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path) << "turn+1 power 0\n+1 fire\n";
     return path;
 }

@@ -82,9 +82,8 @@ Console runGame(std::vector<std::string> args, const std::string& name) {
 // turns, sets the power and fires.
 // Named after the test: ctest runs the tests of this file side by side, each in its own process.
 std::string writeScript() {
-    const std::string path = ::testing::TempDir() + "/console-shots-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             ".txt";
+    std::string path = ::testing::TempDir() + "/console-shots-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path) << "turn+30 tap 845 356\n+10 power 1\n+10 fire\n"
                            "turn+30 tap 700 500 finger\n+10 power 0.5\n+10 fire\n";
     return path;

@@ -41,7 +41,8 @@ protected:
     }
     platform::Label& label(const char* text, Rect r, platform::GameObject* parent = nullptr) {
         auto& l = element("Label", r, parent).addComponent<platform::Label>();
-        l.text = text;
+        // Assigned as a string: GCC 12 at -O3 warns falsely of a C string's copy (-Wrestrict).
+        l.text = std::string(text);
         return l;
     }
     platform::Button& button(const char* name, const char* caption, Rect r) {

@@ -71,7 +71,7 @@ TEST_F(ScriptFile, AFileLargerThanAnyScriptIsRefused) {
 }
 
 TEST_F(ScriptFile, AnEmptyFileIsAnEmptyScript) {
-    std::ofstream(dir / "empty.txt");
+    std::ofstream(dir / "empty.txt").close();
     auto loaded = InputScript::load((dir / "empty.txt").string());
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(loaded));
     EXPECT_TRUE(std::get<std::unique_ptr<InputScript>>(loaded)->finished());

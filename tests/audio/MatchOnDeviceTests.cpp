@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,18 +11,21 @@
 #include "audio/Jukebox.h"
 #include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
+#include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "platform/platform.h"
 
 namespace {
 
 // Where in the device's stream each of the shot's events happened, and which record entry its
-// sound is.
+// sound is. The device runs on while the game hands a sound over, the more so on a loaded machine:
+// each moment is the span of frames the device had mixed from just before the sound was handed
+// over to just after, and its first buffer lies in that span.
 class DeviceMoments {
 public:
     struct Moment {
-        std::int64_t frame;
-        std::size_t played;
+        std::int64_t from = 0, to = 0;
+        std::size_t played = 0;
     };
     std::vector<Moment> strikes, contacts;
 
@@ -31,42 +36,62 @@ public:
                   hub.onBallHitBall.subscribeScoped(this, &DeviceMoments::onContact),
                   hub.onBallHitWall.subscribeScoped(this, &DeviceMoments::onContact));
           })) {}
-    Moment now() const {
-        return {mixer.framesMixed(), engine.audio().played().size()};
+    // Once the scene's AudioHelper listens: a contact's span closes after it has played.
+    void followTheScene() {
+        BaseGameManager& hub = hubOf(engine.activeScene());
+        following = subscriptions(
+            hub.onBallHitBall.subscribeScoped(this, &DeviceMoments::onContactPlayed),
+            hub.onBallHitWall.subscribeScoped(this, &DeviceMoments::onContactPlayed));
     }
+    std::int64_t frame() const { return mixer.framesMixed(); }
+    // Frames of the device when the frame that fires the shot begins.
+    std::int64_t frameStart = 0;
 
 private:
-    // The cue plays its strike just before the cue ball raises the shot.
-    void onFire() { strikes.push_back({now().frame, now().played - 1}); }
+    // The cue plays its strike within the frame, just before the cue ball raises the shot.
+    void onFire() { strikes.push_back({frameStart, frame(), engine.audio().played().size() - 1}); }
     // Subscribed before the scene's AudioHelper: its sound is the record's next entry.
-    void onContact(platform::Vec3) { contacts.push_back(now()); }
+    void onContact(platform::Vec3) {
+        contacts.push_back({frame(), 0, engine.audio().played().size()});
+    }
+    void onContactPlayed(platform::Vec3) { contacts.back().to = frame(); }
 
     platform::Engine& engine;
     const platform::Mixer& mixer;
     HubSubscription listening;
+    std::vector<HubSubscription> following;
 };
 
 // A real match for two people, with the device on SDL's file-writing driver, played in real
 // time: the music at the start, then (the music turned down by hand, so that the effects are
 // measured on silence) a full-power break scripted through the touch, the slider and the fire
 // button; the pause panel's sound switch off while the balls still run, on, and off again.
+// Every place in the file is read by the device's own count of frames, so that however late the
+// game or the device runs, a sound is looked for where the device played it.
 TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     DiskAudio disk("match");
     SoundMatch m;
     platform::Engine& engine = m.engine;
-    platform::Mixer* opened = DiskAudio::openDevice(engine);
-    ASSERT_TRUE(opened);
-    const platform::Mixer& mixer = *opened;
+    platform::Mixer* device = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(device);
+    platform::Mixer& mixer = *device;
+    disk.mark(mixer);
     const std::int64_t buffer = mixer.bufferFrames(), second = mixer.frequency();
     const int channels = mixer.outputChannels();
 
     DeviceMoments moments(engine, mixer);
     // The shot waits for the rack's clatter to end.
-    m.open(SceneIndex::EightBallRace, "turn+100 tap 845 356\n+5 power 1\n+5 fire\n");
+    m.load(SceneIndex::EightBallRace, "turn+100 tap 845 356\n+5 power 1\n+5 fire\n");
+    const std::int64_t opening = moments.frame();
+    m.run(SoundMatch::kFrame);
+    const std::int64_t opened = moments.frame();
+    moments.followTheScene();
+    // The device's frames just before and just after each press of the sound switch.
     std::vector<DeviceMoments::Moment> switches;
     auto switchSound = [&] {
+        const std::int64_t from = moments.frame();
         m.switchSound();
-        switches.push_back(moments.now());
+        switches.push_back({from, moments.frame(), 0});
     };
     auto run = [&](float seconds) { m.runInRealTime(seconds); };
 
@@ -74,7 +99,11 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     platform::AudioSource* music =
         engine.findObjectOfType<Jukebox>()->getComponent<platform::AudioSource>();
     music->setVolume(0);
-    while (moments.strikes.empty() && engine.time().time() < 5) run(SoundMatch::kFrame);
+    const std::int64_t musicOff = moments.frame();
+    while (moments.strikes.empty() && engine.time().time() < 5) {
+        moments.frameStart = moments.frame();
+        run(SoundMatch::kFrame);
+    }
     ASSERT_EQ(moments.strikes.size(), 1u);
     run(0.5f);
     const std::size_t contactsBefore = moments.contacts.size();
@@ -96,17 +125,25 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     engine.audio().closeDevice();
     const std::vector<float> level = disk.levels(channels);
 
-    // The music from the first buffers on, the rack's clatter over it.
+    // The music from the first buffers on, the rack's clatter over it, both started by the
+    // match's first frame. (The music is counted from the buffer after the one that takes it
+    // when the device mixes between its start and its count.)
     ASSERT_TRUE(played[0].music);
     ASSERT_EQ(played[1].clip->name(), "RackClatter");
-    EXPECT_GT(DiskAudio::peak(level, musicStart, musicStart + second / 4), 0.05f);
-    EXPECT_LT(rackStart - musicStart, 2 * buffer);
+    EXPECT_GE(musicStart, opening);
+    EXPECT_LE(musicStart, opened + buffer);
+    EXPECT_GE(rackStart, opening);
+    EXPECT_LE(rackStart, opened);
+    EXPECT_GT(DiskAudio::peak(level, musicStart, std::min(musicStart + second / 4, musicOff)),
+              0.05f);
 
-    // Silence between the clatter and the strike, then the strike where the shot was fired.
+    // Silence between the clatter (and the music turned down) and the strike, then the strike
+    // where the shot was fired.
     ASSERT_EQ(played[moments.strikes[0].played].clip->name(), "CueStrike");
-    EXPECT_EQ(DiskAudio::peak(level, rackStart + second + 2 * buffer, strike), 0);
-    EXPECT_GE(strike, moments.strikes[0].frame - buffer);
-    EXPECT_LE(strike, moments.strikes[0].frame + 2 * buffer);
+    EXPECT_EQ(DiskAudio::peak(level, std::max(rackStart + second, musicOff) + 2 * buffer, strike),
+              0);
+    EXPECT_GE(strike, moments.strikes[0].from);
+    EXPECT_LE(strike, moments.strikes[0].to);
     EXPECT_GT(DiskAudio::peak(level, strike, strike + second / 50), 0.5f);
 
     // Every contact sound that is loud enough to be heard is in the file where it happened.
@@ -117,19 +154,18 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
         if (volume < 0.05f) continue;
         ++heard;
         const std::int64_t at = contactStarts[i];
-        EXPECT_GE(at, moments.contacts[i].frame - buffer) << i;
-        EXPECT_LE(at, moments.contacts[i].frame + 2 * buffer) << i;
+        EXPECT_GE(at, moments.contacts[i].from) << i;
+        EXPECT_LE(at, moments.contacts[i].to) << i;
         EXPECT_GT(DiskAudio::peak(level, at, at + second / 100), 0.3f * volume) << i;
     }
     EXPECT_GT(heard, 10);
 
     // Off: not a sample, though the balls still hit each other and the cushions.
     EXPECT_GT(contactsWhileOff, 0u);
-    EXPECT_EQ(DiskAudio::peak(level, switches[0].frame + 2 * buffer, switches[1].frame), 0);
+    EXPECT_EQ(DiskAudio::peak(level, switches[0].to + 2 * buffer, switches[1].from), 0);
     // On again: the music is back at the volume it was made with.
-    EXPECT_GT(DiskAudio::peak(level, switches[1].frame + 2 * buffer, switches[2].frame), 0.05f);
-    EXPECT_EQ(DiskAudio::peak(level, switches[2].frame + 2 * buffer, std::int64_t(level.size())),
-              0);
+    EXPECT_GT(DiskAudio::peak(level, switches[1].to + 2 * buffer, switches[2].from), 0.05f);
+    EXPECT_EQ(DiskAudio::peak(level, switches[2].to + 2 * buffer, std::int64_t(level.size())), 0);
 
     // The figures, for the XML report: from a play call to the buffer that carries it.
     ::testing::Test::RecordProperty("latency_mean_ms", std::to_string(latency.meanSeconds * 1000));

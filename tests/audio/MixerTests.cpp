@@ -60,6 +60,7 @@ TEST(Mixer, WhatASourcePlaysReachesTheDeviceAndFollowsItsVolume) {
     platform::Mixer& mixer = *opened;
     EXPECT_EQ(mixer.driver(), "disk");
     const std::int64_t buffer = mixer.bufferFrames();
+    disk.mark(mixer);
 
     auto& source = engine.createObject("speaker").addComponent<AudioSource>();
     auto& radio = engine.createObject("radio").addComponent<AudioSource>();
@@ -96,7 +97,8 @@ TEST(Mixer, WhatASourcePlaysReachesTheDeviceAndFollowsItsVolume) {
     ASSERT_GT(songStart, stopped);
     EXPECT_NEAR(DiskAudio::peak(level, songStart, songStart + 4 * buffer), 0.4f, 0.02f);
 
-    EXPECT_EQ(latency.sounds, 2);
+    // The two sounds and the file's mark.
+    EXPECT_EQ(latency.sounds, 3);
     // Wall-clock time: a figure to read, not a bound a busy machine could break.
     EXPECT_GT(latency.maxSeconds, 0);
     ::testing::Test::RecordProperty("latency_max_ms", std::to_string(latency.maxSeconds * 1000));

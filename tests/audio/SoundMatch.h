@@ -32,8 +32,9 @@ public:
     SoundMatch(const SoundMatch&) = delete;
     SoundMatch& operator=(const SoundMatch&) = delete;
 
-    // Opens `scene` with the players' `input` (InputScript's format) and runs its first frame.
-    void open(int scene, const std::string& input = {}) {
+    // Opens `scene` with the players' `input` (InputScript's format); its objects start with
+    // the first frame.
+    void load(int scene, const std::string& input = {}) {
         if (!input.empty()) {
             auto parsed = InputScript::parse(input);
             ASSERT_TRUE(std::holds_alternative<std::unique_ptr<InputScript>>(parsed));
@@ -42,6 +43,12 @@ public:
                 [this](long f, platform::Input& in) { script->feed(engine, f, in); });
         }
         ASSERT_TRUE(engine.openScene(scene));
+        paced_ = std::chrono::steady_clock::now();
+    }
+    // load() and the first frame.
+    void open(int scene, const std::string& input = {}) {
+        load(scene, input);
+        if (::testing::Test::HasFatalFailure()) return;
         engine.frame(kFrame);
         paced_ = std::chrono::steady_clock::now();
     }

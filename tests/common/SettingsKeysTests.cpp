@@ -61,7 +61,8 @@ TEST(StoredValues, ValueAKeyMayNotHoldReadsAsAbsentWithOneWarningAndIsDropped) {
         ASSERT_EQ(engine.log().lines().size(), 1u);
         const std::string& line = engine.log().lines()[0];
         EXPECT_EQ(engine.log().levels()[0], platform::LogLevel::Warning);
-        EXPECT_NE(line.find("\"" + std::string(c.key) + "\" is "), std::string::npos) << line;
+        // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+        EXPECT_NE(line.find('"' + std::string(c.key) + "\" is "), std::string::npos) << line;
         EXPECT_NE(line.find(c.shown), std::string::npos) << line;
         EXPECT_FALSE(engine.settings().hasKey(c.key));
         // Read again, as every match start does: the same value and no second line.

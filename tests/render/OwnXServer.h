@@ -1,7 +1,8 @@
 #pragma once
-// An X server of the test's own, for windows larger than the suite's screen: Xvfb on a display
-// number it picks itself, made this process's DISPLAY while the server runs. A window can only
-// be drawn and read back where the X screen has room for it.
+// An X server of the test's own: Xvfb on a display number it picks itself, made this process's
+// DISPLAY while the server runs. Every process that opens windows has one (tests/OwnDisplay.cpp);
+// larger windows need a larger one, since a window can only be drawn and read back where the X
+// screen has room for it.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,7 +23,8 @@ public:
     ~OwnXServer() { stop(); }
 
     // Starts Xvfb with a screen of `width`×`height`; false with a one-line `error` when it
-    // cannot (no Xvfb on the machine, see missing(), or it did not come up within ten seconds).
+    // cannot (no Xvfb on the machine, see missing(), or it did not come up within a minute: a
+    // loaded machine takes its time, only a hung server takes that long).
     bool start(int width, int height, std::string& error) {
         int fds[2];
         if (pipe(fds) != 0) return fail("no pipe for Xvfb", error);
@@ -50,7 +52,7 @@ public:
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&p, 1, 60000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
         if (number.empty()) {
             kill(pid_, SIGTERM);
@@ -69,7 +71,7 @@ public:
     // The last start found no Xvfb to run.
     bool missing() const { return missing_; }
 
-    // The suite's X screen is 1280×720; larger windows need a bigger one, 3840×2160, started
+    // A process's own X screen is 1280×720; larger windows need a bigger one, 3840×2160, started
     // once per process and kept until it ends (after every window is closed). `ok` tells
     // whether it runs, `error` why not.
     static OwnXServer& forLargeWindows(bool& ok, std::string& error) {

@@ -640,7 +640,8 @@ private:
     std::vector<Vec3> last_;
 
     static std::string str(Vec3 p) {
-        return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+        // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+        return '(' + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
                ")";
     }
     void report(const std::string& what) {

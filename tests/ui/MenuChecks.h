@@ -14,7 +14,8 @@
 namespace menu_checks {
 
 inline std::string str(const platform::Rect& r) {
-    return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+    // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+    return '[' + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
            std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + "]";
 }
 
@@ -47,7 +48,8 @@ inline std::vector<std::string> screenFlaws(platform::Engine& engine) {
         const platform::TextLayout layout(font, decoder.codepoints(), item.fontSize, item.rect,
                                           item.alignment);
         const platform::Vec2 block = layout.blockSize();
-        const std::string what = "'" + item.text.substr(0, 40) + "' in " + str(item.rect);
+        // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+        const std::string what = '\'' + item.text.substr(0, 40) + "' in " + str(item.rect);
         if (block.x > item.rect.width + 0.5f || block.y > item.rect.height + 0.5f)
             flaws.push_back(what + " overflows: its text takes " + std::to_string(int(block.x)) +
                             "x" + std::to_string(int(block.y)));

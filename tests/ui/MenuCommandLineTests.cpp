@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int sceneOf(std::vector<std::string> args) {
+int sceneOf(const std::vector<std::string>& args) {
     const auto parsed = CommandLine::parse(args);
     return std::holds_alternative<CommandLine>(parsed) ? std::get<CommandLine>(parsed).scene : -1;
 }

@@ -26,7 +26,7 @@ struct Size {
 };
 
 fs::path artefacts() {
-    const fs::path dir = fs::path(TEST_ARTEFACTS) / "menus";
+    fs::path dir = fs::path(TEST_ARTEFACTS) / "menus";
     fs::create_directories(dir);
     return dir;
 }

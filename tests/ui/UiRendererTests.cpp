@@ -15,6 +15,7 @@
 
 // SDL's video start-up opens a D-Bus connection whose buffers libdbus never frees: the leak
 // checker of the sanitizer build ignores that library, and only that one.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own hook, by its name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }

@@ -63,7 +63,8 @@ int createBeside(const std::string& path, std::string& made) {
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        made = (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
+        // A char, not a one-letter string: GCC 12 at -O3 warns falsely here (-Wrestrict).
+        made = (folder / ('.' + target.filename().string() + "." + std::to_string(::getpid()) +
                           "-" + std::to_string(attempt) + ".tmp"))
                    .string();
         const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
