@@ -7,7 +7,6 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,25 +72,49 @@ inline const std::vector<Backend>& backends() {
     return table;
 }
 
-// Library headers and the only folders that may include them.
+// Library headers, by the beginnings of their names, and the only folders that may include them.
 struct Library {
-    std::regex header;
+    std::vector<std::string> prefixes;
     std::vector<std::string> folders;
 };
 
 inline const std::vector<Library>& libraries() {
     static const std::vector<Library> table{
-        {std::regex(R"(^(bt[A-Z]\w*|LinearMath/|BulletCollision/|BulletDynamics/))"),
-         {"platform/physics/bullet"}},
-        {std::regex(R"(^SDL_mixer)"), {"platform/audio/sdl"}},
-        {std::regex(R"(^SDL)"), {"platform/audio/sdl", "platform/render/gl"}},
-        {std::regex(R"(^(epoxy/|GL/))"), {"platform/render/gl"}},
-        {std::regex(R"(^sqlite3)"), {"platform/services/sqlite"}},
-        {std::regex(R"(^stb/)"), {"platform/ui", "platform/render/gl"}},
-        {std::regex(R"(^glm/)"),
-         {"platform/math", "platform/runtime", "platform/render", "platform/render/gl"}},
+        {{"bt", "LinearMath/", "BulletCollision/", "BulletDynamics/"}, {"platform/physics/bullet"}},
+        {{"SDL_mixer"}, {"platform/audio/sdl"}},
+        {{"SDL"}, {"platform/audio/sdl", "platform/render/gl"}},
+        {{"epoxy/", "GL/"}, {"platform/render/gl"}},
+        {{"sqlite3"}, {"platform/services/sqlite"}},
+        {{"stb/"}, {"platform/ui", "platform/render/gl"}},
+        {{"glm/"}, {"platform/math", "platform/runtime", "platform/render", "platform/render/gl"}},
     };
     return table;
+}
+
+inline bool isOf(const Library& lib, const std::string& header) {
+    for (const std::string& p : lib.prefixes)
+        if (header.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+// The header an #include line names and whether it is in angle brackets; nothing for another
+// line.
+struct Include {
+    std::string header;
+    bool angled;
+};
+
+inline std::optional<Include> includeOf(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return std::nullopt;
+    const char close = line[i] == '<' ? '>' : '"';
+    const std::size_t end = line.find(close, i + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{line.substr(i + 1, end - i - 1), close == '>'};
 }
 
 // The folder a path below src/ belongs to: a backend folder is its own, any other folder of the
@@ -131,7 +154,6 @@ inline bool mayUseBackend(const std::string& includer, const Backend& backend) {
 
 // Every include of `files` (path below src/ → text) that breaks the layers, one line each.
 inline std::vector<std::string> violations(const std::map<std::string, std::string>& files) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
     for (const auto& [path, text] : files) {
         const std::string from = folderOf(path);
@@ -146,13 +168,13 @@ inline std::vector<std::string> violations(const std::map<std::string, std::stri
             const std::string line = text.substr(start, end - start);
             start = end + 1;
             ++lineNumber;
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
+            const std::optional<Include> inc = includeOf(line);
+            if (!inc) continue;
             const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-            const std::string target = m[2];
-            if (m[1] == "<") {
+            const std::string& target = inc->header;
+            if (inc->angled) {
                 for (const Library& lib : libraries()) {
-                    if (!std::regex_search(target, lib.header)) continue;
+                    if (!isOf(lib, target)) continue;
                     bool allowed = false;
                     for (const std::string& f : lib.folders) allowed = allowed || f == from;
                     if (!allowed) found.push_back(where + "<" + target + "> outside its folders");
