@@ -122,11 +122,11 @@ inline std::optional<Include> includeOf(const std::string& line) {
 inline std::string folderOf(const std::string& path) {
     const std::size_t first = path.find('/');
     if (first == std::string::npos) return path;
-    const std::string top = path.substr(0, first);
+    std::string top = path.substr(0, first);
     if (top != "platform") return top;
     const std::size_t second = path.find('/', first + 1);
     if (second == std::string::npos) return "platform";
-    const std::string part = path.substr(0, second);
+    std::string part = path.substr(0, second);
     for (const Backend& b : backends())
         if (path.rfind(b.folder + "/", 0) == 0) return b.folder;
     return part;
