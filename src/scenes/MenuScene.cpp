@@ -51,6 +51,110 @@ void hide(std::initializer_list<platform::GameObject*> panels) {
     for (platform::GameObject* p : panels) p->setActive(false);
 }
 
+// A button that calls `action` of `menu`.
+template <class Menu>
+void on(const MenuKit::Control& c, Menu& menu, void (Menu::*action)()) {
+    Menu* m = &menu;
+    on(c, [m, action] { (m->*action)(); });
+}
+
+// ---------------------------------------------------------------- the main menu
+
+void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainMenu");
+    menu.mainMenu = root.panel.layer;
+    menu.txtMenuPlay = root.play.label;
+    menu.txtMenuTutorial = root.tutorial.label;
+    menu.txtMenuOptions = root.options.label;
+    on(root.play, menu, &MainMenuBonito::Button_MODO_JUEGOS);
+    on(root.tutorial, menu, &MainMenuBonito::Button_MODO_TUTOROIAL);
+    on(root.options, menu, &MainMenuBonito::Button_Optiones);
+    on(root.exit, menu, &MainMenuBonito::ButtonClose);
+}
+
+// The options, with the choice of controls; returns the consent button.
+MenuKit::Control buildMainOptions(platform::Scene& scene, platform::GameObject& canvas,
+                                  MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
+    const MenuLayout::Options options =
+        MenuLayout::options(scene, canvas, "menuOptiones", {.control = true});
+    menu.menuOptiones = options.panel.layer;
+    menu.txtSonido = options.sound.label;
+    menu.sonidoSwitch = options.sound.object->getComponent<MenuToggle>();
+    menu.txtIdioma = options.language.label;
+    menu.txtControlOption = options.control.label;
+    menu.txtConsent = options.consent.label;
+    on(options.sound, menu, &MainMenuBonito::Button_SONIDO);
+    on(options.language, menu, &MainMenuBonito::Button_Cambiar_IDIOMA);
+    on(options.control, menu, &MainMenuBonito::BUTTON_CONTROL);
+    on(options.back, [m] { m->Button_BackOptions(0); });
+    return options.consent;
+}
+
+// The games' list and the rules' list, side by side in kGames' order.
+void buildMainGames(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
+    const MenuLayout::GameList games =
+        MenuLayout::games(scene, canvas, "menuModoGame", kGameButtons);
+    const MenuLayout::GameList rules =
+        MenuLayout::games(scene, canvas, "menuModoReglas", kRulesButtons);
+    menu.menuModoGame = games.panel.layer;
+    menu.menuModoReglas = rules.panel.layer;
+    platform::Label** const gameLabels[] = {&menu.txtGame_8Ball, &menu.txtGame_Clasic,
+                                            &menu.txtGame_Carambola, nullptr};
+    platform::Label** const rulesLabels[] = {&menu.txtRules_8Ball, &menu.txtRules_Clasic,
+                                             &menu.txtRules_Carambola, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        const int game = kGames[i];
+        on(games.games[i], [m, game] { m->Button_ELEGIR_MODO_GAME(game); });
+        on(rules.games[i], [m, game] { m->BUTTON_VER_REGLAS(game); });
+        if (gameLabels[i]) {
+            *gameLabels[i] = games.games[i].label;
+            *rulesLabels[i] = rules.games[i].label;
+        } else {
+            games.games[i].label->text = rules.games[i].label->text = kSnooker;
+        }
+    }
+    on(games.back, [m] { m->Button_BackOptions(1); });
+    on(rules.back, [m] { m->Button_BackOptions(3); });
+}
+
+void buildMainLessons(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
+    const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "menuModoTutorial");
+    menu.menuModoTutorial = lessons.panel.layer;
+    menu.txtTuto_Mecanic = lessons.mechanics.label;
+    menu.txtTuto_Reglas = lessons.rules.label;
+    menu.buttonMechanics = lessons.mechanics.button;
+    on(lessons.mechanics, menu, &MainMenuBonito::BUTTON_MECHANICS);
+    on(lessons.rules, menu, &MainMenuBonito::Button_MODO_REGLAS);
+    on(lessons.back, [m] { m->Button_BackOptions(2); });
+}
+
+// The rules' reader, one page whose text the language buttons change.
+void buildMainReader(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "menuVerReglas");
+    menu.menuVerReglas = reader.panel.layer;
+    auto& rulesReader = reader.panel.layer->addComponent<MostrarReglas>();
+    MostrarReglas* r = &rulesReader;
+    rulesReader.txtRules = &MenuLayout::page(scene, reader, "RulesText");
+    menu.scriptVerReglas = r;
+    on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
+    on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
+    on(MenuLayout::back(scene, reader.panel), menu, &MainMenuBonito::BUTTON_BACK_LEER_REGLAS);
+}
+
+void buildMainPreGame(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
+    const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, "menuElegirInGame");
+    menu.menuElegirInGame = pre.panel.layer;
+    auto& choice = pre.panel.layer->addComponent<MenuElegirModoInGame>();
+    bind(pre, choice);
+    choice.txtEmpezar = pre.start.label;
+    menu.scriptElegirModo = &choice;
+    on(MenuLayout::back(scene, pre.panel), [m] { m->Button_BackOptions(4); });
+}
+
 // ---------------------------------------------------------------- the alternative main menu
 
 // A game of the alternative menu: its entries' text, what they open, and its pre-game panel and
@@ -79,12 +183,6 @@ const AltGame kAltGames[] = {
      "snookerMenu", &MainMenuStateNew::snookerMenu, &MainMenuStateNew::ballSnookerTxtEN,
      &MainMenuStateNew::ballSnookerTxtESP},
 };
-
-// A button that calls `action` of the menu.
-void on(const MenuKit::Control& c, MainMenuStateNew& menu, void (MainMenuStateNew::*action)()) {
-    MainMenuStateNew* m = &menu;
-    on(c, [m, action] { (m->*action)(); });
-}
 
 MenuLayout::Root buildAltRoot(platform::Scene& scene, platform::GameObject& canvas,
                               MainMenuStateNew& menu) {
@@ -200,86 +298,16 @@ void MenuScene::build(platform::Scene& scene) {
 
 MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
     auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
-    MainMenuBonito* m = &menu;
     menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
-
-    const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainMenu");
-    menu.mainMenu = root.panel.layer;
-    menu.txtMenuPlay = root.play.label;
-    menu.txtMenuTutorial = root.tutorial.label;
-    menu.txtMenuOptions = root.options.label;
-    on(root.play, [m] { m->Button_MODO_JUEGOS(); });
-    on(root.tutorial, [m] { m->Button_MODO_TUTOROIAL(); });
-    on(root.options, [m] { m->Button_Optiones(); });
-    on(root.exit, [m] { m->ButtonClose(); });
-
-    const MenuLayout::Options options =
-        MenuLayout::options(scene, canvas, "menuOptiones", {.control = true});
-    menu.menuOptiones = options.panel.layer;
-    menu.txtSonido = options.sound.label;
-    menu.sonidoSwitch = options.sound.object->getComponent<MenuToggle>();
-    menu.txtIdioma = options.language.label;
-    menu.txtControlOption = options.control.label;
-    menu.txtConsent = options.consent.label;
-    on(options.sound, [m] { m->Button_SONIDO(); });
-    on(options.language, [m] { m->Button_Cambiar_IDIOMA(); });
-    on(options.control, [m] { m->BUTTON_CONTROL(); });
-    on(options.back, [m] { m->Button_BackOptions(0); });
-
-    const MenuLayout::GameList games =
-        MenuLayout::games(scene, canvas, "menuModoGame", kGameButtons);
-    const MenuLayout::GameList rules =
-        MenuLayout::games(scene, canvas, "menuModoReglas", kRulesButtons);
-    menu.menuModoGame = games.panel.layer;
-    menu.menuModoReglas = rules.panel.layer;
-    platform::Label** const gameLabels[] = {&menu.txtGame_8Ball, &menu.txtGame_Clasic,
-                                            &menu.txtGame_Carambola, nullptr};
-    platform::Label** const rulesLabels[] = {&menu.txtRules_8Ball, &menu.txtRules_Clasic,
-                                             &menu.txtRules_Carambola, nullptr};
-    for (int i = 0; i < 4; ++i) {
-        const int game = kGames[i];
-        on(games.games[i], [m, game] { m->Button_ELEGIR_MODO_GAME(game); });
-        on(rules.games[i], [m, game] { m->BUTTON_VER_REGLAS(game); });
-        if (gameLabels[i]) {
-            *gameLabels[i] = games.games[i].label;
-            *rulesLabels[i] = rules.games[i].label;
-        } else {
-            games.games[i].label->text = rules.games[i].label->text = kSnooker;
-        }
-    }
-    on(games.back, [m] { m->Button_BackOptions(1); });
-    on(rules.back, [m] { m->Button_BackOptions(3); });
-
-    const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "menuModoTutorial");
-    menu.menuModoTutorial = lessons.panel.layer;
-    menu.txtTuto_Mecanic = lessons.mechanics.label;
-    menu.txtTuto_Reglas = lessons.rules.label;
-    menu.buttonMechanics = lessons.mechanics.button;
-    on(lessons.mechanics, [m] { m->BUTTON_MECHANICS(); });
-    on(lessons.rules, [m] { m->Button_MODO_REGLAS(); });
-    on(lessons.back, [m] { m->Button_BackOptions(2); });
-
-    const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "menuVerReglas");
-    menu.menuVerReglas = reader.panel.layer;
-    auto& rulesReader = reader.panel.layer->addComponent<MostrarReglas>();
-    MostrarReglas* r = &rulesReader;
-    rulesReader.txtRules = &MenuLayout::page(scene, reader, "RulesText");
-    menu.scriptVerReglas = r;
-    on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
-    on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
-    on(MenuLayout::back(scene, reader.panel), [m] { m->BUTTON_BACK_LEER_REGLAS(); });
-
-    const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, "menuElegirInGame");
-    menu.menuElegirInGame = pre.panel.layer;
-    auto& choice = pre.panel.layer->addComponent<MenuElegirModoInGame>();
-    bind(pre, choice);
-    choice.txtEmpezar = pre.start.label;
-    menu.scriptElegirModo = &choice;
-    on(MenuLayout::back(scene, pre.panel), [m] { m->Button_BackOptions(4); });
-
+    buildMainRoot(scene, canvas, menu);
+    const MenuKit::Control consent = buildMainOptions(scene, canvas, menu);
+    buildMainGames(scene, canvas, menu);
+    buildMainLessons(scene, canvas, menu);
+    buildMainReader(scene, canvas, menu);
+    buildMainPreGame(scene, canvas, menu);
     hide({menu.menuOptiones, menu.menuModoGame, menu.menuModoReglas, menu.menuModoTutorial,
           menu.menuVerReglas, menu.menuElegirInGame});
-    return options.consent;
+    return consent;
 }
 
 MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
