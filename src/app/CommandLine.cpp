@@ -153,49 +153,72 @@ Setter path(std::string& out) {
     };
 }
 
-}  // namespace
-
-std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
-    CommandLine c;
-    struct Valued {
-        Setter take;
-        std::string expected;
+// One of a few words, each standing for a value of `out`.
+template <class T>
+Setter oneOf(T& out, std::vector<std::pair<std::string, T>> words) {
+    return [&out, words = std::move(words)](const std::string& v) {
+        for (const auto& [word, value] : words)
+            if (v == word) {
+                out = value;
+                return true;
+            }
+        return false;
     };
+}
+
+Setter windowSize(int& width, int& height) {
+    return [&width, &height](const std::string& v) {
+        const auto x = v.find('x');
+        return x != std::string::npos &&
+               number(width, ScreenLimits::minWidth, ScreenLimits::maxWidth)(v.substr(0, x)) &&
+               number(height, ScreenLimits::minHeight, ScreenLimits::maxHeight)(v.substr(x + 1));
+    };
+}
+
+std::string windowSizes() {
+    return "WIDTHxHEIGHT, " + std::to_string(ScreenLimits::minWidth) + "x" +
+           std::to_string(ScreenLimits::minHeight) + " to " +
+           std::to_string(ScreenLimits::maxWidth) + "x" + std::to_string(ScreenLimits::maxHeight);
+}
+
+// Two computer levels, seat 0's and seat 1's.
+Setter levelPair(std::optional<std::array<int, 2>>& out) {
+    return [&out](const std::string& v) {
+        std::vector<std::string> parts;
+        std::array<int, 2> both{};
+        if (!splitList(v, ',', parts) || parts.size() != 2 || !number(both[0], 0, 2)(parts[0]) ||
+            !number(both[1], 0, 2)(parts[1]))
+            return false;
+        out = both;
+        return true;
+    };
+}
+
+// A flag that takes a value: what takes it, and what its error says is expected.
+struct Valued {
+    Setter take;
+    std::string expected;
+};
+
+// The flags that take a value, each writing into `c`.
+std::map<std::string, Valued> valuedFlags(CommandLine& c) {
+    using Ads = CommandLine::AdsNetwork;
     constexpr long kMany = std::numeric_limits<long>::max();
     constexpr long kMaxMatches = 1000000;
-    const std::map<std::string, Valued> valued = {
+    constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
+    return {
         {"--scene", {number(c.scene, 0, std::numeric_limits<int>::max()), "a scene index"}},
         {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
         {"--frame-time", {number(c.frameTime, 0.001f, 0.1f), "seconds between 0.001 and 0.1"}},
-        {"--seed",
-         {optionalNumber(c.seed, std::uint64_t(0), std::numeric_limits<std::uint64_t>::max()),
-          "a non-negative integer"}},
+        {"--seed", {optionalNumber(c.seed, std::uint64_t(0), kMaxSeed), "a non-negative integer"}},
         {"--settings", {path(c.settingsPath), "a file path"}},
-        {"--language",
-         {[&](const std::string& v) {
-              if (v != "en" && v != "es") return false;
-              c.language = v == "en" ? "English" : "Spanish";
-              return true;
-          },
-          "en or es"}},
+        {"--language", {oneOf(c.language, {{"en", "English"}, {"es", "Spanish"}}), "en or es"}},
         {"--aim", {optionalNumber(c.aim, 0.0f, 360.0f), "degrees 0..360"}},
         {"--power", {number(c.power, 0.01f, 1.0f), "a fraction 0.01..1"}},
         {"--humans", {optionalNumber(c.humans, 0, 2), "0, 1 or 2"}},
         {"--computers", {optionalNumber(c.computers, 0, 2), "0, 1 or 2"}},
         {"--level", {optionalNumber(c.level, 0, 2), "0, 1 or 2"}},
-        {"--size",
-         {[&](const std::string& v) {
-              const auto x = v.find('x');
-              return x != std::string::npos &&
-                     number(c.width, ScreenLimits::minWidth,
-                            ScreenLimits::maxWidth)(v.substr(0, x)) &&
-                     number(c.height, ScreenLimits::minHeight,
-                            ScreenLimits::maxHeight)(v.substr(x + 1));
-          },
-          "WIDTHxHEIGHT, " + std::to_string(ScreenLimits::minWidth) + "x" +
-              std::to_string(ScreenLimits::minHeight) + " to " +
-              std::to_string(ScreenLimits::maxWidth) + "x" +
-              std::to_string(ScreenLimits::maxHeight)}},
+        {"--size", {windowSize(c.width, c.height), windowSizes()}},
         {"--screenshot", {path(c.screenshotPath), "a file path"}},
         {"--screenshot-frames", {number(c.screenshotFrames, 1L, kMany), "a positive count"}},
         {"--input", {path(c.inputPath), "a file path"}},
@@ -207,48 +230,32 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
         // The match runner.
         {"--matches", {optionalNumber(c.matches, 1L, kMaxMatches), "a count 1..1000000"}},
-        {"--levels",
-         {[&](const std::string& v) {
-              std::vector<std::string> parts;
-              std::array<int, 2> both{};
-              if (!splitList(v, ',', parts) || parts.size() != 2 ||
-                  !number(both[0], 0, 2)(parts[0]) || !number(both[1], 0, 2)(parts[1]))
-                  return false;
-              c.levels = both;
-              return true;
-          },
-          "two levels A,B, each 0, 1 or 2"}},
+        {"--levels", {levelPair(c.levels), "two levels A,B, each 0, 1 or 2"}},
         // The menus.
-        {"--menu",
-         {[&](const std::string& v) {
-              if (v != "main" && v != "alt") return false;
-              c.menu = v == "alt" ? 1 : 0;
-              return true;
-          },
-          "main or alt"}},
+        {"--menu", {oneOf(c.menu, {{"main", 0}, {"alt", 1}}), "main or alt"}},
         // The ads stand-in.
         {"--ads",
-         {[&](const std::string& v) {
-              if (v != "offline" && v != "slow") return false;
-              c.ads = v == "offline" ? AdsNetwork::Offline : AdsNetwork::Slow;
-              return true;
-          },
-          "offline or slow"}},
+         {oneOf(c.ads, {{"offline", Ads::Offline}, {"slow", Ads::Slow}}), "offline or slow"}},
     };
-    std::set<std::string> given;
+}
+
+// The flags that take no value, each turning on a switch of `c`.
+std::map<std::string, bool*> switchFlags(CommandLine& c) {
+    return {{"--help", &c.help},         {"-h", &c.help},
+            {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
+            {"--verbose", &c.verbose},   {"--start-screen", &c.startScreen}};
+}
+
+// Reads every flag of `args` into `c` and notes it in `given`; the error for the first bad one.
+std::optional<std::string> readFlags(const std::vector<std::string>& args, CommandLine& c,
+                                     std::set<std::string>& given) {
+    const std::map<std::string, bool*> switches = switchFlags(c);
+    const std::map<std::string, Valued> valued = valuedFlags(c);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            c.help = true;
-        } else if (a == "--headless") {
-            c.headless = true;
-        } else if (a == "--fullscreen") {
-            c.fullscreen = true;
-        } else if (a == "--verbose") {
-            c.verbose = true;
-        } else if (a == "--start-screen") {
-            c.startScreen = true;
-        } else if (auto it = valued.find(a); it != valued.end()) {
+        if (const auto on = switches.find(a); on != switches.end()) {
+            *on->second = true;
+        } else if (const auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
             const std::string& v = args[++i];
             if (!it->second.take(v))
@@ -259,6 +266,15 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         }
         given.insert(a);
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    std::set<std::string> given;
+    if (const auto wrong = readFlags(args, c, given)) return *wrong;
     if (c.help) return c;
     if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
     // A window starts the game as a phone does, at the start scene, unless a scene is asked for.

@@ -220,102 +220,106 @@ void Hand::draw(Picture& pic) const {
     crease(pic, -0.6f);
 }
 
+// ---------------------------------------------------------------- the atlas's pictures
+
+using Draw = std::function<void(Picture&)>;
+
+// A round button of `face` with `glyph` on it.
+Draw onRoundButton(Rgba face, Draw glyph) {
+    return [face, glyph](Picture& p) {
+        roundButton(p, face);
+        glyph(p);
+    };
+}
+
+void whiteArrow(Picture& p) {
+    rotateArrow(p, kWhite);
+}
+
+void pauseBars(Picture& p) {
+    p.fill(
+        [](P q) {
+            return std::min(box(q, P(-0.18f, 0), P(0.09f, 0.36f), 0.04f),
+                            box(q, P(0.18f, 0), P(0.09f, 0.36f), 0.04f));
+        },
+        kWhite);
+}
+
+void menuBars(Picture& p) {
+    p.fill(
+        [](P q) {
+            return std::min({box(q, P(0, 0.26f), P(0.4f, 0.07f), 0.05f),
+                             box(q, P(0), P(0.4f, 0.07f), 0.05f),
+                             box(q, P(0, -0.26f), P(0.4f, 0.07f), 0.05f)});
+        },
+        kWhite);
+}
+
+// The speaker with its sound waves.
+void soundOn(Picture& p) {
+    speaker(p);
+    p.fill(
+        [](P q) {
+            return std::min(arc(q, P(0.02f, 0), 0.24f, 0.05f, -45, 45),
+                            arc(q, P(0.02f, 0), 0.44f, 0.05f, -45, 45));
+        },
+        kWhite);
+}
+
+// The speaker, crossed out.
+void soundOff(Picture& p) {
+    speaker(p);
+    p.fill(
+        [](P q) {
+            return std::min(segment(q, P(0.18f, 0.17f), P(0.5f, -0.17f), 0.055f),
+                            segment(q, P(0.18f, -0.17f), P(0.5f, 0.17f), 0.055f));
+        },
+        Rgba{1.0f, 0.35f, 0.3f, 1});
+}
+
+// A "MAX" badge for the power lesson.
+void maxPower(Picture& p) {
+    const Rgba gold{1.0f, 0.66f, 0.1f, 1}, deep{0.86f, 0.3f, 0.04f, 1};
+    p.fill([](P q) { return box(q, P(0, -0.04f), P(0.95f, 0.6f), 0.3f); }, Rgba{0, 0, 0, 0.35f});
+    p.fill([](P q) { return box(q, P(0), P(0.92f, 0.56f), 0.28f); }, shade(deep, 0.7f));
+    p.fill([](P q) { return box(q, P(0), P(0.84f, 0.48f), 0.22f); },
+           [=](P q) { return mix(deep, gold, (q.y + 0.48f) / 0.96f); });
+    p.text(platform::Font::bold(), U"MAX", float(p.size()) * 0.3f, P(0), kWhite);
+}
+
+void sliderKnob(Picture& p) {
+    p.fill([](P q) { return circle(q, P(0, -0.05f), 0.92f); }, Rgba{0, 0, 0, 0.35f});
+    p.fill([](P q) { return circle(q, P(0), 0.86f); }, Rgba{0.55f, 0.57f, 0.6f, 1});
+    p.fill([](P q) { return circle(q, P(0), 0.72f); },
+           [](P q) {
+               return mix(Rgba{0.78f, 0.8f, 0.82f, 1}, kWhite, (q.y + 0.72f) / 1.44f);
+           });
+}
+
 struct Recipe {
     std::string name;
     int size;
-    std::function<void(Picture&)> draw;
+    Draw draw;
 };
 
 std::vector<Recipe> recipes() {
     const Rgba red{0.86f, 0.2f, 0.14f, 1}, blue{0.14f, 0.4f, 0.86f, 1};
     const Rgba slate{0.2f, 0.25f, 0.3f, 1}, green{0.12f, 0.6f, 0.3f, 1};
     std::vector<Recipe> out = {
-        {"FireButtonPlayer1", 128,
-         [=](Picture& p) {
-             roundButton(p, red);
-             crosshair(p);
-         }},
-        {"FireButtonPlayer2", 128,
-         [=](Picture& p) {
-             roundButton(p, blue);
-             crosshair(p);
-         }},
-        {"AimButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             rotateArrow(p, kWhite);
-         }},
-        {"MaxPower", 128,
-         [](Picture& p) {
-             const Rgba gold{1.0f, 0.66f, 0.1f, 1}, deep{0.86f, 0.3f, 0.04f, 1};
-             p.fill([](P q) { return box(q, P(0, -0.04f), P(0.95f, 0.6f), 0.3f); },
-                    Rgba{0, 0, 0, 0.35f});
-             p.fill([](P q) { return box(q, P(0), P(0.92f, 0.56f), 0.28f); }, shade(deep, 0.7f));
-             p.fill([](P q) { return box(q, P(0), P(0.84f, 0.48f), 0.22f); },
-                    [=](P q) { return mix(deep, gold, (q.y + 0.48f) / 0.96f); });
-             p.text(platform::Font::bold(), U"MAX", float(p.size()) * 0.3f, P(0), kWhite);
-         }},
-        {"PauseButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             p.fill(
-                 [](P q) {
-                     return std::min(box(q, P(-0.18f, 0), P(0.09f, 0.36f), 0.04f),
-                                     box(q, P(0.18f, 0), P(0.09f, 0.36f), 0.04f));
-                 },
-                 kWhite);
-         }},
-        {"RestartButton", 128,
-         [=](Picture& p) {
-             roundButton(p, green);
-             rotateArrow(p, kWhite);
-         }},
-        {"MenuButton", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             p.fill(
-                 [](P q) {
-                     return std::min({box(q, P(0, 0.26f), P(0.4f, 0.07f), 0.05f),
-                                      box(q, P(0), P(0.4f, 0.07f), 0.05f),
-                                      box(q, P(0, -0.26f), P(0.4f, 0.07f), 0.05f)});
-                 },
-                 kWhite);
-         }},
-        {"SoundOn", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             speaker(p);
-             p.fill(
-                 [](P q) {
-                     return std::min(arc(q, P(0.02f, 0), 0.24f, 0.05f, -45, 45),
-                                     arc(q, P(0.02f, 0), 0.44f, 0.05f, -45, 45));
-                 },
-                 kWhite);
-         }},
-        {"SoundOff", 128,
-         [=](Picture& p) {
-             roundButton(p, slate);
-             speaker(p);
-             p.fill(
-                 [](P q) {
-                     return std::min(segment(q, P(0.18f, 0.17f), P(0.5f, -0.17f), 0.055f),
-                                     segment(q, P(0.18f, -0.17f), P(0.5f, 0.17f), 0.055f));
-                 },
-                 Rgba{1.0f, 0.35f, 0.3f, 1});
-         }},
-        {"SliderKnob", 64,
-         [](Picture& p) {
-             p.fill([](P q) { return circle(q, P(0, -0.05f), 0.92f); }, Rgba{0, 0, 0, 0.35f});
-             p.fill([](P q) { return circle(q, P(0), 0.86f); }, Rgba{0.55f, 0.57f, 0.6f, 1});
-             p.fill([](P q) { return circle(q, P(0), 0.72f); },
-                    [](P q) {
-                        return mix(Rgba{0.78f, 0.8f, 0.82f, 1}, kWhite, (q.y + 0.72f) / 1.44f);
-                    });
-         }},
+        {"FireButtonPlayer1", 128, onRoundButton(red, crosshair)},
+        {"FireButtonPlayer2", 128, onRoundButton(blue, crosshair)},
+        {"AimButton", 128, onRoundButton(slate, whiteArrow)},
+        {"MaxPower", 128, maxPower},
+        {"PauseButton", 128, onRoundButton(slate, pauseBars)},
+        {"RestartButton", 128, onRoundButton(green, whiteArrow)},
+        {"MenuButton", 128, onRoundButton(slate, menuBars)},
+        {"SoundOn", 128, onRoundButton(slate, soundOn)},
+        {"SoundOff", 128, onRoundButton(slate, soundOff)},
+        {"SliderKnob", 64, sliderKnob},
+        {"CueBallIcon", 64, [](Picture& p) { ballIcon(p, 0); }},
+        {"Finger", 192, [](Picture& p) { Hand(false).draw(p); }},
+        {"FingerPressed", 192, [](Picture& p) { Hand(true).draw(p); }},
     };
-    out.push_back({"CueBallIcon", 64, [](Picture& p) { ballIcon(p, 0); }});
-    out.push_back({"Finger", 192, [](Picture& p) { Hand(false).draw(p); }});
-    out.push_back({"FingerPressed", 192, [](Picture& p) { Hand(true).draw(p); }});
     for (int n = 1; n <= 15; ++n)
         out.push_back({"BallIcon" + std::to_string(n), 64, [n](Picture& p) { ballIcon(p, n); }});
     return out;

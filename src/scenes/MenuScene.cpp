@@ -51,39 +51,31 @@ void hide(std::initializer_list<platform::GameObject*> panels) {
     for (platform::GameObject* p : panels) p->setActive(false);
 }
 
-}  // namespace
-
-void MenuScene::build(platform::Scene& scene) {
-    platform::GameObject& canvas = MenuKit::screen(scene);
-    scene.createObject("LevelLoader").addComponent<LevelLoader>();
-    canvas.addComponent<MenuBackKey>();
-    const MenuKit::Control consentButton = SettingsKeys::MenuAlt.read(scene.engine()) != 0
-                                               ? buildAltMenu(scene, canvas)
-                                               : buildMainMenu(scene, canvas);
-    // Built last, so that it lies over every panel.
-    Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);
-    on(consentButton, [consent] { consent->ButtonGDPR(); });
-    // Music under the menus, and a click for every button.
-    MatchAudio::music(scene);
-    MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });
-    MatchAudio::followSoundSwitch(scene);
+// A button that calls `action` of `menu`.
+template <class Menu>
+void on(const MenuKit::Control& c, Menu& menu, void (Menu::*action)()) {
+    Menu* m = &menu;
+    on(c, [m, action] { (m->*action)(); });
 }
 
-MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
-    auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
-    MainMenuBonito* m = &menu;
-    menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
+// ---------------------------------------------------------------- the main menu
 
+void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
     const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainMenu");
     menu.mainMenu = root.panel.layer;
     menu.txtMenuPlay = root.play.label;
     menu.txtMenuTutorial = root.tutorial.label;
     menu.txtMenuOptions = root.options.label;
-    on(root.play, [m] { m->Button_MODO_JUEGOS(); });
-    on(root.tutorial, [m] { m->Button_MODO_TUTOROIAL(); });
-    on(root.options, [m] { m->Button_Optiones(); });
-    on(root.exit, [m] { m->ButtonClose(); });
+    on(root.play, menu, &MainMenuBonito::Button_MODO_JUEGOS);
+    on(root.tutorial, menu, &MainMenuBonito::Button_MODO_TUTOROIAL);
+    on(root.options, menu, &MainMenuBonito::Button_Optiones);
+    on(root.exit, menu, &MainMenuBonito::ButtonClose);
+}
 
+// The options, with the choice of controls; returns the consent button.
+MenuKit::Control buildMainOptions(platform::Scene& scene, platform::GameObject& canvas,
+                                  MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
     const MenuLayout::Options options =
         MenuLayout::options(scene, canvas, "menuOptiones", {.control = true});
     menu.menuOptiones = options.panel.layer;
@@ -92,11 +84,16 @@ MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::Game
     menu.txtIdioma = options.language.label;
     menu.txtControlOption = options.control.label;
     menu.txtConsent = options.consent.label;
-    on(options.sound, [m] { m->Button_SONIDO(); });
-    on(options.language, [m] { m->Button_Cambiar_IDIOMA(); });
-    on(options.control, [m] { m->BUTTON_CONTROL(); });
+    on(options.sound, menu, &MainMenuBonito::Button_SONIDO);
+    on(options.language, menu, &MainMenuBonito::Button_Cambiar_IDIOMA);
+    on(options.control, menu, &MainMenuBonito::BUTTON_CONTROL);
     on(options.back, [m] { m->Button_BackOptions(0); });
+    return options.consent;
+}
 
+// The games' list and the rules' list, side by side in kGames' order.
+void buildMainGames(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
     const MenuLayout::GameList games =
         MenuLayout::games(scene, canvas, "menuModoGame", kGameButtons);
     const MenuLayout::GameList rules =
@@ -120,16 +117,22 @@ MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::Game
     }
     on(games.back, [m] { m->Button_BackOptions(1); });
     on(rules.back, [m] { m->Button_BackOptions(3); });
+}
 
+void buildMainLessons(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
     const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "menuModoTutorial");
     menu.menuModoTutorial = lessons.panel.layer;
     menu.txtTuto_Mecanic = lessons.mechanics.label;
     menu.txtTuto_Reglas = lessons.rules.label;
     menu.buttonMechanics = lessons.mechanics.button;
-    on(lessons.mechanics, [m] { m->BUTTON_MECHANICS(); });
-    on(lessons.rules, [m] { m->Button_MODO_REGLAS(); });
+    on(lessons.mechanics, menu, &MainMenuBonito::BUTTON_MECHANICS);
+    on(lessons.rules, menu, &MainMenuBonito::Button_MODO_REGLAS);
     on(lessons.back, [m] { m->Button_BackOptions(2); });
+}
 
+// The rules' reader, one page whose text the language buttons change.
+void buildMainReader(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
     const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "menuVerReglas");
     menu.menuVerReglas = reader.panel.layer;
     auto& rulesReader = reader.panel.layer->addComponent<MostrarReglas>();
@@ -138,8 +141,11 @@ MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::Game
     menu.scriptVerReglas = r;
     on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
     on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
-    on(MenuLayout::back(scene, reader.panel), [m] { m->BUTTON_BACK_LEER_REGLAS(); });
+    on(MenuLayout::back(scene, reader.panel), menu, &MainMenuBonito::BUTTON_BACK_LEER_REGLAS);
+}
 
+void buildMainPreGame(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+    MainMenuBonito* m = &menu;
     const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, "menuElegirInGame");
     menu.menuElegirInGame = pre.panel.layer;
     auto& choice = pre.panel.layer->addComponent<MenuElegirModoInGame>();
@@ -147,100 +153,171 @@ MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::Game
     choice.txtEmpezar = pre.start.label;
     menu.scriptElegirModo = &choice;
     on(MenuLayout::back(scene, pre.panel), [m] { m->Button_BackOptions(4); });
-
-    hide({menu.menuOptiones, menu.menuModoGame, menu.menuModoReglas, menu.menuModoTutorial,
-          menu.menuVerReglas, menu.menuElegirInGame});
-    return options.consent;
 }
 
-MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
-    auto& menu = scene.createObject("MainMenuStateNew").addComponent<MainMenuStateNew>();
-    MainMenuStateNew* m = &menu;
-    menu.tituloText = &MenuLayout::title(scene, canvas, "BILLIARD");
+// ---------------------------------------------------------------- the alternative main menu
 
+// A game of the alternative menu: its entries' text, what they open, and its pre-game panel and
+// rule pages, kept by the menu.
+struct AltGame {
+    const char* name;
+    void (MainMenuStateNew::*play)();
+    void (MainMenuStateNew::*rules)();
+    const char* preGameName;
+    platform::GameObject* MainMenuStateNew::*preGame;
+    platform::Label* MainMenuStateNew::*rulesEn;
+    platform::Label* MainMenuStateNew::*rulesEs;
+};
+
+// In the order of kGames.
+const AltGame kAltGames[] = {
+    {"8 BALL", &MainMenuStateNew::Ball8Button, &MainMenuStateNew::Ball_8_Rule, "ball8Menu",
+     &MainMenuStateNew::ball8Menu, &MainMenuStateNew::ball8TxtEN, &MainMenuStateNew::ball8TxtESP},
+    {"CLASSIC BALL", &MainMenuStateNew::ClassicBallButton, &MainMenuStateNew::Ball_Classic_Rule,
+     "classicMenu", &MainMenuStateNew::classicMenu, &MainMenuStateNew::ballClasicTxtEN,
+     &MainMenuStateNew::ballClasicTxtESP},
+    {"3 CUSHION", &MainMenuStateNew::Bandas3Button, &MainMenuStateNew::Ball_3BANDA_Rule,
+     "bandaMenu", &MainMenuStateNew::bandaMenu, &MainMenuStateNew::ball3BandasTxtEN,
+     &MainMenuStateNew::ball3BandasTxtESP},
+    {kSnooker, &MainMenuStateNew::SnookerBalllButton, &MainMenuStateNew::Ball_Snooker_Rule,
+     "snookerMenu", &MainMenuStateNew::snookerMenu, &MainMenuStateNew::ballSnookerTxtEN,
+     &MainMenuStateNew::ballSnookerTxtESP},
+};
+
+MenuLayout::Root buildAltRoot(platform::Scene& scene, platform::GameObject& canvas,
+                              MainMenuStateNew& menu) {
     const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainPanel");
     menu.mainPanel = root.panel.layer;
     root.play.label->text = "PLAY";
     root.tutorial.label->text = "TUTORIAL / RULES";
     root.options.label->text = "OPTIONS";
-    on(root.play, [m] { m->PlayButton(); });
-    on(root.tutorial, [m] { m->TutorialMenuButton(); });
-    on(root.options, [m] { m->OptionsButton(); });
-    on(root.exit, [m] { m->ButtonClose(); });
+    on(root.play, menu, &MainMenuStateNew::PlayButton);
+    on(root.tutorial, menu, &MainMenuStateNew::TutorialMenuButton);
+    on(root.options, menu, &MainMenuStateNew::OptionsButton);
+    on(root.exit, menu, &MainMenuStateNew::ButtonClose);
+    return root;
+}
 
+// The game's rules in both languages on the reader, shown by enabling one label at a time.
+void addRulePages(platform::Scene& scene, const MenuLayout::Reader& reader, MainMenuStateNew& menu,
+                  const AltGame& game, int sceneIndex) {
+    const RuleText* text = MostrarReglas::rulesOf(sceneIndex);
+    platform::Label*& english = menu.*game.rulesEn;
+    platform::Label*& spanish = menu.*game.rulesEs;
+    english = &MenuLayout::page(scene, reader, "RulesEN", text->english);
+    spanish = &MenuLayout::page(scene, reader, "RulesES", text->spanish);
+    english->setEnabled(false);
+    spanish->setEnabled(false);
+}
+
+// The game's pre-game panel, hidden; back leads to the main panel.
+void buildAltPreGame(platform::Scene& scene, platform::GameObject& canvas, MainMenuStateNew& menu,
+                     const AltGame& game, const MenuLayout::Root& root) {
+    const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, game.preGameName);
+    menu.*game.preGame = pre.panel.layer;
+    auto& choice = pre.panel.layer->addComponent<PreGameMenuScript>();
+    bind(pre, choice);
+    choice.mainPanel = root.panel.layer;
+    choice.tituloText = menu.tituloText;
+    pre.start.label->text = "START GAME";
+    PreGameMenuScript* c = &choice;
+    on(MenuLayout::back(scene, pre.panel), [c] { c->BackButton(); });
+    pre.panel.layer->setActive(false);
+}
+
+// The games' list, the rules' list and the rules' reader, and each game's pre-game panel.
+void buildAltGames(platform::Scene& scene, platform::GameObject& canvas, MainMenuStateNew& menu,
+                   const MenuLayout::Root& root) {
     const MenuLayout::GameList games = MenuLayout::games(scene, canvas, "playMenu", kGameButtons);
     const MenuLayout::GameList rules = MenuLayout::games(scene, canvas, "rulesMenu", kRulesButtons);
     menu.playMenu = games.panel.layer;
     menu.rulesMenu = rules.panel.layer;
     const MenuLayout::Reader reader = MenuLayout::reader(scene, canvas, "rulesMenuFocus");
     menu.rulesMenuFocus = reader.panel.layer;
-
-    const char* const names[] = {"8 BALL", "CLASSIC BALL", "3 CUSHION", kSnooker};
-    const std::function<void()> openGame[] = {
-        [m] { m->Ball8Button(); }, [m] { m->ClassicBallButton(); }, [m] { m->Bandas3Button(); },
-        [m] { m->SnookerBalllButton(); }};
-    const std::function<void()> openRules[] = {
-        [m] { m->Ball_8_Rule(); }, [m] { m->Ball_Classic_Rule(); }, [m] { m->Ball_3BANDA_Rule(); },
-        [m] { m->Ball_Snooker_Rule(); }};
-    platform::GameObject** const preGamePanels[] = {&menu.ball8Menu, &menu.classicMenu,
-                                                    &menu.bandaMenu, &menu.snookerMenu};
-    const char* const preGameNames[] = {"ball8Menu", "classicMenu", "bandaMenu", "snookerMenu"};
-    platform::Label** const rulesEn[] = {&menu.ball8TxtEN, &menu.ballClasicTxtEN,
-                                         &menu.ball3BandasTxtEN, &menu.ballSnookerTxtEN};
-    platform::Label** const rulesEs[] = {&menu.ball8TxtESP, &menu.ballClasicTxtESP,
-                                         &menu.ball3BandasTxtESP, &menu.ballSnookerTxtESP};
     for (int i = 0; i < 4; ++i) {
-        games.games[i].label->text = rules.games[i].label->text = names[i];
-        on(games.games[i], openGame[i]);
-        on(rules.games[i], openRules[i]);
-
-        // Shown by enabling its label, one at a time.
-        const RuleText* text = MostrarReglas::rulesOf(kGames[i]);
-        *rulesEn[i] = &MenuLayout::page(scene, reader, "RulesEN", text->english);
-        *rulesEs[i] = &MenuLayout::page(scene, reader, "RulesES", text->spanish);
-        (*rulesEn[i])->setEnabled(false);
-        (*rulesEs[i])->setEnabled(false);
-
-        const MenuLayout::PreGame pre = MenuLayout::preGame(scene, canvas, preGameNames[i]);
-        *preGamePanels[i] = pre.panel.layer;
-        auto& choice = pre.panel.layer->addComponent<PreGameMenuScript>();
-        bind(pre, choice);
-        choice.mainPanel = root.panel.layer;
-        choice.tituloText = menu.tituloText;
-        pre.start.label->text = "START GAME";
-        PreGameMenuScript* c = &choice;
-        on(MenuLayout::back(scene, pre.panel), [c] { c->BackButton(); });
-        pre.panel.layer->setActive(false);
+        const AltGame& game = kAltGames[i];
+        games.games[i].label->text = rules.games[i].label->text = game.name;
+        on(games.games[i], menu, game.play);
+        on(rules.games[i], menu, game.rules);
+        addRulePages(scene, reader, menu, game, kGames[i]);
+        buildAltPreGame(scene, canvas, menu, game, root);
     }
-    on(games.back, [m] { m->BackButton(); });
-    on(rules.back, [m] { m->BackTutoriaButton(); });
-    on(reader.english, [m] { m->EnglishButton(); });
-    on(reader.spanish, [m] { m->EspanishhButton(); });
-    on(MenuLayout::back(scene, reader.panel), [m] { m->RulesBackButton(); });
+    on(games.back, menu, &MainMenuStateNew::BackButton);
+    on(rules.back, menu, &MainMenuStateNew::BackTutoriaButton);
+    on(reader.english, menu, &MainMenuStateNew::EnglishButton);
+    on(reader.spanish, menu, &MainMenuStateNew::EspanishhButton);
+    on(MenuLayout::back(scene, reader.panel), menu, &MainMenuStateNew::RulesBackButton);
+}
 
+void buildAltLessons(platform::Scene& scene, platform::GameObject& canvas, MainMenuStateNew& menu) {
     const MenuLayout::Lessons lessons = MenuLayout::lessons(scene, canvas, "tutorialMenu");
     menu.tutorialMenu = lessons.panel.layer;
     lessons.mechanics.label->text = "TUTORIAL";
     lessons.rules.label->text = "RULES";
     menu.tutorialButton = lessons.mechanics.button;
-    on(lessons.mechanics, [m] { m->TutorialButton(); });
-    on(lessons.rules, [m] { m->RulesMenu(); });
-    on(lessons.back, [m] { m->BackButton(); });
+    on(lessons.mechanics, menu, &MainMenuStateNew::TutorialButton);
+    on(lessons.rules, menu, &MainMenuStateNew::RulesMenu);
+    on(lessons.back, menu, &MainMenuStateNew::BackButton);
+}
 
+// The options, with an ad to watch; returns the consent button.
+MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& canvas,
+                                 MainMenuStateNew& menu) {
     const MenuLayout::Options options =
         MenuLayout::options(scene, canvas, "optionsPanel", {.ad = true});
     menu.optionsPanel = options.panel.layer;
     menu.soundText = options.sound.label;
     menu.soundSwitch = options.sound.object->getComponent<MenuToggle>();
     menu.idiomaText = options.language.label;
-    on(options.sound, [m] { m->AudioButton(); });
-    on(options.language, [m] { m->IdiomaButton(); });
+    on(options.sound, menu, &MainMenuStateNew::AudioButton);
+    on(options.language, menu, &MainMenuStateNew::IdiomaButton);
     options.consent.label->text = "AD PRIVACY";
     options.ad.label->text = "WATCH AN AD";
-    on(options.ad, [m] { m->ButtonAuncio(); });
-    on(options.back, [m] { m->BackButton(); });
+    on(options.ad, menu, &MainMenuStateNew::ButtonAuncio);
+    on(options.back, menu, &MainMenuStateNew::BackButton);
+    return options.consent;
+}
 
+}  // namespace
+
+void MenuScene::build(platform::Scene& scene) {
+    platform::GameObject& canvas = MenuKit::screen(scene);
+    scene.createObject("LevelLoader").addComponent<LevelLoader>();
+    canvas.addComponent<MenuBackKey>();
+    const MenuKit::Control consentButton = SettingsKeys::MenuAlt.read(scene.engine()) != 0
+                                               ? buildAltMenu(scene, canvas)
+                                               : buildMainMenu(scene, canvas);
+    // Built last, so that it lies over every panel.
+    Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);
+    on(consentButton, [consent] { consent->ButtonGDPR(); });
+    // Music under the menus, and a click for every button.
+    MatchAudio::music(scene);
+    MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });
+    MatchAudio::followSoundSwitch(scene);
+}
+
+MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
+    auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
+    menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
+    buildMainRoot(scene, canvas, menu);
+    const MenuKit::Control consent = buildMainOptions(scene, canvas, menu);
+    buildMainGames(scene, canvas, menu);
+    buildMainLessons(scene, canvas, menu);
+    buildMainReader(scene, canvas, menu);
+    buildMainPreGame(scene, canvas, menu);
+    hide({menu.menuOptiones, menu.menuModoGame, menu.menuModoReglas, menu.menuModoTutorial,
+          menu.menuVerReglas, menu.menuElegirInGame});
+    return consent;
+}
+
+MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
+    auto& menu = scene.createObject("MainMenuStateNew").addComponent<MainMenuStateNew>();
+    menu.tituloText = &MenuLayout::title(scene, canvas, "BILLIARD");
+    const MenuLayout::Root root = buildAltRoot(scene, canvas, menu);
+    buildAltGames(scene, canvas, menu, root);
+    buildAltLessons(scene, canvas, menu);
+    const MenuKit::Control consent = buildAltOptions(scene, canvas, menu);
     hide(
         {menu.playMenu, menu.rulesMenu, menu.rulesMenuFocus, menu.tutorialMenu, menu.optionsPanel});
-    return options.consent;
+    return consent;
 }

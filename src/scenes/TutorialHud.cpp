@@ -1,5 +1,8 @@
 #include "scenes/TutorialHud.h"
 
+#include <functional>
+#include <utility>
+
 #include "controls/ButtonAimScript.h"
 #include "cue/CapaFantasma.h"
 #include "cue/PoolCue.h"
@@ -89,13 +92,25 @@ GameObject& anchorOver(platform::Scene& scene, GameObject& canvas, const char* n
     return o;
 }
 
-}  // namespace
+// The buttons of the tutorial's own menus, which click as menus do.
+using MenuButtons = std::vector<platform::Button*>;
 
-std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const Table& table) {
-    GameObject& canvas = MatchHud::canvas(scene);
-    auto& tutorial = canvas.addComponent<CanvasTutorial>();
+// Gives `o`'s button its action and keeps it among the menu buttons.
+void bindMenu(MenuButtons& buttons, GameObject& o, std::function<void()> action) {
+    auto* button = o.getComponent<platform::Button>();
+    button->onClick.addListener(std::move(action));
+    buttons.push_back(button);
+}
 
-    // The match's controls.
+// The match's controls, where the finger points and the lessons look.
+struct Controls {
+    platform::Slider& power;
+    GameObject& aim;
+    GameObject& fire;
+};
+
+Controls buildControls(platform::Scene& scene, GameObject& canvas,
+                       const TutorialHud::Table& table) {
     platform::Slider& power =
         MatchHud::slider(scene, canvas, "PowerSlider", MatchHud::kPowerSlider, true);
     GameObject& aim = MatchHud::button(scene, canvas, "AimButton", MatchHud::kAimButton,
@@ -106,20 +121,23 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     auto& fireScript = fire.addComponent<ButtonFireScriptTutorial>();
     fireScript.barraPotencia = &power;
     if (table.cue) fireScript.TacoDisparo = &table.cue->gameObject();
+    return {power, aim, fire};
+}
 
-    std::vector<platform::Button*> menuButtons;
-    const auto bind = [&menuButtons](GameObject& o, auto action) {
-        auto* button = o.getComponent<platform::Button>();
-        button->onClick.addListener(action);
-        menuButtons.push_back(button);
-    };
+// The menu button where the match's pause button sits, and the skip button; returns the skip
+// button.
+GameObject& buildMenuAndSkip(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial,
+                             MenuButtons& buttons) {
     GameObject& menu = MatchHud::button(scene, canvas, "MenuButton", kMenuButton, "MenuButton",
                                         MatchHud::kLeftSide);
-    bind(menu, [&tutorial] { tutorial.ButtonMenu(); });
+    bindMenu(buttons, menu, [&tutorial] { tutorial.ButtonMenu(); });
     GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, MatchHud::kLeftSide,
                                   "Pill", kSkipColour, kSkipFontSize, tutorial.txtSkip);
-    bind(skip, [&tutorial] { tutorial.ButtonSkip(); });
+    bindMenu(buttons, skip, [&tutorial] { tutorial.ButtonSkip(); });
+    return skip;
+}
 
+void buildPowerMessage(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial) {
     GameObject& card = UiKit::element(scene, canvas, "PowerMessage",
                                       MatchHud::at(kMessageCard, MatchHud::kCentre));
     card.addComponent<platform::Panel>().color = kCardColour;
@@ -128,44 +146,79 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     card.getComponent<platform::Panel>()->raycastTarget = false;
     tutorial.txtPower = &caption(scene, card, kMessageFontSize);
     tutorial.txtPowerCard = &card;
+}
 
-    // The finger's anchors: on the controls, and over the table.
-    TutorialControl* player = table.player;
-    if (player) {
-        player->puntoButton = &anchorOn(scene, aim, "AimButtonPoint", kOnAimButton);
-        player->pointPowerButton = &anchorOn(scene, fire, "FireButtonPoint", kOnFireButton);
-        // On the slider where each value the power lesson sets shows: the track's top, its
-        // bottom (the least power it offers), and the lesson's shot.
-        const float least = table.cue ? table.cue->minPowerScalar : power.minValue();
-        const auto onSlider = [&](const char* name, float value) {
-            const float t = (value - least) / (CanvasTutorial::kFullPower - least);
-            return &anchorOn(scene, power.gameObject(), name,
-                             Vec2(0.5f, platform::clamp(t, kSliderEnd, 1 - kSliderEnd)));
-        };
-        player->pointPowerArriba = onSlider("PowerTopPoint", CanvasTutorial::kFullPower);
-        player->pointPowerAbajo = onSlider("PowerBottomPoint", CanvasTutorial::kNoPower);
-        player->pointPowerCentro = onSlider("PowerLessonPoint", CanvasTutorial::kLessonPower);
+void anchorFingerOnControls(platform::Scene& scene, const Controls& controls,
+                            const TutorialHud::Table& table) {
+    TutorialControl& player = *table.player;
+    player.puntoButton = &anchorOn(scene, controls.aim, "AimButtonPoint", kOnAimButton);
+    player.pointPowerButton = &anchorOn(scene, controls.fire, "FireButtonPoint", kOnFireButton);
+    // On the slider where each value the power lesson sets shows: the track's top, its bottom
+    // (the least power it offers), and the lesson's shot.
+    const float least = table.cue ? table.cue->minPowerScalar : controls.power.minValue();
+    const auto onSlider = [&](const char* name, float value) {
+        const float t = (value - least) / (CanvasTutorial::kFullPower - least);
+        return &anchorOn(scene, controls.power.gameObject(), name,
+                         Vec2(0.5f, platform::clamp(t, kSliderEnd, 1 - kSliderEnd)));
+    };
+    player.pointPowerArriba = onSlider("PowerTopPoint", CanvasTutorial::kFullPower);
+    player.pointPowerAbajo = onSlider("PowerBottomPoint", CanvasTutorial::kNoPower);
+    player.pointPowerCentro = onSlider("PowerLessonPoint", CanvasTutorial::kLessonPower);
+}
 
-        player->puntoB = &anchorOver(scene, canvas, "DragMiddle", table.dragMiddle);
-        player->pointDedoIzkArriba = &anchorOver(scene, canvas, "DragLeftTop", table.dragLeft[0]);
-        player->pointDedoIzkCentro =
-            &anchorOver(scene, canvas, "DragLeftMiddle", table.dragLeft[1]);
-        player->pointDedoIzkAbajo = &anchorOver(scene, canvas, "DragLeftBottom", table.dragLeft[2]);
-        player->pointDedoDerArriba = &anchorOver(scene, canvas, "DragRightTop", table.dragRight[0]);
-        player->pointDedoDerCentro =
-            &anchorOver(scene, canvas, "DragRightMiddle", table.dragRight[1]);
-        player->pointDedoDerAbajo =
-            &anchorOver(scene, canvas, "DragRightBottom", table.dragRight[2]);
-        player->pointDedoCentroBall =
-            &anchorOver(scene, canvas, "OnCueBall", Vec3(0), table.cueBall);
-        player->pointDedoArribaBall =
-            &anchorOver(scene, canvas, "CueBallUp", Vec3(0), player->pointWhitePosArriba.get());
-        player->pointDedoAbajoBall =
-            &anchorOver(scene, canvas, "CueBallDown", Vec3(0), player->pointWhitePosAbajo.get());
-    }
-    GameObject& rest = anchorOn(scene, canvas, "FingerRest", kRest);
+void anchorFingerOverTable(platform::Scene& scene, GameObject& canvas,
+                           const TutorialHud::Table& table) {
+    TutorialControl& player = *table.player;
+    struct Over {
+        platform::Ref<GameObject> TutorialControl::*anchor;
+        const char* name;
+        Vec3 world;
+        GameObject* follow;
+    };
+    const Over anchors[] = {
+        {&TutorialControl::puntoB, "DragMiddle", table.dragMiddle, nullptr},
+        {&TutorialControl::pointDedoIzkArriba, "DragLeftTop", table.dragLeft[0], nullptr},
+        {&TutorialControl::pointDedoIzkCentro, "DragLeftMiddle", table.dragLeft[1], nullptr},
+        {&TutorialControl::pointDedoIzkAbajo, "DragLeftBottom", table.dragLeft[2], nullptr},
+        {&TutorialControl::pointDedoDerArriba, "DragRightTop", table.dragRight[0], nullptr},
+        {&TutorialControl::pointDedoDerCentro, "DragRightMiddle", table.dragRight[1], nullptr},
+        {&TutorialControl::pointDedoDerAbajo, "DragRightBottom", table.dragRight[2], nullptr},
+        {&TutorialControl::pointDedoCentroBall, "OnCueBall", Vec3(0), table.cueBall},
+        {&TutorialControl::pointDedoArribaBall, "CueBallUp", Vec3(0),
+         player.pointWhitePosArriba.get()},
+        {&TutorialControl::pointDedoAbajoBall, "CueBallDown", Vec3(0),
+         player.pointWhitePosAbajo.get()},
+    };
+    for (const Over& a : anchors)
+        player.*a.anchor = &anchorOver(scene, canvas, a.name, a.world, a.follow);
+}
 
-    // The lessons' menu, over the table and the controls.
+// One lesson of the menu: its button, its picture and what starting it calls.
+struct Lesson {
+    const char* name;
+    // What the lesson is about: the aim button, the cue ball, the power.
+    const char* icon;
+    platform::Ref<platform::Label>& label;
+    void (CanvasTutorial::*start)();
+};
+
+void buildLessonButton(platform::Scene& scene, GameObject& panel, CanvasTutorial& tutorial,
+                       const Lesson& lesson, float y, MenuButtons& buttons) {
+    GameObject& button =
+        textButton(scene, panel, lesson.name, Rect{kLessonX, y, kLessonWidth, kLessonHeight},
+                   Vec2(0), "RoundedRect", kLessonColour, kLessonFontSize, lesson.label,
+                   ElementDef::fill(kCaptionLeft, kCaptionRight));
+    bindMenu(buttons, button, [&tutorial, start = lesson.start] { (tutorial.*start)(); });
+    auto& icon = UiKit::element(scene, button, "Icon", MatchHud::at(kLessonIcon))
+                     .addComponent<platform::Image>();
+    icon.sprite = lesson.icon;
+    // The press is the button's, wherever on it.
+    icon.raycastTarget = false;
+}
+
+// The lessons' menu, over the table and the controls; returns its panel.
+GameObject& buildLessonsMenu(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial,
+                             MenuButtons& buttons) {
     GameObject& panel =
         UiKit::element(scene, canvas, "TutorialMenu", MatchHud::at(kMenuPanel, MatchHud::kCentre));
     auto& panelImage = panel.addComponent<platform::Panel>();
@@ -173,43 +226,48 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     panelImage.sprite = "RoundedRect";
     GameObject& title = UiKit::element(scene, panel, "Title", MatchHud::at(kMenuTitle));
     tutorial.txtTitulo = &caption(scene, title, kTitleFontSize);
-    struct Lesson {
-        const char* name;
-        // What the lesson is about: the aim button, the cue ball, the power.
-        const char* icon;
-        platform::Ref<platform::Label>& label;
-        void (CanvasTutorial::*start)();
-    };
     const Lesson lessons[] = {
         {"CueLesson", "AimButton", tutorial.txtMenuCue, &CanvasTutorial::CueButton},
         {"WhiteBallLesson", "CueBallIcon", tutorial.txtMenuBall, &CanvasTutorial::WhiteBallButton},
         {"PowerLesson", "MaxPower", tutorial.txtMenupower, &CanvasTutorial::PowerButton},
     };
-    for (std::size_t i = 0; i < std::size(lessons); ++i) {
-        const Lesson& l = lessons[i];
-        GameObject& button = textButton(scene, panel, l.name,
-                                        Rect{kLessonX, kLessonY[i], kLessonWidth, kLessonHeight},
-                                        Vec2(0), "RoundedRect", kLessonColour, kLessonFontSize,
-                                        l.label, ElementDef::fill(kCaptionLeft, kCaptionRight));
-        bind(button, [&tutorial, start = l.start] { (tutorial.*start)(); });
-        auto& icon = UiKit::element(scene, button, "Icon", MatchHud::at(kLessonIcon))
-                         .addComponent<platform::Image>();
-        icon.sprite = l.icon;
-        // The press is the button's, wherever on it.
-        icon.raycastTarget = false;
-    }
+    for (std::size_t i = 0; i < std::size(lessons); ++i)
+        buildLessonButton(scene, panel, tutorial, lessons[i], kLessonY[i], buttons);
+    return panel;
+}
 
-    // The finger, made last: drawn over everything, and never taking the pointer from what it
-    // points at.
+// The finger, to be made last: drawn over everything, and never taking the pointer from what it
+// points at.
+GameObject& buildFinger(platform::Scene& scene, GameObject& canvas) {
     GameObject& finger = UiKit::element(
         scene, canvas, "Finger",
-        {.anchor = Vec2(0), .size = Vec2(kFingerSize), .pivot = HudArt::fingerTip()});
+        {.anchor = Vec2(0), .size = Vec2(TutorialHud::kFingerSize), .pivot = HudArt::fingerTip()});
     auto& fingerImage = finger.addComponent<platform::Image>();
     fingerImage.sprite = "Finger";
     fingerImage.raycastTarget = false;
     auto& looks = finger.addComponent<DedoControl>();
     looks.dedoSuelto = "Finger";
     looks.dedoPush = "FingerPressed";
+    return finger;
+}
+
+}  // namespace
+
+std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const Table& table) {
+    GameObject& canvas = MatchHud::canvas(scene);
+    auto& tutorial = canvas.addComponent<CanvasTutorial>();
+    const Controls controls = buildControls(scene, canvas, table);
+    MenuButtons menuButtons;
+    GameObject& skip = buildMenuAndSkip(scene, canvas, tutorial, menuButtons);
+    buildPowerMessage(scene, canvas, tutorial);
+    TutorialControl* player = table.player;
+    if (player) {
+        anchorFingerOnControls(scene, controls, table);
+        anchorFingerOverTable(scene, canvas, table);
+    }
+    GameObject& rest = anchorOn(scene, canvas, "FingerRest", kRest);
+    GameObject& panel = buildLessonsMenu(scene, canvas, tutorial, menuButtons);
+    GameObject& finger = buildFinger(scene, canvas);
     if (player) player->dedo = &finger;
 
     tutorial.DedoTutorial = player ? &player->gameObject() : nullptr;
@@ -217,8 +275,8 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     tutorial.dedo = &finger;
     tutorial.skipButton = &skip;
     tutorial.pointDedoCentro = &rest;
-    tutorial.aimButton = &aim;
-    tutorial.sliderBar = &power;
+    tutorial.aimButton = &controls.aim;
+    tutorial.sliderBar = &controls.power;
     tutorial.capaFan = table.preview;
     tutorial.mt = "PreviewLine";
     if (table.cue) tutorial.polCue = table.cue->poolCueGO.get();

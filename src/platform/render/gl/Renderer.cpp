@@ -6,9 +6,11 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -19,7 +21,6 @@
 #include "platform/render/gl/GlResources.h"
 #include "platform/render/gl/LineMesh.h"
 #include "platform/render/gl/RenderShaders.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {
@@ -171,6 +172,25 @@ struct Renderer::Gl {
     std::map<std::pair<const Mesh*, const Material*>, InstanceArrays> instanced;
     std::vector<float> instanceData;
 
+    // The steps of a frame's preparation.
+    // Lists the visible renderers in drawing order, counting them in `stats`.
+    void listItems(const SceneDrawList& list, Stats& stats);
+    // How `r` draws this frame; none when its mesh has no triangles.
+    std::optional<Item> itemOf(const MeshRenderer& r) const;
+    // What the static picture shows, to tell when it must be shaded afresh.
+    void noteStaticContent(const RenderSettings& settings);
+    // One draw per renderer, and one per mesh and material of an instanced material.
+    void makeBatches();
+    // The draw of every renderer from `first` on with `first`'s mesh and instanced material,
+    // each marked `taken`, their instance data uploaded.
+    Batch instancedBatch(std::size_t first, std::vector<bool>& taken, const GlProgram& program,
+                         const GlResources::GlMesh& mesh);
+    // Gathers the instance data of those renderers into instanceData; returns how many they are.
+    GLsizei gatherInstances(std::size_t first, std::size_t properties, std::vector<bool>& taken);
+    // The vertex array of `item`'s mesh and material, laid out for `properties` properties.
+    InstanceArrays& instanceArrays(const Item& item, const GlResources::GlMesh& mesh,
+                                   std::size_t properties);
+
     LineMesh lines;
 
     ~Gl() {
@@ -288,37 +308,50 @@ void Renderer::prepareFrame(const RenderSettings& settings) {
     g.items.clear();
     g.batches.clear();
     g.staticContent.clear();
-    for (const Ref<MeshRenderer>& ref : list_.meshes()) {
+    g.listItems(list_, stats_);
+    g.noteStaticContent(settings);
+    g.makeBatches();
+}
+
+void Renderer::Gl::listItems(const SceneDrawList& list, Stats& stats) {
+    for (const Ref<MeshRenderer>& ref : list.meshes()) {
         const MeshRenderer* r = ref.get();
         if (!r || !r->isVisible()) continue;
-        const bool plain = !r->material;
-        const Material* m =
-            plain ? (r->color.a < 1.0f ? g.alpha : g.opaque).get() : r->material.get();
-        const Mesh* mesh = r->sharedMesh      ? r->sharedMesh.get()
-                           : r->drawsSphere() ? g.sphere.get()
-                                              : g.box.get();
-        if (mesh->indices.empty()) continue;
-        const Mat4 model = r->sharedMesh ? r->transform().localToWorld() : r->shapeMatrix();
-        g.items.push_back({r, m, mesh, model, plain});
-        ++stats_.meshes;
-        auto counted = std::find_if(stats_.perMaterial.begin(), stats_.perMaterial.end(),
-                                    [&](const auto& e) { return e.first == m; });
-        if (counted == stats_.perMaterial.end())
-            stats_.perMaterial.emplace_back(m, 1);
+        const std::optional<Item> item = itemOf(*r);
+        if (!item) continue;
+        items.push_back(*item);
+        ++stats.meshes;
+        auto counted = std::find_if(stats.perMaterial.begin(), stats.perMaterial.end(),
+                                    [&](const auto& e) { return e.first == item->material; });
+        if (counted == stats.perMaterial.end())
+            stats.perMaterial.emplace_back(item->material, 1);
         else
             ++counted->second;
     }
     // Static ones first, then by queue; the scenes' order within a queue.
-    std::stable_sort(g.items.begin(), g.items.end(), [](const Gl::Item& a, const Gl::Item& b) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.material->isStatic != b.material->isStatic) return a.material->isStatic;
         return a.material->queue < b.material->queue;
     });
+}
 
+std::optional<Renderer::Gl::Item> Renderer::Gl::itemOf(const MeshRenderer& r) const {
+    const bool plain = !r.material;
+    const Material* m = plain ? (r.color.a < 1.0f ? alpha : opaque).get() : r.material.get();
+    const Mesh* mesh = r.sharedMesh      ? r.sharedMesh.get()
+                       : r.drawsSphere() ? sphere.get()
+                                         : box.get();
+    if (mesh->indices.empty()) return std::nullopt;
+    const Mat4 model = r.sharedMesh ? r.transform().localToWorld() : r.shapeMatrix();
+    return Item{&r, m, mesh, model, plain};
+}
+
+void Renderer::Gl::noteStaticContent(const RenderSettings& settings) {
     if (const Material* bg = settings.background.get()) {
-        g.staticContent.push_back(std::uint64_t(reinterpret_cast<std::uintptr_t>(bg)));
-        g.staticContent.push_back(bg->version());
+        staticContent.push_back(std::uint64_t(reinterpret_cast<std::uintptr_t>(bg)));
+        staticContent.push_back(bg->version());
     }
-    for (const Gl::Item& item : g.items) {
+    for (const Item& item : items) {
         if (!item.material->isStatic) break;
         const Material& m = *item.material;
         for (std::uint64_t v : {std::uint64_t(reinterpret_cast<std::uintptr_t>(item.renderer)),
@@ -326,64 +359,86 @@ void Renderer::prepareFrame(const RenderSettings& settings) {
                                 m.version(), item.renderer->properties.version(),
                                 std::uint64_t(m.blend) | std::uint64_t(m.depthWrite) << 4 |
                                     std::uint64_t(m.cull) << 5})
-            g.staticContent.push_back(v);
+            staticContent.push_back(v);
     }
+}
 
-    std::vector<bool> taken(g.items.size(), false);
-    for (std::size_t i = 0; i < g.items.size(); ++i) {
+void Renderer::Gl::makeBatches() {
+    std::vector<bool> taken(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
         if (taken[i]) continue;
-        const Gl::Item& item = g.items[i];
+        const Item& item = items[i];
         const Material& m = *item.material;
-        const GlProgram* program = g.resources.program(m.shader());
+        const GlProgram* program = resources.program(m.shader());
         if (!program) continue;
-        const GlResources::GlMesh& mesh = g.resources.mesh(*item.mesh);
-        if (!m.instanced()) {
-            g.batches.push_back({&m, program, mesh.vao, mesh.count, 1, &item});
-            continue;
-        }
-        // Every renderer of this mesh and material, drawn where the first of them comes.
-        const std::size_t props = std::min(m.instanceProperties.size(), kMaxInstanceProperties);
-        g.instanceData.clear();
-        GLsizei instances = 0;
-        for (std::size_t j = i; j < g.items.size(); ++j) {
-            const Gl::Item& other = g.items[j];
-            if (other.material != &m || other.mesh != item.mesh) continue;
-            taken[j] = true;
-            ++instances;
-            const float* model = glm::value_ptr(other.model);
-            g.instanceData.insert(g.instanceData.end(), model, model + 16);
-            for (std::size_t k = 0; k < props; ++k) {
-                const Vec4 v = other.renderer->properties.vec4(m.instanceProperties[k]);
-                g.instanceData.insert(g.instanceData.end(), {v.x, v.y, v.z, v.w});
-            }
-        }
-        Gl::InstanceArrays& a = g.instanced[{item.mesh, &m}];
-        a.used = true;
-        const auto stride = int((16 + 4 * props) * sizeof(float));
-        if (!a.vao || a.meshVao != mesh.vao || a.properties != props) {
-            if (!a.vao) {
-                glGenVertexArrays(1, &a.vao);
-                glGenBuffers(1, &a.buffer);
-            }
-            glBindVertexArray(a.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-            GlResources::meshAttributes();
-            glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
-            for (unsigned c = 0; c < 4; ++c)
-                GlResources::attribute(kModelLocation + c, 4, stride, c * 4 * sizeof(float), 1);
-            for (unsigned k = 0; k < props; ++k)
-                GlResources::attribute(kFirstPropertyLocation + k, 4, stride,
-                                       (16 + 4 * k) * sizeof(float), 1);
-            glBindVertexArray(0);
-            a.meshVao = mesh.vao;
-            a.properties = props;
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instanceData.size() * sizeof(float)),
-                     g.instanceData.data(), GL_STREAM_DRAW);
-        g.batches.push_back({&m, program, a.vao, mesh.count, instances, nullptr});
+        const GlResources::GlMesh& mesh = resources.mesh(*item.mesh);
+        if (m.instanced())
+            batches.push_back(instancedBatch(i, taken, *program, mesh));
+        else
+            batches.push_back({&m, program, mesh.vao, mesh.count, 1, &item});
     }
+}
+
+Renderer::Gl::Batch Renderer::Gl::instancedBatch(std::size_t first, std::vector<bool>& taken,
+                                                 const GlProgram& program,
+                                                 const GlResources::GlMesh& mesh) {
+    const Item& item = items[first];
+    const Material& m = *item.material;
+    const std::size_t props = std::min(m.instanceProperties.size(), kMaxInstanceProperties);
+    const GLsizei instances = gatherInstances(first, props, taken);
+    const InstanceArrays& a = instanceArrays(item, mesh, props);
+    glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData.size() * sizeof(float)),
+                 instanceData.data(), GL_STREAM_DRAW);
+    return {&m, &program, a.vao, mesh.count, instances, nullptr};
+}
+
+GLsizei Renderer::Gl::gatherInstances(std::size_t first, std::size_t properties,
+                                      std::vector<bool>& taken) {
+    const Item& item = items[first];
+    const Material& m = *item.material;
+    instanceData.clear();
+    GLsizei instances = 0;
+    for (std::size_t j = first; j < items.size(); ++j) {
+        const Item& other = items[j];
+        if (other.material != &m || other.mesh != item.mesh) continue;
+        taken[j] = true;
+        ++instances;
+        const float* model = glm::value_ptr(other.model);
+        instanceData.insert(instanceData.end(), model, model + 16);
+        for (std::size_t k = 0; k < properties; ++k) {
+            const Vec4 v = other.renderer->properties.vec4(m.instanceProperties[k]);
+            instanceData.insert(instanceData.end(), {v.x, v.y, v.z, v.w});
+        }
+    }
+    return instances;
+}
+
+Renderer::Gl::InstanceArrays& Renderer::Gl::instanceArrays(const Item& item,
+                                                           const GlResources::GlMesh& mesh,
+                                                           std::size_t properties) {
+    InstanceArrays& a = instanced[{item.mesh, item.material}];
+    a.used = true;
+    if (a.vao && a.meshVao == mesh.vao && a.properties == properties) return a;
+    const auto stride = int((16 + 4 * properties) * sizeof(float));
+    if (!a.vao) {
+        glGenVertexArrays(1, &a.vao);
+        glGenBuffers(1, &a.buffer);
+    }
+    glBindVertexArray(a.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    GlResources::meshAttributes();
+    glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
+    for (unsigned c = 0; c < 4; ++c)
+        GlResources::attribute(kModelLocation + c, 4, stride, c * 4 * sizeof(float), 1);
+    for (unsigned k = 0; k < properties; ++k)
+        GlResources::attribute(kFirstPropertyLocation + k, 4, stride, (16 + 4 * k) * sizeof(float),
+                               1);
+    glBindVertexArray(0);
+    a.meshVao = mesh.vao;
+    a.properties = properties;
+    return a;
 }
 
 void Renderer::draw(Engine& engine) {

@@ -79,6 +79,17 @@ int run(sqlite3* db, std::string_view sql) {
     return stmt ? runOnce(stmt.get()) : sqlite3_errcode(db);
 }
 
+// Prepares `sql` and steps to its first row: `rc` is SQLITE_ROW, or the error.
+Statement firstRow(sqlite3* db, std::string_view sql, int& rc) {
+    Statement stmt = prepare(db, sql);
+    rc = stmt ? sqlite3_step(stmt.get()) : sqlite3_errcode(db);
+    return stmt;
+}
+
+std::string setApplicationId() {
+    return "PRAGMA application_id = " + std::to_string(kApplicationId);
+}
+
 std::string text(sqlite3_stmt* stmt, int column) {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return chars ? std::string(chars, std::size_t(sqlite3_column_bytes(stmt, column)))
@@ -328,104 +339,114 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
     return outcome;
 }
 
-SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
-    const auto failed = [&](int code) {
-        why = sqlite3_errmsg(db_);
-        return damage(code) ? Outcome::Damaged : Outcome::Unavailable;
-    };
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-
-    // Garbage, a truncated file or a bad page shows up here, before anything trusts the contents.
-    {
-        Statement check = prepare(db_, "PRAGMA quick_check");
-        if (!check) return failed(sqlite3_errcode(db_));
-        const int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return failed(rc);
-        const std::string verdict = text(check.get(), 0);
-        if (verdict != "ok") {
-            why = "integrity check: " + verdict;
-            return Outcome::Damaged;
-        }
-    }
-
-    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-    if (!readOnly) {
-        // Rollback journal rather than WAL: writes are rare and tiny and there is one writer, so
-        // WAL's concurrency buys nothing, while a rollback-journal store is one self-contained
-        // file at rest (easy to set aside or back up) and needs no shared-memory side file.
-        // EXTRA is FULL plus a sync of the folder after the journal is deleted: in this mode that
-        // deletion is the commit, and FULL alone could let a power cut bring the journal back and
-        // undo a flush that had returned.
-        if (const int rc = run(db_, "PRAGMA journal_mode = DELETE"); rc != SQLITE_OK) {
-            return failed(rc);
-        }
-        if (const int rc = run(db_, "PRAGMA synchronous = EXTRA"); rc != SQLITE_OK) {
-            return failed(rc);
-        }
-    }
-
+// What the file holds before anything trusts it: its marks and its objects.
+struct SqliteSettings::Contents {
     int version = 0;
     int applicationId = 0;
-    for (auto [pragma, value] : {std::pair{"PRAGMA user_version", &version},
-                                 std::pair{"PRAGMA application_id", &applicationId}}) {
-        Statement stmt = prepare(db_, pragma);
-        if (!stmt) return failed(sqlite3_errcode(db_));
-        const int rc = sqlite3_step(stmt.get());
-        if (rc != SQLITE_ROW) return failed(rc);
-        *value = sqlite3_column_int(stmt.get(), 0);
-    }
-    const std::string setApplicationId =
-        "PRAGMA application_id = " + std::to_string(kApplicationId);
-
     int objects = 0;
+    // Every object is our table or its key's index.
     bool ours = true;
-    {
-        Statement stmt = prepare(db_, "SELECT type, name, sql FROM sqlite_master");
-        if (!stmt) return failed(sqlite3_errcode(db_));
-        int rc = SQLITE_OK;
-        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-            ++objects;
-            const std::string type = text(stmt.get(), 0);
-            const std::string name = text(stmt.get(), 1);
-            const bool table =
-                type == "table" && name == "settings" && text(stmt.get(), 2) == kCreateTable;
-            // SQLite's own index behind the primary key; it has no CREATE text.
-            const bool keyIndex = type == "index" && name == "sqlite_autoindex_settings_1" &&
-                                  sqlite3_column_type(stmt.get(), 2) == SQLITE_NULL;
-            ours = ours && (table || keyIndex);
-        }
-        if (rc != SQLITE_DONE) return failed(rc);
-    }
+};
 
-    if (objects == 0 && version == 0) {
-        if (readOnly) {
-            why = "the file is empty and read-only";
-            return Outcome::Unavailable;
-        }
-        int rc = run(db_, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) rc = run(db_, kCreateTable);
-        if (rc == SQLITE_OK) rc = run(db_, kSetVersion);
-        if (rc == SQLITE_OK) rc = run(db_, setApplicationId);
-        if (rc == SQLITE_OK) rc = run(db_, "COMMIT");
-        if (rc != SQLITE_OK) {
-            const Outcome outcome = failed(rc);
-            run(db_, "ROLLBACK");
-            return outcome;
-        }
-        return Outcome::Ready;
+SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (const Outcome o = checkIntegrity(why); o != Outcome::Ready) return o;
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly) {
+        if (const Outcome o = makeDurable(why); o != Outcome::Ready) return o;
     }
-    if (!ours || objects != 2 || version != kSchemaVersion) {
+    Contents contents;
+    if (const Outcome o = readContents(contents, why); o != Outcome::Ready) return o;
+    if (contents.objects == 0 && contents.version == 0) return createSchema(readOnly, why);
+    if (!contents.ours || contents.objects != 2 || contents.version != kSchemaVersion) {
         why = "it holds tables that are not this game's settings (schema version " +
-              std::to_string(version) + ")";
+              std::to_string(contents.version) + ")";
         return Outcome::Damaged;
     }
-    const Outcome outcome = loadRows(why);
-    if (outcome != Outcome::Ready) return outcome;
+    if (const Outcome o = loadRows(why); o != Outcome::Ready) return o;
     if (readOnly) return Outcome::ReadOnly;
-    // A store of an earlier build gets our mark, so that it is known even once damaged.
-    if (applicationId == 0) {
-        if (const int rc = run(db_, setApplicationId); rc != SQLITE_OK) return failed(rc);
+    return markAsOurs(contents, why);
+}
+
+SqliteSettings::Outcome SqliteSettings::failed(int code, std::string& why) const {
+    why = sqlite3_errmsg(db_);
+    return damage(code) ? Outcome::Damaged : Outcome::Unavailable;
+}
+
+// Garbage, a truncated file or a bad page shows up here, before anything trusts the contents.
+SqliteSettings::Outcome SqliteSettings::checkIntegrity(std::string& why) {
+    int rc = SQLITE_OK;
+    const Statement check = firstRow(db_, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_ROW) return failed(rc, why);
+    const std::string verdict = text(check.get(), 0);
+    if (verdict != "ok") {
+        why = "integrity check: " + verdict;
+        return Outcome::Damaged;
     }
+    return Outcome::Ready;
+}
+
+// Rollback journal rather than WAL: writes are rare and tiny and there is one writer, so WAL's
+// concurrency buys nothing, while a rollback-journal store is one self-contained file at rest
+// (easy to set aside or back up) and needs no shared-memory side file. EXTRA is FULL plus a sync
+// of the folder after the journal is deleted: in this mode that deletion is the commit, and FULL
+// alone could let a power cut bring the journal back and undo a flush that had returned.
+SqliteSettings::Outcome SqliteSettings::makeDurable(std::string& why) {
+    for (const std::string_view pragma :
+         {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA"}) {
+        if (const int rc = run(db_, pragma); rc != SQLITE_OK) return failed(rc, why);
+    }
+    return Outcome::Ready;
+}
+
+SqliteSettings::Outcome SqliteSettings::readContents(Contents& contents, std::string& why) {
+    for (auto [pragma, value] : {std::pair{"PRAGMA user_version", &contents.version},
+                                 std::pair{"PRAGMA application_id", &contents.applicationId}}) {
+        int rc = SQLITE_OK;
+        const Statement stmt = firstRow(db_, pragma, rc);
+        if (rc != SQLITE_ROW) return failed(rc, why);
+        *value = sqlite3_column_int(stmt.get(), 0);
+    }
+    Statement stmt = prepare(db_, "SELECT type, name, sql FROM sqlite_master");
+    if (!stmt) return failed(sqlite3_errcode(db_), why);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        ++contents.objects;
+        const std::string type = text(stmt.get(), 0);
+        const std::string name = text(stmt.get(), 1);
+        const bool table =
+            type == "table" && name == "settings" && text(stmt.get(), 2) == kCreateTable;
+        // SQLite's own index behind the primary key; it has no CREATE text.
+        const bool keyIndex = type == "index" && name == "sqlite_autoindex_settings_1" &&
+                              sqlite3_column_type(stmt.get(), 2) == SQLITE_NULL;
+        contents.ours = contents.ours && (table || keyIndex);
+    }
+    return rc == SQLITE_DONE ? Outcome::Ready : failed(rc, why);
+}
+
+// A new store: our table and marks, in one transaction.
+SqliteSettings::Outcome SqliteSettings::createSchema(bool readOnly, std::string& why) {
+    if (readOnly) {
+        why = "the file is empty and read-only";
+        return Outcome::Unavailable;
+    }
+    int rc = run(db_, "BEGIN IMMEDIATE");
+    for (const std::string& sql : {std::string(kCreateTable), std::string(kSetVersion),
+                                   setApplicationId(), std::string("COMMIT")}) {
+        if (rc == SQLITE_OK) rc = run(db_, sql);
+    }
+    if (rc != SQLITE_OK) {
+        const Outcome outcome = failed(rc, why);
+        run(db_, "ROLLBACK");
+        return outcome;
+    }
+    return Outcome::Ready;
+}
+
+// A store of an earlier build gets our mark, so that it is known even once damaged.
+SqliteSettings::Outcome SqliteSettings::markAsOurs(const Contents& contents, std::string& why) {
+    if (contents.applicationId != 0) return Outcome::Ready;
+    if (const int rc = run(db_, setApplicationId()); rc != SQLITE_OK) return failed(rc, why);
     return Outcome::Ready;
 }
 

@@ -63,7 +63,16 @@ private:
     // the connection is closed again; values stay loaded only for ReadOnly.
     Outcome attach(std::string& why);
     Outcome checkAndLoad(std::string& why);
+    // The steps of checkAndLoad; each gives Ready when the next may follow.
+    struct Contents;
+    Outcome checkIntegrity(std::string& why);
+    Outcome makeDurable(std::string& why);
+    Outcome readContents(Contents& contents, std::string& why);
+    Outcome createSchema(bool readOnly, std::string& why);
     Outcome loadRows(std::string& why);
+    Outcome markAsOurs(const Contents& contents, std::string& why);
+    // The outcome of SQLite's error `code`, with its message in `why`.
+    Outcome failed(int code, std::string& why) const;
     void detach();
     int writeKey(const std::string& key);
     void put(std::string_view key, Value value);
