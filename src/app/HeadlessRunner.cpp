@@ -85,7 +85,7 @@ std::string HeadlessRunner::setUpTable() {
         if (!named(balls, name))
             return "billiards: bad value for --only: no ball '" + name + "'" + where;
     const std::vector<PoolBall*> kept = keepOnly(balls);
-    if (const std::string error = place(balls, kept, where); !error.empty()) return error;
+    if (std::string error = place(balls, kept, where); !error.empty()) return error;
     return overlap(kept);
 }
 

@@ -40,7 +40,7 @@ protected:
 
     // Opens a table as scene `index` with the search and `players` stand-ins (seats 0, 1...),
     // and lets the computer player prepare the search as it would.
-    void openSearch(int index = 5, TableDef def = TableDef::eightBall(), int players = 1) {
+    void openSearch(int index = 5, const TableDef& def = TableDef::eightBall(), int players = 1) {
         engine.sceneTable().add(index, "Table", [def, players](platform::Scene& s) {
             test_support::describeGameOf(s);
             TableBuilder::build(s, def);

@@ -230,7 +230,7 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
 // The first player drags across the table before a half-power shot: each control scheme turns
 // the cue ball its own way, so the shot goes elsewhere.
 std::string dragScript() {
-    const std::string path = ::testing::TempDir() + "/drag.txt";
+    std::string path = ::testing::TempDir() + "/drag.txt";
     std::ofstream(path) << "turn+30 press 640 500\n+2 move 700 500\n+2 move 780 500\n"
                            "+2 move 860 500\n+2 release 860 500\n+10 power 0.5\n+10 fire\n";
     return path;

@@ -21,7 +21,7 @@ bool haveDisplay() {
 }
 
 std::string scriptFile(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + "/run-loop-" + name + ".txt";
+    std::string path = ::testing::TempDir() + "/run-loop-" + name + ".txt";
     std::ofstream(path) << text;
     return path;
 }

@@ -74,8 +74,8 @@ protected:
     // Opens scene `index` as a match of the rule set `Rules` with `humans` players from the
     // templates; `prepare` sees the scene once it is built, before its components start.
     template <class Rules = PoolGameScript>
-    void open(int index, int humans, TableDef def = TableDef::eightBall(),
-              std::function<void(platform::Scene&)> prepare = {}) {
+    void open(int index, int humans, const TableDef& def = TableDef::eightBall(),
+              const std::function<void(platform::Scene&)>& prepare = {}) {
         engine.settings().setInt(SettingsKeys::nomHumans, humans);
         engine.settings().setInt(SettingsKeys::nomAI, 0);
         engine.sceneTable().add(index, "Match", [def, prepare](platform::Scene& s) {

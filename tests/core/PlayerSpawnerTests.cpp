@@ -10,7 +10,7 @@ namespace {
 class PlayerSpawnerTest : public MatchFixture {
 protected:
     // A scene with only a spawner in it, set up by `configure`.
-    void openSpawner(int index, std::function<void(PlayerSpawner&)> configure = {}) {
+    void openSpawner(int index, const std::function<void(PlayerSpawner&)>& configure = {}) {
         engine.sceneTable().add(index, "Spawn", [configure](platform::Scene& s) {
             test_support::describeGameOf(s);
             auto& spawner = s.createObject("PlayerSpawner").addComponent<PlayerSpawner>();

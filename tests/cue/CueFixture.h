@@ -22,7 +22,7 @@ protected:
 
     // Opens a table with its cue as scene `index`; `def` defaults to the eight-ball rack.
     void openWithCue(int index, CueBuilder::Kind kind = CueBuilder::Kind::EightBall,
-                     TableDef def = TableDef::eightBall()) {
+                     const TableDef& def = TableDef::eightBall()) {
         engine.sceneTable().add(index, "Table", [def, kind](platform::Scene& s) {
             test_support::describeGameOf(s);
             TableBuilder::build(s, def);

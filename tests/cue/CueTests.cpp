@@ -10,7 +10,7 @@ class CueTest : public CueFixture {
 protected:
     // Cue ball at (-11, 0) facing +x; the rack stays where it is.
     void openAt(int scene, CueBuilder::Kind kind = CueBuilder::Kind::EightBall,
-                TableDef def = TableDef::eightBall()) {
+                const TableDef& def = TableDef::eightBall()) {
         openWithCue(scene, kind, def);
         place(*cue(), Vec3(-11, kBallY, 0));
         engine.frame(kFrame);

@@ -357,7 +357,7 @@ TEST_F(SqliteSettingsTest, DamagedStoreIsSetAsideAndTheStoreStartsFreshAndDurabl
         SCOPED_TRACE(c.name);
         const fs::path folder = dir_ / c.name;
         fs::create_directories(folder);
-        const std::string path = (folder / "settings.db").string();
+        std::string path = (folder / "settings.db").string();
         c.damage(path);
         const std::string before = readBytes(path);
         const long earliest = unixSeconds();
@@ -410,7 +410,7 @@ std::string lockedFolder(const fs::path& folder) {
 }
 
 std::string unreadableStore(const fs::path& folder) {
-    const std::string path = (folder / "settings.db").string();
+    std::string path = (folder / "settings.db").string();
     writeStore(path, 3);
     fs::permissions(path, fs::perms::none);
     return path;
@@ -442,7 +442,7 @@ std::string foreignLoggedDatabase(const fs::path& folder) {
 }
 
 std::string ourStoreCutInsideItsHeader(const fs::path& folder) {
-    const std::string path = (folder / "settings.db").string();
+    std::string path = (folder / "settings.db").string();
     writeStore(path, 3);
     fs::resize_file(path, 60);
     return path;
@@ -457,13 +457,13 @@ std::string folderWithSideFiles(const fs::path& folder) {
 }
 
 std::string namedPipe(const fs::path& folder) {
-    const std::string path = (folder / "settings.db").string();
+    std::string path = (folder / "settings.db").string();
     mkfifo(path.c_str(), 0644);
     return path;
 }
 
 std::string device(const fs::path& folder, unsigned minor) {
-    const std::string path = (folder / "settings.db").string();
+    std::string path = (folder / "settings.db").string();
     mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor));
     return path;
 }

@@ -23,7 +23,7 @@ protected:
 
     // Opens a table built from `def` as the scene with `index`, which decides the rules
     // the balls follow.
-    void open(int index, TableDef def = TableDef::eightBall()) {
+    void open(int index, const TableDef& def = TableDef::eightBall()) {
         engine.sceneTable().add(index, "Table", [def](platform::Scene& s) {
             test_support::describeGameOf(s);
             TableBuilder::build(s, def);

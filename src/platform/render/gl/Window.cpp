@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 
@@ -82,7 +83,7 @@ void setAttributes(const Window::Options& o, int samples) {
 std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
     // The caller reports the failure, once.
     auto fail = [&](std::string why) -> std::unique_ptr<Window> {
-        error = why;
+        error = std::move(why);
         return nullptr;
     };
     if (options.width <= 0 || options.height <= 0)
