@@ -31,6 +31,9 @@ struct GameTraits {
     Balls balls = Balls::Pool;
     Groups groups = Groups::None;
     Computer computer = Computer::EightBall;
+    // The HUD's icons of the pool balls by group, which also hand the groups out at the first
+    // pot: the eight-ball games'. Snooker and nine-ball have no stripes and solids to show.
+    bool groupIcons = true;
     // After a foul the next player may pick the cue ball up and place it.
     bool ballInHand = true;
     // The tutorial's table: no shot preview and no break area; only the cue ball's own touch

@@ -15,7 +15,8 @@ public:
 
     const char* rulesName() const override { return "PoolGameScript9Ball"; }
     static constexpr GameTraits kGame{.groups = GameTraits::Groups::LowestFirst,
-                                      .computer = GameTraits::Computer::NineBall};
+                                      .computer = GameTraits::Computer::NineBall,
+                                      .groupIcons = false};
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
     void enterPocket(PoolBall* ball) override;
     bool handleFouls() override;

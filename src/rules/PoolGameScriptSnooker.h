@@ -13,6 +13,7 @@ public:
     const char* rulesName() const override { return "PoolGameScriptSnooker"; }
     static constexpr GameTraits kGame{.balls = GameTraits::Balls::Snooker,
                                       .computer = GameTraits::Computer::Snooker,
+                                      .groupIcons = false,
                                       .ballInHand = false};
 
     // Positions in m_balls of the colours.

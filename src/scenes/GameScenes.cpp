@@ -18,7 +18,6 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TutorialScene.h"
-#include "ui/BallIconScript.h"
 #include "ui/preGameScene.h"
 
 void GameScenes::registerAll(platform::Engine& engine) {
@@ -35,14 +34,6 @@ void GameScenes::registerAll(platform::Engine& engine) {
     GhostBallTemplates::registerAll(engine);
     PlayerTemplates::registerAll(engine);
     LookAssets::install(engine);
-}
-
-void GameScenes::hideGroupIcons(platform::Scene& scene) {
-    for (const auto& o : scene.objects())
-        if (auto* icons = o->getComponent<BallIconScript>()) {
-            icons->setEnabled(false);
-            if (icons->controlBall) icons->controlBall->setActive(false);
-        }
 }
 
 void GameScenes::buildStart(platform::Scene& scene) {
@@ -70,9 +61,6 @@ void GameScenes::buildSnookerMatch(platform::Scene& scene) {
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "Snooker";
     MatchSceneBuilder::build<PoolGameScriptSnooker>(scene, def);
-    // Snooker has no stripes and solids: the pocketed-ball icons of pool would hand the players
-    // groups and show pool balls on the pause screen.
-    hideGroupIcons(scene);
     TableLook::dress(scene);
 }
 
@@ -94,7 +82,5 @@ void GameScenes::buildNineBallMatch(platform::Scene& scene) {
     def.cue = CueBuilder::Kind::NineBall;
     def.aiToSpawn = "9Ball";
     MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
-    // Nine-ball has no groups: the stripes-and-solids icons would only mislead.
-    hideGroupIcons(scene);
     TableLook::dress(scene);
 }

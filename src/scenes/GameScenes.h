@@ -15,7 +15,4 @@ private:
     static void buildSnookerMatch(platform::Scene& scene);
     static void buildThreeCushionMatch(platform::Scene& scene);
     static void buildNineBallMatch(platform::Scene& scene);
-    // For games without stripes and solids: the pocketed-ball icons of pool would hand the
-    // players groups and show pool balls on the pause screen.
-    static void hideGroupIcons(platform::Scene& scene);
 };

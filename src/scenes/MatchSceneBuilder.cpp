@@ -12,6 +12,7 @@
 #include "scenes/TableBuilder.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
+#include "ui/BallIconScript.h"
 
 void MatchSceneBuilder::describeGame(platform::Scene& scene, const GameTraits& game) {
     MatchContext::of(scene).game = game;
@@ -39,4 +40,13 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
     MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
     MatchAudio::build(scene);
     AdsManagerObject::build(scene);
+    if (!MatchContext::of(scene).game.groupIcons) hideGroupIcons(scene);
+}
+
+void MatchSceneBuilder::hideGroupIcons(platform::Scene& scene) {
+    for (const auto& o : scene.objects())
+        if (auto* icons = o->getComponent<BallIconScript>()) {
+            icons->setEnabled(false);
+            if (icons->controlBall) icons->controlBall->setActive(false);
+        }
 }

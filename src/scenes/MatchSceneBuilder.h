@@ -45,6 +45,9 @@ private:
     };
 
     static void describeGame(platform::Scene& scene, const GameTraits& game);
+    // For games without stripes and solids: the pocketed-ball icons of pool would hand the
+    // players groups and show pool balls on the pause screen.
+    static void hideGroupIcons(platform::Scene& scene);
     // Everything before the referee.
     static Pieces buildTable(platform::Scene& scene, const MatchDef& def);
     // Wires the referee and adds the player spawner and the start and result screen.
