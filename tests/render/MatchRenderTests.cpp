@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
 #include "scenes/TableDef.h"
+#include "support/ScratchDir.h"
 #include "table/PoolBall.h"
 
 namespace {
@@ -319,8 +319,8 @@ TEST_F(MatchPicture, TheOverlayDrawsOverThePictureAndItsGlErrorsAreCountedNotFat
 
 TEST_F(MatchPicture, AScreenshotIsSavedAsAPngOfTheWindowsSize) {
     ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
-    const std::string path = ::testing::TempDir() + "render_screenshot.png";
-    std::remove(path.c_str());
+    const test_support::ScratchDir dir("render");
+    const std::string path = (dir.path() / "screenshot.png").string();
     bool saved = false;
     onCapture = [&] {
         saved = platform::Screenshot::save(path, engine.screen().width, engine.screen().height,

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/render/gl/Screenshot.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -18,18 +19,13 @@ namespace fs = std::filesystem;
 // Writing the PNG needs no window: these run on a picture made in memory.
 class ScreenshotFile : public ::testing::Test {
 protected:
-    fs::path dir;
+    const test_support::ScratchDir scratch{"screenshot"};
+    const fs::path& dir = scratch.path();
     platform::TextureImage image{64, 32, 4};
 
     void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("screenshot-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::uint8_t(i);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string read(const fs::path& p) const {
         std::ifstream in(p, std::ios::binary);

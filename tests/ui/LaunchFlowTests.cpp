@@ -5,7 +5,6 @@
 // which end the game from any screen with what was set kept.
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,11 +13,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/WindowRunner.h"
+#include "support/ScratchDir.h"
 #include "ui/MenuFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool haveDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -54,7 +52,8 @@ const std::vector<std::string> kToAMatch = {"click OptionsButton",
 
 class LaunchFlow : public ::testing::Test {
 protected:
-    std::string settings;
+    test_support::ScratchDir dir{"launch"};
+    const std::string settings = (dir.path() / "settings.db").string();
     std::unique_ptr<InputScript> script;
     std::ostringstream out, err;
 
@@ -66,13 +65,7 @@ protected:
     // A store of a run that is not the first: Spanish, the new controls, the sound on, the ads
     // consent chosen.
     void freshStore() {
-        const fs::path dir =
-            fs::path(::testing::TempDir()) /
-            ("launch-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        settings = (dir / "settings.db").string();
+        dir.clear();
         platform::Log log;
         auto store = platform::SqliteSettings::open(settings, log);
         store->setInt(SettingsKeys::isUK, 0);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,10 +13,9 @@
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "platform/services/sqlite/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int sceneOf(const std::vector<std::string>& args) {
     const auto parsed = CommandLine::parse(args);
@@ -57,15 +55,9 @@ TEST(MenuCommandLine, MenuFlagTakesMainOrAltOnly) {
 
 class MenuRun : public ::testing::Test {
 protected:
-    std::string settings;
-    void SetUp() override {
-        settings =
-            (fs::path(::testing::TempDir()) /
-             ("menu-run-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db"))
-                .string();
-        fs::remove(settings);
-    }
+    const test_support::ScratchDir dir{"menu-run"};
+    const std::string settings = (dir.path() / "settings.db").string();
+
     int run(std::vector<std::string> args) {
         args.insert(args.end(), {"--settings", settings});
         std::ostringstream out, err;

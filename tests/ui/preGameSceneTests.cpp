@@ -9,6 +9,7 @@
 #include "common/SettingsKeys.h"
 #include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
+#include "support/ScratchDir.h"
 #include "ui/preGameScene.h"
 
 namespace {
@@ -17,18 +18,8 @@ namespace fs = std::filesystem;
 
 class StartSceneTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    std::string path;
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("billiards-start-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "settings.db").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    const test_support::ScratchDir dir{"billiards-start"};
+    const std::string path = (dir.path() / "settings.db").string();
 
     // One run of the game's start scene in a process of its own, as a launch would be.
     void launch(const std::string& language) {
