@@ -15,8 +15,8 @@
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
 #include "app/ScreenReader.h"
+#include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
-#include "common/MatchContext.h"
 
 using platform::Vec2;
 

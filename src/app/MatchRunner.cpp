@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "ai/AIPlayer.h"
+#include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
-#include "common/MatchContext.h"
 #include "common/RunState.h"
 #include "common/SettingsKeys.h"
 #include "common/ShotVerdict.h"

@@ -25,8 +25,19 @@ constexpr RuleText kWrongBallPotted{"FOUL - Wrong ball pocketed. -2 points",
                                     "FALTA - Bola mala metida. -2 puntos"};
 constexpr RuleText kTurnDone{"Turn Done.", "Fin del turno!"};
 
-constexpr Colour kColours[] = {Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
-                               Colour::BLUE,   Colour::PURPLE, Colour::BLACK};
+// Each colour with its pocket flag and its ball's place in m_balls, in the order of value.
+struct ColourFields {
+    Colour colour;
+    bool PoolGameScriptSnooker::*potted;
+    int PoolGameScriptSnooker::*index;
+};
+constexpr ColourFields kColours[] = {
+    {Colour::YELLOW, &PoolGameScriptSnooker::yellowBallPocket, &PoolGameScriptSnooker::yellowIndex},
+    {Colour::GREEN, &PoolGameScriptSnooker::greenBallPocket, &PoolGameScriptSnooker::greenIndex},
+    {Colour::BROWN, &PoolGameScriptSnooker::brownBallPocket, &PoolGameScriptSnooker::brownIndex},
+    {Colour::BLUE, &PoolGameScriptSnooker::blueBallPocket, &PoolGameScriptSnooker::blueIndex},
+    {Colour::PURPLE, &PoolGameScriptSnooker::purpleBallPocket, &PoolGameScriptSnooker::purpleIndex},
+    {Colour::BLACK, &PoolGameScriptSnooker::blackBallPocket, &PoolGameScriptSnooker::blackIndex}};
 
 }  // namespace
 
@@ -79,8 +90,8 @@ void PoolGameScriptSnooker::enterPocketRPC(const std::string& name, int playerTu
 }
 
 bool PoolGameScriptSnooker::handleFouls() {
-    for (Colour c : kColours)
-        if (coloursThisShot & bit(c)) *slot(c).potted = true;
+    for (const ColourFields& f : kColours)
+        if (coloursThisShot & bit(f.colour)) this->*f.potted = true;
     coloursThisShot = 0;
     RunState::of(engine()).sacarBolaBlanca = false;
     tipoFalta = 0;
@@ -125,30 +136,9 @@ bool PoolGameScriptSnooker::handleFouls() {
 
 void PoolGameScriptSnooker::start() {
     PoolGameScript::start();
-    for (int i = 0; i < int(m_balls.size()); ++i) {
-        switch (m_balls[std::size_t(i)]->ballSnookerType) {
-            case Colour::YELLOW:
-                yellowIndex = i;
-                break;
-            case Colour::GREEN:
-                greenIndex = i;
-                break;
-            case Colour::BROWN:
-                brownIndex = i;
-                break;
-            case Colour::BLUE:
-                blueIndex = i;
-                break;
-            case Colour::PURPLE:
-                purpleIndex = i;
-                break;
-            case Colour::BLACK:
-                blackIndex = i;
-                break;
-            case Colour::RED:
-                break;
-        }
-    }
+    for (int i = 0; i < int(m_balls.size()); ++i)
+        for (const ColourFields& f : kColours)
+            if (m_balls[std::size_t(i)]->ballSnookerType == f.colour) this->*f.index = i;
 }
 
 void PoolGameScriptSnooker::passTurn(bool foulResult) {
@@ -176,8 +166,8 @@ void PoolGameScriptSnooker::whileRolling() {
 
 void PoolGameScriptSnooker::respotBalls() {
     if (libertad) return;
-    for (Colour c : kColours) {
-        const ColourSlot s = slot(c);
+    for (const ColourFields& f : kColours) {
+        const ColourSlot s = slot(f.colour);
         if (!*s.potted) continue;
         *s.potted = false;
         if (s.ball) s.ball->resetBall();
@@ -186,12 +176,8 @@ void PoolGameScriptSnooker::respotBalls() {
 
 int PoolGameScriptSnooker::TotalPuntosPosibles() const {
     int points = 0;
-    if (!yellowBallPocket) points += 2;
-    if (!greenBallPocket) points += 3;
-    if (!brownBallPocket) points += 4;
-    if (!blueBallPocket) points += 5;
-    if (!purpleBallPocket) points += 6;
-    if (!blackBallPocket) points += 7;
+    for (const ColourFields& f : kColours)
+        if (!(this->*f.potted)) points += value(f.colour);
     return points;
 }
 
@@ -205,9 +191,10 @@ void PoolGameScriptSnooker::update() {
 // In free play a potted colour stays down: it leaves the table instead of waiting in the
 // pocket's mouth, where it would block the pocket for the balls still to come.
 void PoolGameScriptSnooker::takePottedColoursOff() {
-    for (Colour c : kColours)
-        if (const ColourSlot s = slot(c); s.ball && (*s.potted || (coloursThisShot & bit(c))) &&
-                                          s.ball->pocketed && s.ball->gameObject().activeSelf())
+    for (const ColourFields& f : kColours)
+        if (const ColourSlot s = slot(f.colour);
+            s.ball && (*s.potted || (coloursThisShot & bit(f.colour))) && s.ball->pocketed &&
+            s.ball->gameObject().activeSelf())
             s.ball->gameObject().setActive(false);
 }
 
@@ -224,31 +211,12 @@ void PoolGameScriptSnooker::respotBlackOnATie() {
 }
 
 PoolGameScriptSnooker::ColourSlot PoolGameScriptSnooker::slot(Colour colour) {
-    bool* potted = nullptr;
-    int index = -1;
-    switch (colour) {
-        case Colour::YELLOW:
-            potted = &yellowBallPocket, index = yellowIndex;
-            break;
-        case Colour::GREEN:
-            potted = &greenBallPocket, index = greenIndex;
-            break;
-        case Colour::BROWN:
-            potted = &brownBallPocket, index = brownIndex;
-            break;
-        case Colour::BLUE:
-            potted = &blueBallPocket, index = blueIndex;
-            break;
-        case Colour::PURPLE:
-            potted = &purpleBallPocket, index = purpleIndex;
-            break;
-        case Colour::BLACK:
-            potted = &blackBallPocket, index = blackIndex;
-            break;
-        case Colour::RED:
-            break;
+    for (const ColourFields& f : kColours) {
+        if (f.colour != colour) continue;
+        const int index = this->*f.index;
+        PoolBall* ball =
+            index >= 0 && index < int(m_balls.size()) ? m_balls[std::size_t(index)].get() : nullptr;
+        return {&(this->*f.potted), ball};
     }
-    PoolBall* ball =
-        index >= 0 && index < int(m_balls.size()) ? m_balls[std::size_t(index)].get() : nullptr;
-    return {potted, ball};
+    return {};
 }
