@@ -30,7 +30,8 @@ std::string CommandLine::usage() {
     return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
-           "                 [--level L] [--menu main|alt] [--verbose]\n"
+           "                 [--level L] [--menu main|alt] [--rules game|official]\n"
+           "                 [--verbose]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
@@ -59,6 +60,8 @@ std::string CommandLine::usage() {
            "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
            "  --menu M        main or alt: which main menu the game shows, stored (default: as\n"
            "                  stored, else main)\n"
+           "  --rules R       game or official: the game's own rules or the official ones, for\n"
+           "                  this run only (default: as stored, else the game's own)\n"
            "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
@@ -233,6 +236,8 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
         {"--levels", {levelPair(c.levels), "two levels A,B, each 0, 1 or 2"}},
         // The menus.
         {"--menu", {oneOf(c.menu, {{"main", 0}, {"alt", 1}}), "main or alt"}},
+        {"--rules", {oneOf(c.officialRules, {{"game", false}, {"official", true}}),
+                     "game or official"}},
         // The ads stand-in.
         {"--ads",
          {oneOf(c.ads, {{"offline", Ads::Offline}, {"slow", Ads::Slow}}), "offline or slow"}},

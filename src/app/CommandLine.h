@@ -53,6 +53,9 @@ struct CommandLine {
     // The menus: which main menu the menu scene holds, stored as the game's choice when given
     // (0 the main menu, 1 the alternative one).
     std::optional<int> menu;
+    // The rules of this run's matches: true the official ones, false the game's own; absent,
+    // as stored. A run's choice, never stored.
+    std::optional<bool> officialRules;
 
     // Setting up and watching one shot, for physics reports and practice.
     struct Placement {

@@ -90,6 +90,8 @@ void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
                                     : engine.application().systemLanguage != "Spanish";
     if (settings.hasKey(SettingsKeys::ControlGame))
         RunState::of(engine).isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
+    RunState::of(engine).officialRules =
+        options.officialRules.value_or(SettingsKeys::Rules.read(engine) == 1);
 }
 
 // The line refusing --screenshot, empty when the picture can be saved where asked.

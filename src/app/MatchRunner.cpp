@@ -96,6 +96,7 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     settings.setInt(SettingsKeys::AIlevel, levels[0]);
     // The runner's matches are judged and reported in English.
     RunState::of(engine).isUk = true;
+    RunState::of(engine).officialRules = options_.officialRules.value_or(false);
     MatchWatch watch(engine);
     if (!engine.openScene(options_.scene)) {
         result.stalled = "the scene did not open";

@@ -23,6 +23,9 @@ public:
     bool isPause = false;
     // Control scheme: true for the newer touch controls.
     bool isNuevoControl = true;
+    // The matches are refereed by the rules clubs and tournaments play rather than the game's
+    // own: stored as the game's choice, or given for one run on the command line.
+    bool officialRules = false;
     // The cue ball may be placed by hand: true for the first break of the run and after a
     // pocketed cue ball. Written by the rule sets' judgements; a new match does not reset it.
     bool sacarBolaBlanca = true;

@@ -32,4 +32,6 @@ struct SettingsKeys {
     static constexpr IntKey gdpr{"gdpr", {0, 1}};
     // Which main menu the menu scene holds: 0 (or absent) the main one, 1 the alternative.
     static constexpr IntKey MenuAlt{"MenuAlt", {0, 1}};
+    // Which rules referee the matches: 0 (or absent) the game's own, 1 the official ones.
+    static constexpr IntKey Rules{"Rules", {0, 1}};
 };

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--frames", "0"}, "--frames"}, BadFlag{{"--frame-time", "1"}, "--frame-time"},
         BadFlag{{"--frame-time", "nan"}, "--frame-time"}, BadFlag{{"--power", "2"}, "--power"},
         BadFlag{{"--aim", "400"}, "--aim"}, BadFlag{{"--language", "fr"}, "--language"},
+        BadFlag{{"--rules", "club"}, "--rules"},
         BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"},
         BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
         BadFlag{{"--size", "12x"}, "--size"},
@@ -115,7 +116,8 @@ TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
 TEST(CommandLine, GoodFlagsAreTaken) {
     auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30",
                                       "--frame-time", "0.01", "--seed", "7", "--language", "es",
-                                      "--aim", "45", "--power", "0.5", "--verbose"});
+                                      "--aim", "45", "--power", "0.5", "--verbose", "--rules",
+                                      "official"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine& c = std::get<CommandLine>(parsed);
     EXPECT_TRUE(c.headless);
@@ -127,6 +129,7 @@ TEST(CommandLine, GoodFlagsAreTaken) {
     EXPECT_FLOAT_EQ(*c.aim, 45.0f);
     EXPECT_FLOAT_EQ(c.power, 0.5f);
     EXPECT_TRUE(c.verbose);
+    EXPECT_EQ(c.officialRules, true);
 }
 
 TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
