@@ -22,6 +22,7 @@
 #include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "ui/MenuGameScript.h"
+#include "ui/RulesChoice.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
                                     : engine.application().systemLanguage != "Spanish";
     if (settings.hasKey(SettingsKeys::ControlGame))
         RunState::of(engine).isNuevoControl = SettingsKeys::ControlGame.read(engine) != 0;
-    RunState::of(engine).officialRules =
-        options.officialRules.value_or(SettingsKeys::Rules.read(engine) == 1);
+    RulesChoice::load(engine, options.officialRules);
 }
 
 // The line refusing --screenshot, empty when the picture can be saved where asked.

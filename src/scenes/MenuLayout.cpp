@@ -123,13 +123,14 @@ MenuLayout::Lessons MenuLayout::lessons(platform::Scene& scene, platform::GameOb
 MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameObject& canvas,
                                         const char* name, OptionRows rows) {
     Options o;
-    o.panel = panel(scene, canvas, name, 3 + int(rows.control) + int(rows.ad));
+    o.panel = panel(scene, canvas, name, 4 + int(rows.control) + int(rows.ad));
     platform::GameObject& felt = *o.panel.felt;
     int next = 0;
     o.sound = MenuKit::toggle(scene, felt, "SoundButton", row(o.panel, next++), {});
     o.language = MenuKit::cycle(scene, felt, "LanguageButton", row(o.panel, next++), {});
     if (rows.control)
         o.control = MenuKit::cycle(scene, felt, "ControlButton", row(o.panel, next++), {});
+    o.rules = MenuKit::cycle(scene, felt, "RulesChoiceButton", row(o.panel, next++), {});
     o.consent = button(scene, o.panel, next++, "ConsentButton");
     if (rows.ad) o.ad = button(scene, o.panel, next++, "AdButton");
     o.back = back(scene, o.panel);

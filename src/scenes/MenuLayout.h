@@ -36,10 +36,10 @@ public:
         MenuKit::Control mechanics, rules, back;
     };
     // The options: the sound's switch, the language, when asked for the control scheme, the
-    // ads consent and, when asked for, an ad shown at once.
+    // rules the matches are played by, the ads consent and, when asked for, an ad shown at once.
     struct Options {
         Panel panel;
-        MenuKit::Control sound, language, control, consent, ad, back;
+        MenuKit::Control sound, language, control, rules, consent, ad, back;
     };
     // The rows an options panel has beyond those every one has.
     struct OptionRows {

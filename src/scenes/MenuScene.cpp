@@ -83,10 +83,12 @@ MenuKit::Control buildMainOptions(platform::Scene& scene, platform::GameObject& 
     menu.sonidoSwitch = options.sound.object->getComponent<MenuToggle>();
     menu.txtIdioma = options.language.label;
     menu.txtControlOption = options.control.label;
+    menu.txtRulesOption = options.rules.label;
     menu.txtConsent = options.consent.label;
     on(options.sound, menu, &MainMenuBonito::Button_SONIDO);
     on(options.language, menu, &MainMenuBonito::Button_Cambiar_IDIOMA);
     on(options.control, menu, &MainMenuBonito::BUTTON_CONTROL);
+    on(options.rules, menu, &MainMenuBonito::BUTTON_RULES);
     on(options.back, [m] { m->Button_BackOptions(0); });
     return options.consent;
 }
@@ -198,14 +200,14 @@ MenuLayout::Root buildAltRoot(platform::Scene& scene, platform::GameObject& canv
     return root;
 }
 
-// The game's rules in both languages on the reader, shown by enabling one label at a time.
+// The game's pages of rules, one a language, shown by enabling one label at a time; the menu
+// writes them as it opens them, in the rules then in force.
 void addRulePages(platform::Scene& scene, const MenuLayout::Reader& reader, MainMenuStateNew& menu,
-                  const AltGame& game, int sceneIndex) {
-    const RuleText* text = MostrarReglas::rulesOf(sceneIndex);
+                  const AltGame& game) {
     platform::Label*& english = menu.*game.rulesEn;
     platform::Label*& spanish = menu.*game.rulesEs;
-    english = &MenuLayout::page(scene, reader, "RulesEN", text->english);
-    spanish = &MenuLayout::page(scene, reader, "RulesES", text->spanish);
+    english = &MenuLayout::page(scene, reader, "RulesEN");
+    spanish = &MenuLayout::page(scene, reader, "RulesES");
     english->setEnabled(false);
     spanish->setEnabled(false);
 }
@@ -239,7 +241,7 @@ void buildAltGames(platform::Scene& scene, platform::GameObject& canvas, MainMen
         games.games[i].label->text = rules.games[i].label->text = game.name;
         on(games.games[i], menu, game.play);
         on(rules.games[i], menu, game.rules);
-        addRulePages(scene, reader, menu, game, kGames[i]);
+        addRulePages(scene, reader, menu, game);
         buildAltPreGame(scene, canvas, menu, game, root);
     }
     on(games.back, menu, &MainMenuStateNew::BackButton);
@@ -269,8 +271,10 @@ MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& c
     menu.soundText = options.sound.label;
     menu.soundSwitch = options.sound.object->getComponent<MenuToggle>();
     menu.idiomaText = options.language.label;
+    menu.rulesText = options.rules.label;
     on(options.sound, menu, &MainMenuStateNew::AudioButton);
     on(options.language, menu, &MainMenuStateNew::IdiomaButton);
+    on(options.rules, menu, &MainMenuStateNew::RulesButton);
     options.consent.label->text = "AD PRIVACY";
     options.ad.label->text = "WATCH AN AD";
     on(options.ad, menu, &MainMenuStateNew::ButtonAuncio);

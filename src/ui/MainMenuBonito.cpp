@@ -7,6 +7,7 @@
 #include "ui/MenuElegirModoInGame.h"
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
+#include "ui/RulesChoice.h"
 #include "ui/SoundSwitch.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr RuleText kClassic{"CLASSIC BILLIARD", "BILLAR CLÁSICO"};
 constexpr RuleText kCarom{"3 CUSHION BALL", "CARAMBOLA 3 BANDAS"};
 constexpr RuleText kControlNew{"CONTROL: NEW", "CONTROL: NUEVO"};
 constexpr RuleText kControlOld{"CONTROL: OLD", "CONTROL: VIEJO"};
+constexpr RuleText kRulesGame{"RULES: GAME", "REGLAS: JUEGO"};
+constexpr RuleText kRulesOfficial{"RULES: OFFICIAL", "REGLAS: OFICIALES"};
 constexpr RuleText kSoundOn{"AUDIO: ON", "AUDIO: SI"};
 constexpr RuleText kSoundOff{"AUDIO: OFF", "AUDIO: NO"};
 constexpr RuleText kConsent{"AD PRIVACY", "PRIVACIDAD"};
@@ -84,6 +87,7 @@ void MainMenuBonito::Idioma() {
     set(txtRules_Carambola, kCarom);
     set(txtConsent, kConsent);
     showControl();
+    showRules();
     showSound(SoundSwitch::isOn(engine()));
     TituloGame(kTitleOptions);
 }
@@ -95,6 +99,10 @@ void MainMenuBonito::showSound(bool on) {
 
 void MainMenuBonito::showControl() {
     set(txtControlOption, RunState::of(engine()).isNuevoControl ? kControlNew : kControlOld);
+}
+
+void MainMenuBonito::showRules() {
+    set(txtRulesOption, RunState::of(engine()).officialRules ? kRulesOfficial : kRulesGame);
 }
 
 void MainMenuBonito::Button_MODO_JUEGOS() {
@@ -176,6 +184,11 @@ void MainMenuBonito::BUTTON_CONTROL() {
                                RunState::of(engine()).isNuevoControl ? 1 : 0);
     engine().settings().flush();
     showControl();
+}
+
+void MainMenuBonito::BUTTON_RULES() {
+    RulesChoice::toggle(engine());
+    showRules();
 }
 
 void MainMenuBonito::ButtonClose() {

@@ -2,7 +2,7 @@
 // The main menu's controller: shows one of its panels at a time with its title (the root
 // menu, options, game types, the tutorial/rules chooser, the rules list and reader, the
 // pre-game panel), keeps every text in the current language, switches and stores the sound,
-// the language and the control scheme, and ends the game.
+// the language, the control scheme and the rules, and ends the game.
 
 #include "common/RuleText.h"
 #include "platform/platform.h"
@@ -37,6 +37,8 @@ public:
     platform::Label* txtRules_Clasic = nullptr;
     platform::Label* txtRules_Carambola = nullptr;
     platform::Label* txtControlOption = nullptr;
+    // The caption of the options' button that chooses the rules the matches are played by.
+    platform::Label* txtRulesOption = nullptr;
     // The caption of the options' button that opens the ads consent panel.
     platform::Label* txtConsent = nullptr;
     // An exit has been asked for.
@@ -63,6 +65,7 @@ public:
     void Button_SONIDO();
     void Button_Cambiar_IDIOMA();
     void BUTTON_CONTROL();
+    void BUTTON_RULES();
     void ButtonClose();
 
     // Writes the title for a panel (-1 the menu, 0 options, 1 game types, 2 tutorials, 4
@@ -79,4 +82,5 @@ private:
     void set(platform::Label* label, const RuleText& text) const;
     void showSound(bool on);
     void showControl();
+    void showRules();
 };

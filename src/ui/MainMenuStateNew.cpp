@@ -1,16 +1,24 @@
 #include "ui/MainMenuStateNew.h"
 
 #include "ads/ManagerAds.h"
+#include "common/RuleText.h"
 #include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
 #include "ui/MenuToggle.h"
+#include "ui/MostrarReglas.h"
 #include "ui/PreGameMenuScript.h"
+#include "ui/RulesChoice.h"
 #include "ui/SoundSwitch.h"
 
 namespace {
 
 constexpr const char* kTutorialTitle = "TUTORIAL /RULES";
+// The reader's games, by the index of their rules.
+constexpr int kReaderGames[] = {SceneIndex::EightBallRace, SceneIndex::EightBallClassic,
+                                SceneIndex::ThreeCushion, SceneIndex::Snooker};
+constexpr RuleText kRulesGame{"RULES: GAME", "REGLAS: JUEGO"};
+constexpr RuleText kRulesOfficial{"RULES: OFFICIAL", "REGLAS: OFICIALES"};
 constexpr const char* kReaderTitles[] = {"8 BALL RULES", "CLASSIC BALL RULES", "3 CUSHION RULES",
                                          "SNOOKER RULES"};
 
@@ -32,8 +40,10 @@ void MainMenuStateNew::start() {
 }
 
 void MainMenuStateNew::showLanguage() {
-    if (idiomaText)
-        idiomaText->text = RunState::of(engine()).isUk ? "Language: English" : "Idioma: Castellano";
+    const RunState& run = RunState::of(engine());
+    if (idiomaText) idiomaText->text = run.isUk ? "Language: English" : "Idioma: Castellano";
+    if (rulesText)
+        rulesText->text = (run.officialRules ? kRulesOfficial : kRulesGame).shown(run.isUk);
 }
 
 void MainMenuStateNew::PlayButton() {
@@ -103,6 +113,11 @@ void MainMenuStateNew::openReader(int index) {
     if (tituloText) tituloText->text = kReaderTitles[index];
     show(rulesMenu, false);
     show(rulesMenuFocus, true);
+    const RuleText& rules =
+        *MostrarReglas::rulesOf(kReaderGames[index], RunState::of(engine()).officialRules);
+    for (const bool english : {true, false})
+        if (platform::Label* page = rulesLabel(index, english))
+            page->text = english ? rules.english : rules.spanish;
     enable(rulesLabel(index, !isEnglish), false);
     enable(rulesLabel(index, isEnglish), true);
 }
@@ -160,6 +175,11 @@ void MainMenuStateNew::AudioButton() {
 
 void MainMenuStateNew::IdiomaButton() {
     RunState::of(engine()).isUk = !RunState::of(engine()).isUk;
+    showLanguage();
+}
+
+void MainMenuStateNew::RulesButton() {
+    RulesChoice::toggle(engine());
     showLanguage();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The alternative main menu's controller, in English: a root panel, a play panel leading to
 // one pre-game panel per game, a tutorial/rules panel with a reader whose English and Spanish
-// rules are eight labels of their own, and options for the sound and, for this run only, the
-// language.
+// rules are eight labels of their own, and options for the sound, the rules the matches are
+// played by and, for this run only, the language.
 
 #include "platform/platform.h"
 
@@ -24,6 +24,8 @@ public:
     platform::GameObject* optionsPanel = nullptr;
     platform::Label* soundText = nullptr;
     platform::Label* idiomaText = nullptr;
+    // The caption of the button that chooses the rules; it follows the language.
+    platform::Label* rulesText = nullptr;
     platform::Label* tituloText = nullptr;
     // The reader's language, English whenever the menu scene loads.
     bool isEnglish = true;
@@ -61,6 +63,7 @@ public:
     void OptionsButton();
     void AudioButton();
     void IdiomaButton();
+    void RulesButton();
     void BackButton();
     void ButtonClose();
     // Shows an interstitial now, if the run's ads manager has one; nothing happens otherwise.
@@ -73,6 +76,7 @@ private:
     void openGame(int game, platform::GameObject* panel);
     void openReader(int index);
     void UpdateAudio(bool on);
+    // The language's and the rules' captions, in the run's language.
     void showLanguage();
     // The four rules labels of one language, games 3, 5, 6, 7 in order.
     platform::Label* rulesLabel(int index, bool english) const;

@@ -1,6 +1,7 @@
 #pragma once
-// The rules reader of the main menu: shows the rules of one of the four games (by the scene
-// index of its match, 3, 5, 6 or 7) in English or Spanish.
+// The rules reader of the main menu: shows the rules in force (the game's own or the official
+// ones, RunState::officialRules) of one of the four games (by the scene index of its match, 3,
+// 5, 6 or 7) in English or Spanish.
 
 #include "common/RuleText.h"
 #include "platform/platform.h"
@@ -18,6 +19,7 @@ public:
     // language, leaving the game's language as it is.
     void BUTTON_LEER_IDIOMA(bool isUk);
 
-    // The rules of a game in both languages; nullptr for a number that is no game.
-    static const RuleText* rulesOf(int game);
+    // A game's own rules or the official ones, in both languages; nullptr for a number that is
+    // no game.
+    static const RuleText* rulesOf(int game, bool official);
 };

@@ -3,6 +3,7 @@
 #include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
+#include "ui/RulesChoice.h"
 
 void preGameScene::awake() {
     platform::Settings& settings = engine().settings();
@@ -16,6 +17,7 @@ void preGameScene::awake() {
         RunState::of(engine()).isUk = SettingsKeys::isUK.read(engine()) != 0;
         RunState::of(engine()).isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
     }
+    RulesChoice::reload(engine());
 }
 
 void preGameScene::start() {

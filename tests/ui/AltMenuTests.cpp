@@ -94,7 +94,7 @@ TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
             if (l->gameObject().name().starts_with("Rules")) out.push_back(l->text);
         return out;
     };
-    const RuleText& classic = *MostrarReglas::rulesOf(SceneIndex::EightBallClassic);
+    const RuleText& classic = *MostrarReglas::rulesOf(SceneIndex::EightBallClassic, false);
     EXPECT_EQ(shownRules(), std::vector<std::string>{classic.english});
     click("SpanishButton");
     EXPECT_EQ(shownRules(), std::vector<std::string>{classic.spanish});
@@ -102,10 +102,10 @@ TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
     // Leaving turns off every label of the reader's language: the next game shows only its own.
     clickAll({"BackButton", "RulesButton", "SnookerRulesButton"});
     EXPECT_EQ(shownRules(),
-              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker)->spanish});
+              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker, false)->spanish});
     click("EnglishButton");
     EXPECT_EQ(shownRules(),
-              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker)->english});
+              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker, false)->english});
     EXPECT_FALSE(RunState::of(engine).isUk);
 }
 

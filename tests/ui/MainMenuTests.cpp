@@ -202,7 +202,7 @@ TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguage) {
         for (const auto& g : games) {
             SCOPED_TRACE(g.button);
             click(g.button);
-            const RuleText& rules = *MostrarReglas::rulesOf(g.game);
+            const RuleText& rules = *MostrarReglas::rulesOf(g.game, false);
             EXPECT_EQ(text("RulesText"), uk ? rules.english : rules.spanish);
             // The reader's own buttons change its language and not the game's.
             click(uk ? "SpanishButton" : "EnglishButton");
@@ -212,7 +212,7 @@ TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguage) {
         }
     }
     // Three-cushion reads as its referee judges a shot.
-    EXPECT_STREQ(MostrarReglas::rulesOf(SceneIndex::ThreeCushion)->english,
+    EXPECT_STREQ(MostrarReglas::rulesOf(SceneIndex::ThreeCushion, false)->english,
                  PoolGameScript3Bandas::rulesText().english);
 }
 
@@ -227,7 +227,7 @@ TEST_F(MainMenuTest, RulesAskedForNoGameKeepTheTextAndItsLanguageButtonsDoNothin
     click("SpanishButton");
     EXPECT_EQ(text("RulesText"), shown);
     reader.ActualiarRuleTxt(SceneIndex::Snooker, false);
-    EXPECT_EQ(text("RulesText"), MostrarReglas::rulesOf(SceneIndex::Snooker)->spanish);
+    EXPECT_EQ(text("RulesText"), MostrarReglas::rulesOf(SceneIndex::Snooker, false)->spanish);
 }
 
 TEST_F(MainMenuTest, ExitEndsTheGameOnceAfterItsDelay) {
