@@ -1,6 +1,6 @@
 // The alternative main menu (stored "MenuAlt" 1): its panels and titles, its per-game pre-game
-// panels in English, its rules reader of eight labels, its sound and run-only language switch,
-// and its exit at once.
+// panels in English, its rules reader of eight labels in the rules in force, its sound,
+// rules and run-only language switches, and its exit at once.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,13 @@ protected:
         for (const char* p : kPanels)
             if (visible(p)) shown.push_back(p);
         return shown;
+    }
+    // The texts of the reader's pages shown.
+    std::vector<std::string> shownRules() {
+        std::vector<std::string> out;
+        for (const platform::Label* l : visibleLabels())
+            if (l->gameObject().name().starts_with("Rules")) out.push_back(l->text);
+        return out;
     }
 };
 
@@ -88,12 +95,6 @@ TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
     RunState::of(engine).isUk = false;
     open();
     clickAll({"TutorialButton", "RulesButton", "ClassicRulesButton"});
-    const auto shownRules = [&] {
-        std::vector<std::string> out;
-        for (const platform::Label* l : visibleLabels())
-            if (l->gameObject().name().starts_with("Rules")) out.push_back(l->text);
-        return out;
-    };
     const RuleText& classic = *MostrarReglas::rulesOf(SceneIndex::EightBallClassic, false);
     EXPECT_EQ(shownRules(), std::vector<std::string>{classic.english});
     click("SpanishButton");
@@ -101,11 +102,11 @@ TEST_F(AltMenuTest, ReaderShowsOneLabelAndExchangesItsLanguages) {
     EXPECT_EQ(title(), "CLASSIC BALL RULES");
     // Leaving turns off every label of the reader's language: the next game shows only its own.
     clickAll({"BackButton", "RulesButton", "SnookerRulesButton"});
-    EXPECT_EQ(shownRules(),
-              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker, false)->spanish});
+    EXPECT_EQ(shownRules(), std::vector<std::string>{
+                                MostrarReglas::rulesOf(SceneIndex::Snooker, false)->spanish});
     click("EnglishButton");
-    EXPECT_EQ(shownRules(),
-              std::vector<std::string>{MostrarReglas::rulesOf(SceneIndex::Snooker, false)->english});
+    EXPECT_EQ(shownRules(), std::vector<std::string>{
+                                MostrarReglas::rulesOf(SceneIndex::Snooker, false)->english});
     EXPECT_FALSE(RunState::of(engine).isUk);
 }
 
@@ -120,6 +121,38 @@ TEST_F(AltMenuTest, LanguageSwitchLastsForTheRunOnly) {
     EXPECT_EQ(engine.settings().getInt(SettingsKeys::isUK), 1);
     // Its own texts stay English.
     EXPECT_EQ(title(), "OPTIONS");
+}
+
+TEST_F(AltMenuTest, RulesSwitchIsStoredAndSpeaksTheRunsLanguage) {
+    open();
+    click("OptionsButton");
+    EXPECT_EQ(text("RulesChoiceButton"), "RULES: GAME");
+    click("RulesChoiceButton");
+    EXPECT_TRUE(RunState::of(engine).officialRules);
+    EXPECT_EQ(engine.settings().getInt(SettingsKeys::Rules, -1), 1);
+    EXPECT_TRUE(store->flushes.back().contains("Rules"));
+    EXPECT_EQ(text("RulesChoiceButton"), "RULES: OFFICIAL");
+    click("LanguageButton");
+    EXPECT_EQ(text("RulesChoiceButton"), "REGLAS: OFICIALES");
+    click("RulesChoiceButton");
+    EXPECT_FALSE(RunState::of(engine).officialRules);
+    EXPECT_EQ(engine.settings().getInt(SettingsKeys::Rules, -1), 0);
+    EXPECT_EQ(text("RulesChoiceButton"), "REGLAS: JUEGO");
+}
+
+// The reader's pages are built with the menu, before any choice is made in its options.
+TEST_F(AltMenuTest, ReaderShowsTheRulesChosenInTheOptions) {
+    open();
+    clickAll({"OptionsButton", "RulesChoiceButton", "BackButton", "TutorialButton", "RulesButton",
+              "CaromRulesButton"});
+    const RuleText& official = *MostrarReglas::rulesOf(SceneIndex::ThreeCushion, true);
+    EXPECT_EQ(shownRules(), std::vector<std::string>{official.english});
+    click("SpanishButton");
+    EXPECT_EQ(shownRules(), std::vector<std::string>{official.spanish});
+    clickAll({"BackButton", "BackButton", "OptionsButton", "RulesChoiceButton", "BackButton",
+              "TutorialButton", "RulesButton", "CaromRulesButton"});
+    EXPECT_EQ(shownRules(), std::vector<std::string>{
+                                MostrarReglas::rulesOf(SceneIndex::ThreeCushion, false)->spanish});
 }
 
 TEST_F(AltMenuTest, SoundSwitchShowsWhatIsHeard) {

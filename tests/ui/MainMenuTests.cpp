@@ -1,6 +1,6 @@
 // The main menu as a player meets it: every panel behind its button with its title, back to the
-// root from each, every text in both languages, the sound, language and control switches with
-// what they store, the rules reader, and the exit.
+// root from each, every text in both languages, the sound, language, control and rules switches
+// with what they store, the rules reader in the rules in force, and the exit.
 
 #include <algorithm>
 #include <map>
@@ -99,6 +99,7 @@ const std::map<std::string, std::pair<const char*, const char*>> kCaptions = {
     {"SnookerRulesButton", {"SNOOKER", "SNOOKER"}},
     {"LanguageButton", {"LANGUAGE: ENGLISH", "IDIOMA: CASTELLANO"}},
     {"ControlButton", {"CONTROL: NEW", "CONTROL: NUEVO"}},
+    {"RulesChoiceButton", {"RULES: GAME", "REGLAS: JUEGO"}},
     {"SoundButton", {"AUDIO: ON", "AUDIO: SI"}},
 };
 
@@ -147,6 +148,33 @@ TEST_F(MainMenuTest, ControlButtonSwitchesTheSchemeAndFlushesItAtOnce) {
     }
 }
 
+TEST_F(MainMenuTest, RulesButtonShowsTheRulesInForceSwitchesThemAndFlushesThemAtOnce) {
+    const struct {
+        bool uk;
+        bool official;
+        const char* shown;
+        const char* shownAfter;
+    } cases[] = {{true, false, "RULES: GAME", "RULES: OFFICIAL"},
+                 {true, true, "RULES: OFFICIAL", "RULES: GAME"},
+                 {false, false, "REGLAS: JUEGO", "REGLAS: OFICIALES"},
+                 {false, true, "REGLAS: OFICIALES", "REGLAS: JUEGO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        RunState::of(engine).isUk = c.uk;
+        RunState::of(engine).officialRules = c.official;
+        open();
+        click("OptionsButton");
+        EXPECT_EQ(text("RulesChoiceButton"), c.shown);
+        const std::size_t flushes = store->flushes.size();
+        click("RulesChoiceButton");
+        EXPECT_EQ(RunState::of(engine).officialRules, !c.official);
+        EXPECT_EQ(engine.settings().getInt(SettingsKeys::Rules, -1), c.official ? 0 : 1);
+        EXPECT_EQ(text("RulesChoiceButton"), c.shownAfter);
+        ASSERT_EQ(store->flushes.size(), flushes + 1);
+        EXPECT_TRUE(store->flushes.back().contains("Rules"));
+    }
+}
+
 struct AudioCounter {
     int toggles = 0;
     void onToggleAudio() { ++toggles; }
@@ -187,33 +215,64 @@ TEST_F(MainMenuTest, SoundButtonShowsWhatIsHeardAndFlipsTheStoredSwitch) {
     }
 }
 
-TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguage) {
-    const struct {
-        const char* button;
-        int game;
-    } games[] = {{"EightBallRulesButton", SceneIndex::EightBallRace},
-                 {"ClassicRulesButton", SceneIndex::EightBallClassic},
-                 {"CaromRulesButton", SceneIndex::ThreeCushion},
-                 {"SnookerRulesButton", SceneIndex::Snooker}};
-    for (const bool uk : {true, false}) {
-        RunState::of(engine).isUk = uk;
-        open();
-        clickAll({"TutorialButton", "RulesButton"});
-        for (const auto& g : games) {
-            SCOPED_TRACE(g.button);
-            click(g.button);
-            const RuleText& rules = *MostrarReglas::rulesOf(g.game, false);
-            EXPECT_EQ(text("RulesText"), uk ? rules.english : rules.spanish);
-            // The reader's own buttons change its language and not the game's.
-            click(uk ? "SpanishButton" : "EnglishButton");
-            EXPECT_EQ(text("RulesText"), uk ? rules.spanish : rules.english);
-            EXPECT_EQ(RunState::of(engine).isUk, uk);
-            click("BackButton");
+const struct {
+    const char* button;
+    int game;
+} kRulesOfGames[] = {{"EightBallRulesButton", SceneIndex::EightBallRace},
+                     {"ClassicRulesButton", SceneIndex::EightBallClassic},
+                     {"CaromRulesButton", SceneIndex::ThreeCushion},
+                     {"SnookerRulesButton", SceneIndex::Snooker}};
+
+TEST_F(MainMenuTest, RulesReaderShowsEachGameInEitherLanguageInTheRulesInForce) {
+    for (const bool official : {false, true}) {
+        for (const bool uk : {true, false}) {
+            SCOPED_TRACE(std::string(official ? "official " : "game's own ") +
+                         (uk ? "English" : "Spanish"));
+            RunState::of(engine).isUk = uk;
+            RunState::of(engine).officialRules = official;
+            open();
+            clickAll({"TutorialButton", "RulesButton"});
+            for (const auto& g : kRulesOfGames) {
+                SCOPED_TRACE(g.button);
+                click(g.button);
+                const RuleText& rules = *MostrarReglas::rulesOf(g.game, official);
+                EXPECT_EQ(text("RulesText"), uk ? rules.english : rules.spanish);
+                // The reader's own buttons change its language and not the game's.
+                click(uk ? "SpanishButton" : "EnglishButton");
+                EXPECT_EQ(text("RulesText"), uk ? rules.spanish : rules.english);
+                EXPECT_EQ(RunState::of(engine).isUk, uk);
+                click("BackButton");
+            }
         }
     }
     // Three-cushion reads as its referee judges a shot.
     EXPECT_STREQ(MostrarReglas::rulesOf(SceneIndex::ThreeCushion, false)->english,
                  PoolGameScript3Bandas::rulesText().english);
+}
+
+TEST_F(MainMenuTest, RulesChosenInTheOptionsAreTheOnesTheReaderShows) {
+    open();
+    clickAll({"OptionsButton", "RulesChoiceButton", "BackButton", "TutorialButton", "RulesButton",
+              "SnookerRulesButton"});
+    EXPECT_EQ(text("RulesText"), MostrarReglas::rulesOf(SceneIndex::Snooker, true)->english);
+}
+
+// Each game's official text is a page of its own, in capitals like the game's own texts.
+TEST(OfficialRulesTexts, AreEveryGamesOwnAndInCapitals) {
+    for (const auto& g : kRulesOfGames) {
+        SCOPED_TRACE(g.button);
+        const RuleText& official = *MostrarReglas::rulesOf(g.game, true);
+        const RuleText& own = *MostrarReglas::rulesOf(g.game, false);
+        for (const std::string text : {official.english, official.spanish}) {
+            EXPECT_NE(text, own.english);
+            EXPECT_NE(text, own.spanish);
+            EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+                return c >= 'a' && c <= 'z';
+            })) << text;
+        }
+        EXPECT_STRNE(official.english, official.spanish);
+    }
+    EXPECT_EQ(MostrarReglas::rulesOf(SceneIndex::Tutorial, true), nullptr);
 }
 
 TEST_F(MainMenuTest, RulesAskedForNoGameKeepTheTextAndItsLanguageButtonsDoNothing) {

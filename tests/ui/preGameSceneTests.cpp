@@ -10,6 +10,7 @@
 #include "platform/services/sqlite/SqliteSettings.h"
 #include "scenes/GameScenes.h"
 #include "support/ScratchDir.h"
+#include "ui/RulesChoice.h"
 #include "ui/preGameScene.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(StartSceneTest, FirstRunSetsTheFlagsInThisRun) {
     EXPECT_TRUE(RunState::of(engine).isNuevoControl);
 }
 
-TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
+TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageControlSchemeAndRules) {
     launch("Spanish");
     {
         platform::Log log;
@@ -84,6 +85,7 @@ TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
         store->setInt(SettingsKeys::ControlGame, 0);
         store->setInt(SettingsKeys::isUK, 1);
         store->setFloat(SettingsKeys::AudioVolume, 0.0f);
+        store->setInt(SettingsKeys::Rules, 1);
     }
     platform::EngineConfig config;
     config.settingsPath = path;
@@ -94,7 +96,35 @@ TEST_F(StartSceneTest, LaterRunReadsTheStoredLanguageAndControlScheme) {
     // The old control scheme although the flag starts out true; sound is left as stored.
     EXPECT_FALSE(RunState::of(engine).isNuevoControl);
     EXPECT_TRUE(RunState::of(engine).isUk);
+    EXPECT_TRUE(RunState::of(engine).officialRules);
     EXPECT_FLOAT_EQ(engine.settings().getFloat(SettingsKeys::AudioVolume, -1), 0.0f);
+}
+
+// Rules given on the command line hold for the run, through the start scene's reload of the
+// store, on a first run and on a later one, and the store keeps its own.
+TEST_F(StartSceneTest, RulesGivenForTheRunOutliveItsReloadAndAreNotStored) {
+    const struct {
+        const char* name;
+        int stored;  // -1: a first run, nothing stored
+        bool forThisRun;
+    } cases[] = {{"first run", -1, true}, {"stored official", 1, false}, {"stored own", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        if (c.stored >= 0) {
+            launch("English");
+            platform::Log log;
+            platform::SqliteSettings::open(path, log)->setInt(SettingsKeys::Rules, c.stored);
+        }
+        platform::EngineConfig config;
+        config.settingsPath = path;
+        platform::Engine engine(std::move(config));
+        GameScenes::registerAll(engine);
+        RulesChoice::load(engine, c.forThisRun);
+        engine.openScene(SceneIndex::Start);
+        EXPECT_EQ(RunState::of(engine).officialRules, c.forThisRun);
+        EXPECT_EQ(engine.settings().getInt(SettingsKeys::Rules, -1), c.stored);
+    }
 }
 
 TEST_F(StartSceneTest, OpensTheSplashSceneBeforeItsFirstFrame) {
