@@ -1,6 +1,7 @@
-// Every screen of both main menus, in both languages and with every text its panels can show,
-// laid out on screens from 4:3 to 21:9: no text runs out of its box or breaks a caption, and
-// every button is on the screen, clear of the others and large enough for a thumb.
+// Every screen of both main menus, in both languages, in both choices of rules and with every
+// text its panels can show, laid out on screens from 4:3 to 21:9: no text runs out of its box or
+// breaks a caption, and every button is on the screen, clear of the others and large enough for a
+// thumb.
 
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ struct Visit {
 
 const std::vector<Visit> kMainMenu = {
     {{}, {}},
-    {{"OptionsButton"}, {"SoundButton", "ControlButton", "SoundButton", "ControlButton"}},
+    {{"OptionsButton"},
+     {"SoundButton", "ControlButton", "RulesChoiceButton", "SoundButton", "ControlButton",
+      "RulesChoiceButton"}},
     {{"OptionsButton", "ConsentButton"}, {}},
     {{"PlayButton"}, {}},
     {{"TutorialButton"}, {}},
@@ -40,7 +43,9 @@ const std::vector<Visit> kMainMenu = {
 
 const std::vector<Visit> kAltMenu = {
     {{}, {}},
-    {{"OptionsButton"}, {"SoundButton", "LanguageButton", "SoundButton", "LanguageButton"}},
+    {{"OptionsButton"},
+     {"SoundButton", "LanguageButton", "RulesChoiceButton", "SoundButton", "LanguageButton",
+      "RulesChoiceButton"}},
     {{"OptionsButton", "ConsentButton"}, {}},
     {{"PlayButton"}, {}},
     {{"TutorialButton"}, {}},
@@ -57,18 +62,22 @@ const std::vector<Visit> kAltMenu = {
 class MenuLayout : public MenuFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     void visitAll(const std::vector<Visit>& visits) {
-        for (const bool uk : {true, false}) {
-            for (const Visit& v : visits) {
-                RunState::of(engine).isUk = uk;
-                engine.settings().setInt(SettingsKeys::Enemy, 0);
-                open(SceneIndex::Menu, GetParam().width, GetParam().height);
-                clickAll(v.path);
-                std::string where = uk ? "English:" : "Spanish:";
-                for (const std::string& p : v.path) where += " " + p;
-                expectClean(where);
-                for (const std::string& s : v.steps) {
-                    click(s);
-                    expectClean(where + " then " + s);
+        for (const bool official : {false, true}) {
+            for (const bool uk : {true, false}) {
+                for (const Visit& v : visits) {
+                    RunState::of(engine).isUk = uk;
+                    RunState::of(engine).officialRules = official;
+                    engine.settings().setInt(SettingsKeys::Enemy, 0);
+                    open(SceneIndex::Menu, GetParam().width, GetParam().height);
+                    clickAll(v.path);
+                    std::string where = uk ? "English" : "Spanish";
+                    where += official ? ", official rules:" : ":";
+                    for (const std::string& p : v.path) where += " " + p;
+                    expectClean(where);
+                    for (const std::string& s : v.steps) {
+                        click(s);
+                        expectClean(where + " then " + s);
+                    }
                 }
             }
         }
