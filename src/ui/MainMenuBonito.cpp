@@ -23,8 +23,6 @@ constexpr RuleText kClassic{"CLASSIC BILLIARD", "BILLAR CLÁSICO"};
 constexpr RuleText kCarom{"3 CUSHION BALL", "CARAMBOLA 3 BANDAS"};
 constexpr RuleText kControlNew{"CONTROL: NEW", "CONTROL: NUEVO"};
 constexpr RuleText kControlOld{"CONTROL: OLD", "CONTROL: VIEJO"};
-constexpr RuleText kRulesGame{"RULES: GAME", "REGLAS: JUEGO"};
-constexpr RuleText kRulesOfficial{"RULES: OFFICIAL", "REGLAS: OFICIALES"};
 constexpr RuleText kSoundOn{"AUDIO: ON", "AUDIO: SI"};
 constexpr RuleText kSoundOff{"AUDIO: OFF", "AUDIO: NO"};
 constexpr RuleText kConsent{"AD PRIVACY", "PRIVACIDAD"};
@@ -102,7 +100,7 @@ void MainMenuBonito::showControl() {
 }
 
 void MainMenuBonito::showRules() {
-    set(txtRulesOption, RunState::of(engine()).officialRules ? kRulesOfficial : kRulesGame);
+    set(txtRulesOption, RulesChoice::caption(engine()));
 }
 
 void MainMenuBonito::Button_MODO_JUEGOS() {

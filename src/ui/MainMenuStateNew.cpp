@@ -17,8 +17,6 @@ constexpr const char* kTutorialTitle = "TUTORIAL /RULES";
 // The reader's games, by the index of their rules.
 constexpr int kReaderGames[] = {SceneIndex::EightBallRace, SceneIndex::EightBallClassic,
                                 SceneIndex::ThreeCushion, SceneIndex::Snooker};
-constexpr RuleText kRulesGame{"RULES: GAME", "REGLAS: JUEGO"};
-constexpr RuleText kRulesOfficial{"RULES: OFFICIAL", "REGLAS: OFICIALES"};
 constexpr const char* kReaderTitles[] = {"8 BALL RULES", "CLASSIC BALL RULES", "3 CUSHION RULES",
                                          "SNOOKER RULES"};
 
@@ -42,8 +40,7 @@ void MainMenuStateNew::start() {
 void MainMenuStateNew::showLanguage() {
     const RunState& run = RunState::of(engine());
     if (idiomaText) idiomaText->text = run.isUk ? "Language: English" : "Idioma: Castellano";
-    if (rulesText)
-        rulesText->text = (run.officialRules ? kRulesOfficial : kRulesGame).shown(run.isUk);
+    if (rulesText) rulesText->text = RulesChoice::caption(engine()).shown(run.isUk);
 }
 
 void MainMenuStateNew::PlayButton() {

@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr RuleText kGame{"RULES: GAME", "REGLAS: JUEGO"};
+constexpr RuleText kOfficial{"RULES: OFFICIAL", "REGLAS: OFICIALES"};
+
 RulesChoice& choiceOf(platform::Engine& engine) {
     return engine.context().findOrEmplace<RulesChoice>();
 }
@@ -33,4 +36,8 @@ bool RulesChoice::toggle(platform::Engine& engine) {
     // Like the controls, a choice that outlives the run is written at once, not on the way out.
     engine.settings().flush();
     return official;
+}
+
+const RuleText& RulesChoice::caption(platform::Engine& engine) {
+    return RunState::of(engine).officialRules ? kOfficial : kGame;
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "common/RuleText.h"
+
 namespace platform {
 class Engine;
 }
@@ -18,6 +20,8 @@ public:
     // The menus' button: the other rules, stored at once; the player's choice replaces a run's
     // own. Returns true when the official rules are now in force.
     static bool toggle(platform::Engine& engine);
+    // The caption of the menus' button, naming the rules in force.
+    static const RuleText& caption(platform::Engine& engine);
 
 private:
     // The command line chose the rules for this run.
