@@ -2,8 +2,9 @@
 // Runs the game without a window (NoVideo) through the one run loop: opens a scene, strikes the cue
 // ball when asked, and prints each scene as it opens, the events, the pocketed balls and when every
 // ball came to rest, and what the script prints. A decided match ends the run once its balls rest,
-// unless the script goes on to its screens; each scene that opens again begins a new match's
-// report. The report goes to `out`, what stops the run to `err`.
+// unless the script goes on to its screens, and one the frames cut off undecided is said to be;
+// each scene that opens again begins a new match's report. The report goes to `out`, what stops
+// the run to `err`.
 
 #include <ostream>
 #include <set>
