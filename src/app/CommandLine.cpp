@@ -36,7 +36,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
            "N]\n"
-           "                 [--matches N] [--levels A,B] [--start-screen]\n"
+           "                 [--matches N] [--levels A,B] [--figures] [--start-screen]\n"
            "                 [--ads offline|slow]\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
@@ -82,6 +82,8 @@ std::string CommandLine::usage() {
            "                  exit 1 when one stalls (400 shots, or 120 s without a shot)\n"
            "  --levels A,B    the computers' levels in those matches: seat 0 at A, seat 1 at B\n"
            "                  (--level L sets both)\n"
+           "  --figures       with --matches: each match's break (balls and cue balls pocketed)\n"
+           "                  and each seat's points and visits, in its line and the summary\n"
            // The start and result screens.
            "  --start-screen  open a match behind its start screen, frozen until PLAY (a match\n"
            "                  opened by --scene otherwise starts at once)\n"
@@ -248,7 +250,8 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
 std::map<std::string, bool*> switchFlags(CommandLine& c) {
     return {{"--help", &c.help},         {"-h", &c.help},
             {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
-            {"--verbose", &c.verbose},   {"--start-screen", &c.startScreen}};
+            {"--verbose", &c.verbose},   {"--start-screen", &c.startScreen},
+            {"--figures", &c.figures}};
 }
 
 // Reads every flag of `args` into `c` and notes it in `given`; the error for the first bad one.
@@ -296,6 +299,7 @@ std::optional<std::string> CommandLine::runnerContradiction(
     const std::set<std::string>& given) const {
     if (!matches) {
         if (levels) return std::string("--levels works only with --matches");
+        if (figures) return std::string("--figures works only with --matches");
         return std::nullopt;
     }
     if (!headless) return std::string("--matches works only with --headless");
@@ -319,7 +323,7 @@ std::optional<std::string> CommandLine::runnerContradiction(
 }
 
 std::optional<std::string> CommandLine::contradiction(const std::set<std::string>& given) const {
-    if (const auto wrong = runnerContradiction(given)) return wrong;
+    if (auto wrong = runnerContradiction(given)) return wrong;
     const auto firstOf = [&](std::initializer_list<const char*> flags) -> std::string {
         for (const char* f : flags)
             if (given.contains(f)) return f;

@@ -77,6 +77,8 @@ struct CommandLine {
     // (both `level` when only that is given).
     std::optional<long> matches;
     std::optional<std::array<int, 2>> levels;
+    // Each match's line and the summary also give the break and each seat's points and visits.
+    bool figures = false;
     // The seats' levels of a match runner's matches.
     std::array<int, 2> seatLevels() const;
 

@@ -144,8 +144,15 @@ void HeadlessRunner::trace(bool atRest) {
 
 int HeadlessRunner::run() {
     NoVideo video(engine_, options_.frameTime);
-    return RunLoop(engine_, video, *this, script_, err_)
-        .run(options_.scene, options_.frames > 0 ? options_.frames : kFrameLimit);
+    const int code = RunLoop(engine_, video, *this, script_, err_).run(options_.scene, frameLimit());
+    // A match cut off by the run's own cap did not go as asked; one cut off by --frames did:
+    // the user asked for that many frames (to watch a stretch of a match, say), and the report
+    // says the match went on.
+    return code == 0 && unfinished_ && options_.frames == 0 ? 1 : code;
+}
+
+long HeadlessRunner::frameLimit() const {
+    return options_.frames > 0 ? options_.frames : kFrameLimit;
 }
 
 void HeadlessRunner::print(const std::string& line) {
@@ -160,6 +167,7 @@ RunHooks::Verdict HeadlessRunner::started() {
 }
 
 RunHooks::Verdict HeadlessRunner::afterFrame(long frame) {
+    lastFrame_ = frame;
     if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
     if (matchOver() || scriptSettled()) return Verdict::end();
     return playShot(frame);
@@ -206,4 +214,10 @@ void HeadlessRunner::finish() {
     if (shot_ && !rested_) out_ << "rest: not reached\n";
     const std::string winner = reporter_.winnerLine();
     if (!winner.empty()) out_ << winner << "\n";
+    // Left to its players, the scene is a match, and a match with no winner when the frames
+    // ran out is said to be one.
+    unfinished_ = winner.empty() && !shot_ && !script_ && lastFrame_ >= frameLimit() &&
+                  reporter_.ruleSet() != ShotReporter::kNoReferee;
+    if (unfinished_)
+        out_ << "not finished: no winner at the frame limit (" << frameLimit() << " frames)\n";
 }

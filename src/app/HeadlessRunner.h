@@ -2,8 +2,9 @@
 // Runs the game without a window (NoVideo) through the one run loop: opens a scene, strikes the cue
 // ball when asked, and prints each scene as it opens, the events, the pocketed balls and when every
 // ball came to rest, and what the script prints. A decided match ends the run once its balls rest,
-// unless the script goes on to its screens; each scene that opens again begins a new match's
-// report. The report goes to `out`, what stops the run to `err`.
+// unless the script goes on to its screens, and one the frames cut off undecided is said to be;
+// each scene that opens again begins a new match's report. The report goes to `out`, what stops
+// the run to `err`.
 
 #include <ostream>
 #include <set>
@@ -24,7 +25,8 @@ public:
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    std::ostream& err, InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked, a step
-    // of the script could not be done or the run ended before the script did, 2 when a ball named
+    // of the script could not be done, the run ended before the script did or a match left to
+    // its players was not decided within the run's own frame cap, 2 when a ball named
     // by --place or --only is not on the table or cannot be put where asked.
     int run();
 
@@ -51,6 +53,8 @@ private:
     Verdict playShot(long frame);
     bool strike();
     bool allBallsAtRest() const;
+    // The last frame of the run: --frames, else the run's own cap.
+    long frameLimit() const;
     // Leaves only the --only balls and puts the --place ones; the one-line error, if any.
     std::string setUpTable();
     // Leaves only the --only balls of `balls`; those left.
@@ -74,4 +78,7 @@ private:
     bool rested_ = false;
     // Seconds of game time the finished script's balls have rested.
     float settled_ = 0;
+    long lastFrame_ = 0;
+    // A match the frame limit cut off before it was decided.
+    bool unfinished_ = false;
 };

@@ -21,8 +21,10 @@ class MatchWatch {
 public:
     explicit MatchWatch(platform::Engine& engine) {
         listening_ = HubListeners::of(engine).add([this](BaseGameManager& hub) {
-            return subscriptions(hub.onFireBall.subscribeScoped(this, &MatchWatch::onFireBall),
-                                 hub.onShotJudged.subscribeScoped(this, &MatchWatch::onShotJudged));
+            return subscriptions(
+                hub.onFireBall.subscribeScoped(this, &MatchWatch::onFireBall),
+                hub.onBallEnterPocket.subscribeScoped(this, &MatchWatch::onBallEnterPocket),
+                hub.onShotJudged.subscribeScoped(this, &MatchWatch::onShotJudged));
         });
     }
     MatchWatch(const MatchWatch&) = delete;
@@ -34,18 +36,38 @@ public:
     int fouls = 0;
     bool over = false;
     int winner = -1;
+    // What the first shot pocketed, every ball until the second shot.
+    int breakPots = 0;
+    int breakCueBalls = 0;
+    // Each seat's score after the last verdict, and its visits to the table.
+    std::array<int, 2> points{};
+    std::array<int, 2> visits{};
 
 private:
-    void onFireBall() { ++shots; }
+    void onFireBall() {
+        ++shots;
+        if (shots == 1 || nextSeat_ != shooter_) ++visits[std::size_t(nextSeat_)];
+        shooter_ = nextSeat_;
+    }
+    void onBallEnterPocket(const std::string&, PoolBall* ball) {
+        if (shots != 1 || !ball) return;
+        ++(ball->isCueBall() ? breakCueBalls : breakPots);
+    }
     void onShotJudged(const ShotVerdict& v) {
         if (v.judged) ++judged;
         if (v.countedFoul) ++fouls;
         if (v.scored) ++legalPots;
+        points = {v.scoreP1, v.scoreP2};
+        if (v.nextTurn == 0 || v.nextTurn == 1) nextSeat_ = v.nextTurn;
         if (v.decided && !over) {
             over = true;
             winner = v.winner;
         }
     }
+
+    // The seat of the shot under way, and the seat the referee gave the next one to.
+    int shooter_ = 0;
+    int nextSeat_ = 0;
 
     HubSubscription listening_;
 };
@@ -137,6 +159,10 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     result.shots = watch.shots;
     result.legalPots = watch.legalPots;
     result.fouls = watch.fouls;
+    result.breakPots = watch.breakPots;
+    result.breakCueBalls = watch.breakCueBalls;
+    result.points = watch.points;
+    result.visits = watch.visits;
     result.simSeconds = engine.time().time();
     return result;
 }
@@ -145,7 +171,8 @@ int MatchRunner::run() {
     const std::array<int, 2> levels = options_.seatLevels();
     const long matches = options_.matches.value_or(1);
     long finished = 0, stalled = 0, shots = 0, legalPots = 0, fouls = 0;
-    std::array<long, 2> wins{};
+    long breakPots = 0, breakScratches = 0;
+    std::array<long, 2> wins{}, points{}, visits{};
     double simSeconds = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; i < matches; ++i) {
@@ -154,12 +181,25 @@ int MatchRunner::run() {
         legalPots += r.legalPots;
         fouls += r.fouls;
         simSeconds += r.simSeconds;
+        breakPots += r.breakPots;
+        if (r.breakCueBalls > 0) ++breakScratches;
+        for (std::size_t seat = 0; seat < 2; ++seat) {
+            points[seat] += r.points[seat];
+            visits[seat] += r.visits[seat];
+        }
         if (r.winner == 0 || r.winner == 1) ++wins[std::size_t(r.winner)];
         std::string line =
             "match " + std::to_string(i + 1) +
             ": winner=" + (r.winner >= 0 ? std::to_string(r.winner) : "none") +
             " shots=" + std::to_string(r.shots) + " legal_pots=" + std::to_string(r.legalPots) +
             " fouls=" + std::to_string(r.fouls) + " sim_seconds=" + decimal(r.simSeconds, 1);
+        if (options_.figures)
+            line += " break_pots=" + std::to_string(r.breakPots) +
+                    " break_cue_balls=" + std::to_string(r.breakCueBalls) +
+                    " points0=" + std::to_string(r.points[0]) +
+                    " points1=" + std::to_string(r.points[1]) +
+                    " visits0=" + std::to_string(r.visits[0]) +
+                    " visits1=" + std::to_string(r.visits[1]);
         if (r.stalled.empty()) {
             ++finished;
         } else {
@@ -171,12 +211,23 @@ int MatchRunner::run() {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double n = double(matches);
-    out_ << "summary: scene=" << options_.scene << " levels=" << levels[0] << "," << levels[1]
-         << " matches=" << matches << " finished=" << finished << " stalled=" << stalled
+    const auto share = [](long part, long whole) {
+        return decimal(whole > 0 ? double(part) / double(whole) : 0, 3);
+    };
+    out_ << "summary: scene=" << options_.scene;
+    // Named only when asked for, so that a run by the game's own rules reads as it always has.
+    if (options_.officialRules.value_or(false)) out_ << " rules=official";
+    out_ << " levels=" << levels[0] << "," << levels[1] << " matches=" << matches
+         << " finished=" << finished << " stalled=" << stalled
          << " shots_per_match=" << decimal(double(shots) / n, 2)
-         << " legal_pot_share=" << decimal(shots > 0 ? double(legalPots) / double(shots) : 0, 3)
+         << " legal_pot_share=" << share(legalPots, shots)
          << " fouls_per_match=" << decimal(double(fouls) / n, 2) << " wins0=" << wins[0]
-         << " wins1=" << wins[1] << " sim_seconds=" << decimal(simSeconds, 1)
-         << " wall_seconds=" << decimal(wall, 2) << "\n";
+         << " wins1=" << wins[1] << " sim_seconds=" << decimal(simSeconds, 1);
+    if (options_.figures)
+        out_ << " break_pots_per_match=" << decimal(double(breakPots) / n, 2)
+             << " break_scratch_share=" << share(breakScratches, matches)
+             << " points_per_visit0=" << share(points[0], visits[0])
+             << " points_per_visit1=" << share(points[1], visits[1]);
+    out_ << " wall_seconds=" << decimal(wall, 2) << "\n";
     return stalled == 0 ? 0 : 1;
 }

@@ -41,6 +41,13 @@ public:
         // Shots the referee judged fouls; a plain miss that ends the visit is none.
         int fouls = 0;
         double simSeconds = 0;
+        // Object balls and cue balls the break pocketed, every ball until the second shot.
+        int breakPots = 0;
+        int breakCueBalls = 0;
+        // Each seat's score at the end (points in snooker, caroms on the carom table), and its
+        // visits to the table.
+        std::array<int, 2> points{};
+        std::array<int, 2> visits{};
         // Why the match was ended without a winner; empty when it finished.
         std::string stalled;
     };

@@ -96,7 +96,7 @@ void ShotReporter::judgement(const std::string& verdict, bool judged) {
 
 std::string ShotReporter::ruleSet() const {
     const PoolGameScript* referee = engine_.findObjectOfType<PoolGameScript>();
-    return referee ? referee->rulesName() : "no referee";
+    return referee ? referee->rulesName() : kNoReferee;
 }
 
 void ShotReporter::onShowTitleCard(const std::string& title) {
@@ -111,14 +111,14 @@ void ShotReporter::onGameOver(const std::string& results) {
 
 void ShotReporter::onShotJudged(const ShotVerdict& verdict) {
     verdict_ = verdict;
-    if (verdict.decidedInShot) decidedInShot_ = true;
+    if (verdict.decided) deciding_ = true;
 }
 
 void ShotReporter::finish() {
-    // A match decided during a shot is not judged: that shot, with every ball that dropped
-    // after the deciding one, is summed up here.
-    if (decidedInShot_) judgement("match decided", false);
-    decidedInShot_ = false;
+    // The shot that decided the match has no hand-over, judged at its stop or not: it is
+    // summed up here, with every ball that dropped after the deciding one.
+    if (deciding_) judgement("match decided", verdict_.judged);
+    deciding_ = false;
 }
 
 void ShotReporter::newMatch() {

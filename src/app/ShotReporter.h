@@ -31,8 +31,9 @@ public:
     const std::string& result() const { return result_; }
     // "winner: <seat> <message>" once the match is decided, else empty.
     std::string winnerLine() const;
-    // The class name of the scene's rule set.
+    // The class name of the scene's rule set, or kNoReferee.
     std::string ruleSet() const;
+    static constexpr const char* kNoReferee = "no referee";
     // Ends the report of the match: sums up the shot that decided it, if it was not judged.
     void finish();
     // A new match begins (a scene opened again): what the report counts starts from nothing.
@@ -72,7 +73,7 @@ private:
     std::string result_;
     // The referee's last verdict, whose classification the judgement prints.
     ShotVerdict verdict_;
-    // The match was decided during a shot (its roll or its judgement): that shot has no
+    // The match was decided by the last shot (in its roll or its judgement): that shot has no
     // hand-over, and is summed up at the end.
-    bool decidedInShot_ = false;
+    bool deciding_ = false;
 };

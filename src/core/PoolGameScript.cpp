@@ -107,7 +107,6 @@ void PoolGameScript::endOfShotCheck() {
         hubOf(*this).ballStopped();
         m_state = State::DONE_ROLLING;
         passTurn(foulResult);
-        atStop_ = false;
         // One hand-over at a time: a newer judgement replaces a pending one.
         stopSequence(m_turnChange);
         m_turnChange = startSequence(turnChange(wait), "turnChange");
@@ -115,7 +114,10 @@ void PoolGameScript::endOfShotCheck() {
         if (m_turnCounter++ == 0)
             if (Constraint* constraint = ct.get()) constraint->turnoInicial = false;
     }
+    // A rule set that decides the match on the scores the stop just gave does it here, still
+    // in the judgement of the stop: the deciding shot is then this one, with no hand-over.
     whileRolling();
+    atStop_ = false;
     // After the rule set's last word on the shot: a match it decides at the stop is in it.
     if (stopped) announceVerdict(true, foulResult);
 }
@@ -130,6 +132,11 @@ bool PoolGameScript::scoredShot(bool, int) const {
 
 bool PoolGameScript::countedFoul(bool) const {
     return tipoFalta >= 1;
+}
+
+bool PoolGameScript::decidingShotScored(int pots) const {
+    // A pot that loses the match (the eight too early, the nine out of turn) is no legal pot.
+    return pots > 0 && match().winner == shooter_;
 }
 
 void PoolGameScript::announceVerdict(bool judged, bool foulResult) {
@@ -172,8 +179,8 @@ void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suf
     if (m_gameover) return;
     m_gameover = true;
     MatchContext::of(*this).winner = winnerSeat;
-    // Still rolling, or judging the stop before the balls were announced at rest.
-    decidedInShot_ = m_state == State::ROLLING;
+    // Still rolling, or judging the stop: either way the shot under way decided it.
+    decidedInShot_ = m_state == State::ROLLING || atStop_;
     const BasePlayer* named = playerAt(namedSeat);
     hubOf(*this).gameover((named ? named->playerName : std::string()) + shown(suffix));
     // Decided while the balls still roll: the shot will never be judged, so its verdict is
@@ -274,6 +281,7 @@ void PoolGameScript::onFireBall() {
     m_state = State::ROLLING;
     shot_ = ShotVerdict{};
     shotPots_ = 0;
+    shooter_ = m_playerTurn;
 }
 
 void PoolGameScript::onShowTitleCard(const std::string& title) {

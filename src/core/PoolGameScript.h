@@ -125,8 +125,9 @@ protected:
     // `pots`, the object balls it pocketed): by default as the rule set classified it.
     virtual bool scoredShot(bool foulResult, int pots) const;
     virtual bool countedFoul(bool foulResult) const;
-    // Whether the shot that decided the match, never judged, counts as a scoring shot.
-    virtual bool decidingShotScored(int pots) const { return pots > 0; }
+    // Whether the shot that decided the match, never judged, counts as a scoring shot: by
+    // default when it pocketed an object ball and won the match for its shooter.
+    virtual bool decidingShotScored(int pots) const;
 
 private:
     bool allBallsStopped() const;
@@ -138,7 +139,10 @@ private:
     // What the shot under way did, for its verdict: filled from the strike on.
     ShotVerdict shot_;
     int shotPots_ = 0;
-    // The balls' stop is being judged: a match decided now is decided by a judged shot.
+    // The seat that played the shot under way.
+    int shooter_ = 0;
+    // The balls' stop is being judged, up to the rule set's last word on it: a match decided
+    // now is decided by a judged shot.
     bool atStop_ = false;
     bool decidedInShot_ = false;
     platform::Sequence turnChange(float waitSeconds);

@@ -62,6 +62,7 @@ TEST(MatchRunnerFlags, EachBadOneGetsOneLineNamingItAndExitCodeTwo) {
         {runner({"--matches", "2", "--levels", ",1"}), "--levels"},
         {runner({"--matches", "2", "--levels", "1,1", "--level", "1"}), "--level and --levels"},
         {runner({"--levels", "1,1"}), "--levels works only with --matches"},
+        {runner({"--figures"}), "--figures works only with --matches"},
         {{"--matches", "2"}, "--matches works only with --headless"},
         {{"--headless", "--scene", "4", "--matches", "2"}, "scene 4"},
         {{"--headless", "--scene", "2", "--matches", "2"}, "scene 2"},
@@ -119,6 +120,31 @@ TEST(MatchRunner, PrintsOneLineAMatchAndTheSummaryInItsFixedForm) {
          {"stalled", "0"}}))
         << line;
     EXPECT_FALSE(std::getline(lines, line));
+}
+
+// Only when asked: a run by the game's own rules, without --figures, reads as it always has.
+TEST(MatchRunner, NamesOfficialRulesAndGivesTheFiguresWhenAsked) {
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run(runner({"--levels", "2,0", "--matches", "1", "--seed", "4242",
+                                   "--rules", "official", "--figures"}),
+                           out, err),
+              0)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::string match, summary;
+    ASSERT_TRUE(std::getline(lines, match));
+    ASSERT_TRUE(std::getline(lines, summary));
+    EXPECT_TRUE(hasFields(match, "match 1:",
+                          {"winner", "shots", "legal_pots", "fouls", "sim_seconds", "break_pots",
+                           "break_cue_balls", "points0", "points1", "visits0", "visits1"}))
+        << match;
+    EXPECT_TRUE(hasFields(summary, "summary:",
+                          {"scene", "rules", "levels", "matches", "finished", "stalled",
+                           "shots_per_match", "legal_pot_share", "fouls_per_match", "wins0",
+                           "wins1", "sim_seconds", "break_pots_per_match", "break_scratch_share",
+                           "points_per_visit0", "points_per_visit1", "wall_seconds"},
+                          {{"rules", "official"}, {"levels", "2,0"}}))
+        << summary;
 }
 
 TEST(MatchRunner, GivesEachComputerTheLevelOfItsSeat) {
