@@ -117,6 +117,10 @@ TEST_P(OfficialShot, JudgedWithItsValueAndTheTurnGoesOnOrOver) {
     EXPECT_EQ(score(shooter) - before[shooter], c.shooterGain);
     EXPECT_EQ(score(1 - shooter) - before[1 - shooter], c.opponentGain);
     EXPECT_EQ(referee().m_playerTurn, c.staysOn ? shooter : 1 - shooter);
+    // What the computer reads of the ball on.
+    EXPECT_EQ(seat(referee().m_playerTurn)->bonusBall, rules().on() == On::Colour);
+    EXPECT_FALSE(seat(1 - referee().m_playerTurn)->bonusBall);
+    EXPECT_EQ(seat(0)->libertadSnooker, c.before == Before::Clearance);
     // A colour potted goes back on its own spot, but the ball on of the clearance potted fairly.
     for (Colour p : c.pots)
         if (p != Colour::RED) {

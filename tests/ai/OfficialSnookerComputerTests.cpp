@@ -1,0 +1,92 @@
+// The computer under official snooker: it aims at the balls on only (which makes the ball its
+// cue is laid on its nomination), and plays whole frames to their end.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ComputerFixture.h"
+#include "ai/AIPlayerSnooker.h"
+#include "app/CommandLine.h"
+#include "app/MatchRunner.h"
+#include "common/SceneIndex.h"
+
+namespace {
+
+using Colour = PoolBall::BallSnookerType;
+
+struct AimCase {
+    const char* label;
+    bool official;
+    // The players' flags as the referee leaves them: a colour is on, the reds are gone.
+    bool bonus, redsGone;
+    // Colours already down for good.
+    std::vector<Colour> down;
+    // The balls it may aim at, of a red and each colour.
+    bool red;
+    std::vector<Colour> colours;
+    friend void PrintTo(const AimCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SnookerAim : public ComputerFixture, public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(SnookerAim, TheComputerAimsAtTheBallsOnOnly) {
+    const AimCase& c = GetParam();
+    RunState::of(engine).officialRules = c.official;
+    open(SceneIndex::Snooker, 0, 2);
+    auto* computer = dynamic_cast<AIPlayerSnooker*>(this->computer(0));
+    ASSERT_NE(computer, nullptr);
+    computer->bonusBall = c.bonus;
+    computer->libertadSnooker = c.redsGone;
+    std::vector<PoolBall*> colours(7, nullptr);
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (!b->isCueBall() && b->ballSnookerType != Colour::RED)
+            colours[std::size_t(b->ballSnookerType)] = b;
+    for (Colour d : c.down) colours[std::size_t(d)]->pocketed = true;
+
+    EXPECT_EQ(computer->canUseBall(ball("Ball1")), c.red);
+    for (int k = 1; k <= 6; ++k) {
+        const bool expected =
+            std::find(c.colours.begin(), c.colours.end(), Colour(k)) != c.colours.end();
+        EXPECT_EQ(computer->canUseBall(colours[std::size_t(k)]), expected) << "colour " << k;
+    }
+}
+
+const std::vector<Colour> kAll{Colour::YELLOW, Colour::GREEN,  Colour::BROWN,
+                               Colour::BLUE,   Colour::PURPLE, Colour::BLACK};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SnookerAim,
+    ::testing::Values(
+        AimCase{"OfficialReds", true, false, false, {}, true, {}},
+        AimCase{"OfficialAColourAfterARed", true, true, false, {}, false, kAll},
+        AimCase{"OfficialTheColourAfterTheLastRed", true, true, true, {}, false, kAll},
+        AimCase{"OfficialTheClearanceStartsWithTheYellow", true, false, true, {}, false,
+                {Colour::YELLOW}},
+        AimCase{"OfficialTheClearanceGoesOnInOrder", true, false, true,
+                {Colour::YELLOW, Colour::GREEN}, false, {Colour::BROWN}},
+        // The game's own rules: reds always, the colours with the bonus or once reds are gone.
+        AimCase{"OwnReds", false, false, false, {}, true, {}},
+        AimCase{"OwnAfterARed", false, true, false, {}, true, kAll},
+        AimCase{"OwnFreePlay", false, false, true, {}, true, kAll}),
+    [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST(OfficialSnookerMatches, TheComputersPlayWholeFramesToTheirEndAtEveryLevel) {
+    for (const std::array<int, 2> levels :
+         {std::array<int, 2>{0, 0}, std::array<int, 2>{1, 0}, std::array<int, 2>{2, 1}}) {
+        SCOPED_TRACE(std::to_string(levels[0]) + "," + std::to_string(levels[1]));
+        CommandLine options;
+        options.headless = true;
+        options.scene = SceneIndex::Snooker;
+        options.matches = 1;
+        options.levels = levels;
+        options.officialRules = true;
+        std::ostringstream out, err;
+        const MatchRunner::Result r = MatchRunner(options, out, err).play(21);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(r.stalled, "");
+        EXPECT_TRUE(r.winner == 0 || r.winner == 1) << r.winner;
+    }
+}
+
+}  // namespace
