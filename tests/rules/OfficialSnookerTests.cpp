@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <sstream>
+
 #include "GameSceneFixture.h"
+#include "app/GameApp.h"
 #include "common/SceneIndex.h"
 #include "rules/OfficialSnooker.h"
 #include "table/FreeSpot.h"
@@ -167,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TheBlackBeforeTheYellowIsSeven", Before::Clearance, {}, C::BLACK, {}, false, 0, 7,
              false, "FOUL - Wrong ball struck first. 7" + kFoulPoints}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+TEST_F(OfficialSnookerTest, TheCardsSayTheFoulsValueInEitherLanguage) {
+    runState().isUk = false;
+    EXPECT_EQ(shot(nullptr, {}).front(),
+              "FALTA - No has tocado ninguna bola. 4 puntos para el rival");
+}
+
+// The table opened from the command line with the official rules judges by them: the green
+// stands on the cue ball's way before any red.
+TEST(OfficialSnookerFromTheCommandLine, JudgesTheShotByTheOfficialRules) {
+    const std::string store = ::testing::TempDir() + "/official-snooker.db";
+    std::remove(store.c_str());
+    std::ostringstream out, err;
+    const int code = GameApp::run({"--headless", "--scene", "7", "--rules", "official", "--humans",
+                                   "2", "--computers", "0", "--aim", "0", "--power", "0.2",
+                                   "--settings", store},
+                                  out, err);
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_NE(out.str().find("rules: OfficialSnooker\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("showTitleCard FOUL - Wrong ball struck first. 4 points to the "
+                             "opponent\n"),
+              std::string::npos)
+        << out.str();
+}
 
 // ---------------------------------------------------------------- free ball
 
