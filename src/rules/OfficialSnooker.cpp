@@ -250,8 +250,9 @@ void OfficialSnooker::passTurn(bool) {
             return;
         }
         if (PoolBall* black = colourBall(Colour::BLACK);
-            black && std::none_of(toRespot_.begin(), toRespot_.end(),
-                                  [black](const platform::Ref<PoolBall>& b) { return b.get() == black; }))
+            black &&
+            std::none_of(toRespot_.begin(), toRespot_.end(),
+                         [black](const platform::Ref<PoolBall>& b) { return b.get() == black; }))
             toRespot_.emplace_back(black);
         showTitleCard(kBlackRespotted);
     }
@@ -324,8 +325,8 @@ bool OfficialSnooker::snookered() const {
         const PoolBall* ball = ref.get();
         if (!onTheTable(ball) || ball->isCueBall()) continue;
         all.push_back(ball);
-        const bool isOnNext = on_ == On::Red ? isRed(*ball)
-                                             : !isRed(*ball) && ball->ballSnookerType == nextColour_;
+        const bool isOnNext =
+            on_ == On::Red ? isRed(*ball) : !isRed(*ball) && ball->ballSnookerType == nextColour_;
         if (isOnNext) on.push_back(ball);
     }
     if (on.empty()) return false;

@@ -3,12 +3,11 @@
 // the frame on the black.
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <cstdio>
-#include <sstream>
 
 #include "GameSceneFixture.h"
 #include "app/GameApp.h"
@@ -128,7 +127,8 @@ TEST_P(OfficialShot, JudgedWithItsValueAndTheTurnGoesOnOrOver) {
     // A colour potted goes back on its own spot, but the ball on of the clearance potted fairly.
     for (Colour p : c.pots)
         if (p != Colour::RED) {
-            const bool staysDown = c.before == Before::Clearance && c.shooterGain > 0 && p == Colour::YELLOW;
+            const bool staysDown =
+                c.before == Before::Clearance && c.shooterGain > 0 && p == Colour::YELLOW;
             EXPECT_EQ(onItsSpot(colour(p)), !staysDown) << int(p);
         }
     EXPECT_TRUE(hub.gameOvers.empty());
@@ -140,36 +140,156 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OfficialShot,
     ::testing::Values(
         Case{"RedScores", Before::Reds, {}, C::RED, {C::RED}, false, 1, 0, true, "GREAT!"},
-        Case{"TwoRedsScoreTwo", Before::Reds, {}, C::RED, {C::RED, C::RED}, false, 2, 0, true,
+        Case{"TwoRedsScoreTwo",
+             Before::Reds,
+             {},
+             C::RED,
+             {C::RED, C::RED},
+             false,
+             2,
+             0,
+             true,
              "GREAT!"},
-        Case{"ColourAfterARedScoresAndIsRespotted", Before::AfterARed, {}, C::BLUE, {C::BLUE},
-             false, 5, 0, true, "GREAT!"},
-        Case{"ColourFirstWhileRedsAreOnIsTheMinimumFour", Before::Reds, {}, C::YELLOW, {}, false,
-             0, 4, false, "FOUL - Wrong ball struck first. 4" + kFoulPoints},
-        Case{"BlackFirstWhileRedsAreOnIsSeven", Before::Reds, {}, C::BLACK, {}, false, 0, 7, false,
+        Case{"ColourAfterARedScoresAndIsRespotted",
+             Before::AfterARed,
+             {},
+             C::BLUE,
+             {C::BLUE},
+             false,
+             5,
+             0,
+             true,
+             "GREAT!"},
+        Case{"ColourFirstWhileRedsAreOnIsTheMinimumFour",
+             Before::Reds,
+             {},
+             C::YELLOW,
+             {},
+             false,
+             0,
+             4,
+             false,
+             "FOUL - Wrong ball struck first. 4" + kFoulPoints},
+        Case{"BlackFirstWhileRedsAreOnIsSeven",
+             Before::Reds,
+             {},
+             C::BLACK,
+             {},
+             false,
+             0,
+             7,
+             false,
              "FOUL - Wrong ball struck first. 7" + kFoulPoints},
-        Case{"TwoColoursPottedIsTheHigherValue", Before::AfterARed, {}, C::GREEN,
-             {C::GREEN, C::PURPLE}, false, 0, 6, false, "FOUL - Wrong ball pocketed. 6" + kFoulPoints},
-        Case{"ARedPottedOnTheColourIsAFoul", Before::AfterARed, {}, C::BLUE, {C::BLUE, C::RED},
-             false, 0, 5, false, "FOUL - Wrong ball pocketed. 5" + kFoulPoints},
-        Case{"TouchingNothingIsAFoul", Before::Reds, {}, std::nullopt, {}, false, 0, 4, false,
+        Case{"TwoColoursPottedIsTheHigherValue",
+             Before::AfterARed,
+             {},
+             C::GREEN,
+             {C::GREEN, C::PURPLE},
+             false,
+             0,
+             6,
+             false,
+             "FOUL - Wrong ball pocketed. 6" + kFoulPoints},
+        Case{"ARedPottedOnTheColourIsAFoul",
+             Before::AfterARed,
+             {},
+             C::BLUE,
+             {C::BLUE, C::RED},
+             false,
+             0,
+             5,
+             false,
+             "FOUL - Wrong ball pocketed. 5" + kFoulPoints},
+        Case{"TouchingNothingIsAFoul",
+             Before::Reds,
+             {},
+             std::nullopt,
+             {},
+             false,
+             0,
+             4,
+             false,
              "FOUL - No ball touched. 4" + kFoulPoints},
-        Case{"TheCueBallDownAfterAFairRed", Before::Reds, {}, C::RED, {C::RED}, true, 0, 4, false,
+        Case{"TheCueBallDownAfterAFairRed",
+             Before::Reds,
+             {},
+             C::RED,
+             {C::RED},
+             true,
+             0,
+             4,
+             false,
              "FOUL - White ball pocketed. 4" + kFoulPoints},
-        Case{"NothingPottedEndsTheVisit", Before::AfterARed, {}, C::PURPLE, {}, false, 0, 0, false,
+        Case{"NothingPottedEndsTheVisit",
+             Before::AfterARed,
+             {},
+             C::PURPLE,
+             {},
+             false,
+             0,
+             0,
+             false,
              "Turn Done."},
-        Case{"TheComputersNominationIsTheBallOn", Before::AfterARed, C::BLACK, C::BLACK, {C::BLACK},
-             false, 7, 0, true, "GREAT!"},
-        Case{"StrikingAnotherColourThanTheNominatedIsAFoul", Before::AfterARed, C::PURPLE, C::BLUE,
-             {C::BLUE}, false, 0, 6, false, "FOUL - Wrong ball struck first. 6" + kFoulPoints},
-        Case{"MissingTheNominatedColourIsItsValue", Before::AfterARed, C::BLACK, std::nullopt, {},
-             false, 0, 7, false, "FOUL - No ball touched. 7" + kFoulPoints},
-        Case{"TheClearanceStartsWithTheYellow", Before::Clearance, {}, C::YELLOW, {C::YELLOW},
-             false, 2, 0, true, "GREAT!"},
-        Case{"ColoursOutOfOrderAreAFoul", Before::Clearance, {}, C::YELLOW, {C::GREEN}, false, 0,
-             4, false, "FOUL - Wrong ball pocketed. 4" + kFoulPoints},
-        Case{"TheBlackBeforeTheYellowIsSeven", Before::Clearance, {}, C::BLACK, {}, false, 0, 7,
-             false, "FOUL - Wrong ball struck first. 7" + kFoulPoints}),
+        Case{"TheComputersNominationIsTheBallOn",
+             Before::AfterARed,
+             C::BLACK,
+             C::BLACK,
+             {C::BLACK},
+             false,
+             7,
+             0,
+             true,
+             "GREAT!"},
+        Case{"StrikingAnotherColourThanTheNominatedIsAFoul",
+             Before::AfterARed,
+             C::PURPLE,
+             C::BLUE,
+             {C::BLUE},
+             false,
+             0,
+             6,
+             false,
+             "FOUL - Wrong ball struck first. 6" + kFoulPoints},
+        Case{"MissingTheNominatedColourIsItsValue",
+             Before::AfterARed,
+             C::BLACK,
+             std::nullopt,
+             {},
+             false,
+             0,
+             7,
+             false,
+             "FOUL - No ball touched. 7" + kFoulPoints},
+        Case{"TheClearanceStartsWithTheYellow",
+             Before::Clearance,
+             {},
+             C::YELLOW,
+             {C::YELLOW},
+             false,
+             2,
+             0,
+             true,
+             "GREAT!"},
+        Case{"ColoursOutOfOrderAreAFoul",
+             Before::Clearance,
+             {},
+             C::YELLOW,
+             {C::GREEN},
+             false,
+             0,
+             4,
+             false,
+             "FOUL - Wrong ball pocketed. 4" + kFoulPoints},
+        Case{"TheBlackBeforeTheYellowIsSeven",
+             Before::Clearance,
+             {},
+             C::BLACK,
+             {},
+             false,
+             0,
+             7,
+             false,
+             "FOUL - Wrong ball struck first. 7" + kFoulPoints}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST_F(OfficialSnookerTest, TheCardsSayTheFoulsValueInEitherLanguage) {
@@ -184,10 +304,10 @@ TEST(OfficialSnookerFromTheCommandLine, JudgesTheShotByTheOfficialRules) {
     const std::string store = ::testing::TempDir() + "/official-snooker.db";
     std::remove(store.c_str());
     std::ostringstream out, err;
-    const int code = GameApp::run({"--headless", "--scene", "7", "--rules", "official", "--humans",
-                                   "2", "--computers", "0", "--aim", "0", "--power", "0.2",
-                                   "--settings", store},
-                                  out, err);
+    const int code =
+        GameApp::run({"--headless", "--scene", "7", "--rules", "official", "--humans", "2",
+                      "--computers", "0", "--aim", "0", "--power", "0.2", "--settings", store},
+                     out, err);
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_NE(out.str().find("rules: OfficialSnooker\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("showTitleCard FOUL - Wrong ball struck first. 4 points to the "
@@ -224,10 +344,9 @@ TEST_P(FreeBall, AFoulThatLeavesTheOpponentSnookeredGivesHimAFreeBall) {
     EXPECT_EQ(rules().on(), blocked ? On::Colour : On::Red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FreeBall, ::testing::Bool(),
-                         [](const auto& testInfo) {
-                             return std::string(testInfo.param ? "Snookered" : "NotSnookered");
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, FreeBall, ::testing::Bool(), [](const auto& testInfo) {
+    return std::string(testInfo.param ? "Snookered" : "NotSnookered");
+});
 
 // ---------------------------------------------------------------- re-spotting
 
@@ -252,7 +371,8 @@ TEST_F(OfficialSnookerTest, AColourWhoseSpotIsTakenGoesOnTheHighestFreeSpotElseB
     const platform::Vec3 at = brown.transform().position();
     EXPECT_NEAR(at.z, brown.m_initalPos.z, 1e-4f);
     EXPECT_GT(at.x, brown.m_initalPos.x);
-    EXPECT_GT(platform::distance(at, red(14).transform().position()), 2 * FreeSpot::radiusOf(brown));
+    EXPECT_GT(platform::distance(at, red(14).transform().position()),
+              2 * FreeSpot::radiusOf(brown));
 }
 
 // ---------------------------------------------------------------- the end of the frame
