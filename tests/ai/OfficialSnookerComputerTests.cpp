@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/MatchRunner.h"
 #include "common/SceneIndex.h"
+#include "rules/OfficialSnooker.h"
 
 namespace {
 
@@ -80,6 +81,44 @@ INSTANTIATE_TEST_SUITE_P(
         AimCase{"OwnAfterARed", false, true, false, {}, true, kAll},
         AimCase{"OwnFreePlay", false, false, true, {}, true, kAll}),
     [](const auto& testInfo) { return std::string(testInfo.param.label); });
+
+// A person clears the reds and misses the colour after the last; the computer, at the table for
+// the clearance, lays its cue on the yellow, which the referee takes as its nomination.
+class OfficialClearance : public ComputerFixture {};
+
+TEST_F(OfficialClearance, TheComputerNominatesTheYellow) {
+    RunState::of(engine).officialRules = true;
+    open(SceneIndex::Snooker, 1, 1);
+    auto* rules = engine.findObjectOfType<OfficialSnooker>();
+    ASSERT_NE(rules, nullptr);
+    PoolBall* yellow = nullptr;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (b->ballSnookerType == Colour::YELLOW) yellow = b;
+    ASSERT_NE(yellow, nullptr);
+    // The person's two shots, reported as the balls and the pockets do.
+    auto reported = [&](PoolBall& first, const std::vector<PoolBall*>& pots) {
+        const std::size_t before = shots.size();
+        cueBall().fireBall(platform::Vec3(0));
+        cueBall().m_hitBall = true;
+        hub().whiteBallHitBall(false, &first);
+        for (PoolBall* b : pots) {
+            hub().ballEnterPocket("pocket1", b);
+            b->enterPocket();
+        }
+        ASSERT_EQ(shots.size(), before + 1);
+        run(3.0f);
+    };
+    std::vector<PoolBall*> reds;
+    for (int n = 1; n <= 15; ++n) reds.push_back(ball("Ball" + std::to_string(n)));
+    reported(*reds.front(), reds);
+    reported(*yellow, {});
+    ASSERT_EQ(rules->on(), OfficialSnooker::On::Clearance);
+    ASSERT_EQ(rules->m_playerTurn, 1);
+
+    ASSERT_TRUE(runUntilShot(shots.size()));
+    EXPECT_EQ(shots.back().firer.find("AI"), 0u) << shots.back().firer;
+    EXPECT_EQ(cueBall().m_targetBall.get(), yellow);
+}
 
 TEST(OfficialSnookerMatches, TheComputersPlayWholeFramesToTheirEndAtEveryLevel) {
     for (const std::array<int, 2> levels :
