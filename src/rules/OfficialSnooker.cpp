@@ -260,10 +260,11 @@ void OfficialSnooker::passTurn(bool) {
     freeBall_ = foul && !cueBallDown && snookered();
     if (freeBall_) showTitleCard(kFreeBall);
 
-    // The computer reads what it may aim at from the players' flags.
+    // The computer reads what it may aim at from the players' flags: a colour when one is on,
+    // and under a free ball, whose nomination the colour it aims at then is.
     for (const platform::Ref<BasePlayer>& ref : m_players)
         if (BasePlayer* p = ref.get()) {
-            p->bonusBall = p == m_currentPlayer.get() && on_ == On::Colour;
+            p->bonusBall = p == m_currentPlayer.get() && (on_ == On::Colour || freeBall_);
             p->libertadSnooker = redsLeft_ == 0;
         }
 
@@ -319,15 +320,14 @@ void OfficialSnooker::respot(PoolBall& ball) {
 bool OfficialSnooker::snookered() const {
     const WhiteBall* white = m_whiteBall.get();
     if (!white) return false;
-    std::vector<const PoolBall*> on;
-    std::vector<const PoolBall*> all;
+    // Only a ball not on snookers: a red in front of another is a red to strike.
+    std::vector<const PoolBall*> on, notOn;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
         const PoolBall* ball = ref.get();
         if (!onTheTable(ball) || ball->isCueBall()) continue;
-        all.push_back(ball);
         const bool isOnNext =
             on_ == On::Red ? isRed(*ball) : !isRed(*ball) && ball->ballSnookerType == nextColour_;
-        if (isOnNext) on.push_back(ball);
+        (isOnNext ? on : notOn).push_back(ball);
     }
     if (on.empty()) return false;
     const float r = white->getRadius();
@@ -341,9 +341,8 @@ bool OfficialSnooker::snookered() const {
         // The cue ball's centre on its way to graze the target on each side.
         for (float s : {1.0f, -1.0f}) {
             const Vec3 graze = t + side * (s * 2 * r * 0.999f);
-            for (const PoolBall* other : all)
-                if (other != target &&
-                    distanceToSegment(other->transform().position(), c, graze) < 2 * r)
+            for (const PoolBall* other : notOn)
+                if (distanceToSegment(other->transform().position(), c, graze) < 2 * r)
                     bothSides = false;
         }
         if (bothSides) return false;

@@ -122,7 +122,7 @@ TEST_F(OfficialClearance, TheComputerNominatesTheYellow) {
 
 TEST(OfficialSnookerMatches, TheComputersPlayWholeFramesToTheirEndAtEveryLevel) {
     for (const std::array<int, 2> levels :
-         {std::array<int, 2>{0, 0}, std::array<int, 2>{1, 0}, std::array<int, 2>{2, 1}}) {
+         {std::array<int, 2>{0, 0}, std::array<int, 2>{1, 1}, std::array<int, 2>{2, 1}}) {
         SCOPED_TRACE(std::to_string(levels[0]) + "," + std::to_string(levels[1]));
         CommandLine options;
         options.headless = true;
@@ -131,7 +131,7 @@ TEST(OfficialSnookerMatches, TheComputersPlayWholeFramesToTheirEndAtEveryLevel) 
         options.levels = levels;
         options.officialRules = true;
         std::ostringstream out, err;
-        const MatchRunner::Result r = MatchRunner(options, out, err).play(21);
+        const MatchRunner::Result r = MatchRunner(options, out, err).play(500);
         EXPECT_EQ(err.str(), "");
         EXPECT_EQ(r.stalled, "");
         EXPECT_TRUE(r.winner == 0 || r.winner == 1) << r.winner;

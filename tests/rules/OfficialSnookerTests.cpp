@@ -121,7 +121,8 @@ TEST_P(OfficialShot, JudgedWithItsValueAndTheTurnGoesOnOrOver) {
     EXPECT_EQ(score(1 - shooter) - before[1 - shooter], c.opponentGain);
     EXPECT_EQ(referee().m_playerTurn, c.staysOn ? shooter : 1 - shooter);
     // What the computer reads of the ball on.
-    EXPECT_EQ(seat(referee().m_playerTurn)->bonusBall, rules().on() == On::Colour);
+    EXPECT_EQ(seat(referee().m_playerTurn)->bonusBall,
+              rules().on() == On::Colour || rules().freeBall());
     EXPECT_FALSE(seat(1 - referee().m_playerTurn)->bonusBall);
     EXPECT_EQ(seat(0)->libertadSnooker, c.before == Before::Clearance);
     // A colour potted goes back on its own spot, but the ball on of the clearance potted fairly.
@@ -318,35 +319,52 @@ TEST(OfficialSnookerFromTheCommandLine, JudgesTheShotByTheOfficialRules) {
 
 // ---------------------------------------------------------------- free ball
 
-class FreeBall : public OfficialSnookerTest, public ::testing::WithParamInterface<bool> {};
+// What stands between the cue ball and the two reds left.
+enum class Between { Nothing, TheBlack, ARed };
 
-// One red left across the table from the cue ball, the black in the way or not; seat 0 fouls
-// by touching nothing and leaves the cue ball there.
+class FreeBall : public OfficialSnookerTest, public ::testing::WithParamInterface<Between> {};
+
+// Two reds left across the table from the cue ball, one behind the other; seat 0 fouls by
+// touching nothing and leaves the cue ball there. Only a ball not on snookers.
 TEST_P(FreeBall, AFoulThatLeavesTheOpponentSnookeredGivesHimAFreeBall) {
-    const bool blocked = GetParam();
-    potReds(2);
+    const Between between = GetParam();
+    const bool snookered = between == Between::TheBlack;
+    potReds(3);
     shot(&colour(Colour::PURPLE), {&colour(Colour::PURPLE)});
     ASSERT_EQ(referee().m_playerTurn, 0);
     place(cue(), -12.0f, 1.5f);
     place(red(1), -6.0f, 1.5f);
-    place(colour(Colour::BLACK), -9.0f, blocked ? 1.5f : -1.5f);
+    place(red(2), between == Between::ARed ? -9.0f : -5.7f, 1.5f);
+    place(colour(Colour::BLACK), -9.0f, snookered ? 1.5f : -1.5f);
     const std::vector<std::string> cards = shot(nullptr, {});
     ASSERT_EQ(referee().m_playerTurn, 1);
-    EXPECT_EQ(rules().freeBall(), blocked);
-    EXPECT_EQ(std::find(cards.begin(), cards.end(), "FREE BALL!") != cards.end(), blocked);
+    EXPECT_EQ(rules().freeBall(), snookered);
+    EXPECT_EQ(std::find(cards.begin(), cards.end(), "FREE BALL!") != cards.end(), snookered);
+    // The computer may then aim at a colour, its nomination.
+    EXPECT_EQ(seat(1)->bonusBall, snookered);
 
     // The blue struck first and potted counts as a red then, and goes back on its spot.
     const int before = score(1);
     shot(&colour(Colour::BLUE), {&colour(Colour::BLUE)});
-    EXPECT_EQ(score(1) - before, blocked ? 1 : 0);
-    EXPECT_EQ(referee().m_playerTurn, blocked ? 1 : 0);
+    EXPECT_EQ(score(1) - before, snookered ? 1 : 0);
+    EXPECT_EQ(referee().m_playerTurn, snookered ? 1 : 0);
     EXPECT_TRUE(onItsSpot(colour(Colour::BLUE)));
-    EXPECT_EQ(rules().on(), blocked ? On::Colour : On::Red);
+    EXPECT_EQ(rules().on(), snookered ? On::Colour : On::Red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FreeBall, ::testing::Bool(), [](const auto& testInfo) {
-    return std::string(testInfo.param ? "Snookered" : "NotSnookered");
-});
+INSTANTIATE_TEST_SUITE_P(Cases, FreeBall,
+                         ::testing::Values(Between::Nothing, Between::TheBlack, Between::ARed),
+                         [](const auto& testInfo) {
+                             switch (testInfo.param) {
+                                 case Between::Nothing:
+                                     return std::string("Nothing");
+                                 case Between::TheBlack:
+                                     return std::string("TheBlack");
+                                 case Between::ARed:
+                                     return std::string("ARed");
+                             }
+                             return std::string();
+                         });
 
 // ---------------------------------------------------------------- re-spotting
 
