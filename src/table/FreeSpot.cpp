@@ -64,9 +64,10 @@ std::vector<Vec3> FreeSpot::othersOnTable(const PoolBall& ball) {
     std::vector<Vec3> centres;
     for (const PoolBall* b : ball.engine().findObjectsOfType<PoolBall>()) {
         if (b == &ball) continue;
-        // A ball in a pocket has its collider off until it is put back.
+        // A ball in a pocket has its collider off until it is put back; its pocketed flag is no
+        // guide, as the cue ball keeps it after it comes back.
         const auto* collider = b->getComponent<platform::SphereCollider>();
-        if (!collider || !collider->enabled() || b->pocketed) continue;
+        if (!collider || !collider->enabled()) continue;
         centres.push_back(b->transform().position());
     }
     return centres;

@@ -34,8 +34,8 @@ public:
                                                const std::vector<platform::Vec3>& others,
                                                Span span);
 
-    // The centres of the balls on `ball`'s table now, `ball` itself left out: active, and not
-    // off the table in a pocket.
+    // The centres of the balls on `ball`'s table now, `ball` itself left out: active, with their
+    // collider on (a ball in a pocket has it off).
     static std::vector<platform::Vec3> othersOnTable(const PoolBall& ball);
     // The radius of `ball`'s collider in the world, in table units.
     static float radiusOf(const PoolBall& ball);

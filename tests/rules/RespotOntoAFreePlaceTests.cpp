@@ -64,4 +64,25 @@ TEST_F(SnookerColourRespot, APottedColourWhoseSpotARedTookGoesBehindTheRed) {
     }
 }
 
+// The cue ball comes back from a pocket as a ball like any other: a colour re-spotted later
+// does not land on it.
+TEST_F(SnookerColourRespot, AColourWhoseSpotTheCueBallTookGoesBehindItAfterTheCueBallsScratch) {
+    open(SceneIndex::Snooker);
+    fireInPlace();
+    touch(*ball("Ball3"));
+    pot(cue());
+    ASSERT_TRUE(finishShot());
+    run(0.2f);
+    PoolBall& brown = colour(Colour::BROWN);
+    place(cue(), brown.m_initalPos.x, brown.m_initalPos.z);
+    place(brown, -5.0f, -2.5f);
+    seat(referee().m_playerTurn)->bonusBall = true;
+    fireInPlace();
+    touch(brown);
+    pot(brown);
+    ASSERT_TRUE(finishShot());
+    run(0.2f);
+    EXPECT_TRUE(behindAndClear(brown, cue()));
+}
+
 }  // namespace
