@@ -1,11 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
+#include "rules/OfficialSnooker.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "rules/PoolGameScript8Ball.h"
 #include "rules/PoolGameScript9Ball.h"
@@ -60,7 +62,10 @@ void GameScenes::buildSnookerMatch(platform::Scene& scene) {
     // The aim line takes every ball for a legal target; the referee judges the first one.
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "Snooker";
-    MatchSceneBuilder::build<PoolGameScriptSnooker>(scene, def);
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialSnooker>(scene, def);
+    else
+        MatchSceneBuilder::build<PoolGameScriptSnooker>(scene, def);
     TableLook::dress(scene);
 }
 

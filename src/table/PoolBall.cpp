@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/MatchContext.h"
+#include "table/FreeSpot.h"
 
 using platform::Vec3;
 
@@ -120,11 +121,14 @@ void PoolBall::enterPocket() {
 }
 
 void PoolBall::resetBall() {
-    // Back on its spot, it is on the table again.
+    placeOnTable(FreeSpot::forBall(*this, m_initalPos));
+}
+
+void PoolBall::placeOnTable(Vec3 at) {
     pocketed = false;
     m_slowTime = 0;
     m_state = State::IDLE;
-    transform().setPosition(m_initalPos);
+    transform().setPosition(at);
     transform().setRotation(restOrientation());
     setOnTable(true);
     if (m_rigidbody) {

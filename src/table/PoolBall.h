@@ -52,7 +52,10 @@ public:
 
     // Called by a pocket after the hub heard of the pocketing.
     void enterPocket();
+    // Back on its spot, or on the nearest free place behind it when a ball is there.
     void resetBall();
+    // Back on the table at rest at `at` (a place the caller found free).
+    void placeOnTable(platform::Vec3 at);
     bool isDoneRolling() const { return m_state == State::IDLE || m_state == State::DONE; }
     virtual void onBallStop();
     void onQuieroParar();

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "table/Constraint.h"
+#include "table/FreeSpot.h"
 
 using platform::Vec3;
 
@@ -76,8 +77,9 @@ void WhiteBall::clear() {
 }
 
 void WhiteBall::reset() {
-    // Moved first, so that the ball comes back onto the table on its spot.
-    transform().setPosition(m_initalPos);
+    // Moved first, so that the ball comes back onto the table on its spot, or behind it when
+    // a ball lies there.
+    transform().setPosition(FreeSpot::forBall(*this, m_initalPos));
     clear();
     if (m_rigidbody) m_rigidbody->setKinematic(false);
 }
