@@ -1,11 +1,15 @@
 #include "scenes/GameScenes.h"
 
 #include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
+#include "rules/OfficialEightBall.h"
+#include "rules/OfficialNineBall.h"
+#include "rules/OfficialRace.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "rules/PoolGameScript8Ball.h"
 #include "rules/PoolGameScript9Ball.h"
@@ -45,12 +49,18 @@ void GameScenes::buildStart(platform::Scene& scene) {
 }
 
 void GameScenes::buildRaceMatch(platform::Scene& scene) {
-    MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialRace>(scene, MatchDef{}).totalGanarBolas = 8;
+    else
+        MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
     TableLook::dress(scene);
 }
 
 void GameScenes::buildClassicMatch(platform::Scene& scene) {
-    MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialEightBall>(scene, MatchDef{});
+    else
+        MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
     TableLook::dress(scene);
 }
 
@@ -81,6 +91,9 @@ void GameScenes::buildNineBallMatch(platform::Scene& scene) {
     def.table = TableDef::nineBall();
     def.cue = CueBuilder::Kind::NineBall;
     def.aiToSpawn = "9Ball";
-    MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialNineBall>(scene, def);
+    else
+        MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
     TableLook::dress(scene);
 }
