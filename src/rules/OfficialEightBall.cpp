@@ -64,14 +64,14 @@ OfficialPoolRules::Judgement OfficialEightBall::judge() {
         if (!foul && cleared) {
             endMatch(seat, seat, kWins);
         } else {
-            if (!foul) showTitleCard(kEightEarly);
+            if (!foul) note(kEightEarly);
             endMatch(1 - seat, seat, kLoses);
         }
         return verdict;
     }
     if (eight) {
         bringBack(*eight);
-        showTitleCard(kEightRespotted);
+        note(kEightRespotted);
     }
     if (!foul) {
         if (breakShot()) {

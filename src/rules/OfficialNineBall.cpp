@@ -31,10 +31,10 @@ OfficialPoolRules::Judgement OfficialNineBall::judge() {
     }
     if (nine) {
         bringBack(*nine);
-        showTitleCard(kNineRespotted);
+        note(kNineRespotted);
     }
     if (++fouls_[seat] >= kFoulsThatLose) {
-        showTitleCard(kThreeFouls);
+        note(kThreeFouls);
         endMatch(1 - seat, seat, kLoses);
     }
     return verdict;

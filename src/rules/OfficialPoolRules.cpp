@@ -31,25 +31,33 @@ std::vector<PoolBall*> OfficialPoolRules::potted() const {
     return balls;
 }
 
+Vec3 OfficialPoolRules::rackApex() const {
+    // The apex sits on the foot spot and faces the cue ball: the least x of the rack.
+    Vec3 apex(0);
+    bool any = false;
+    for (const platform::Ref<PoolBall>& ball : m_balls)
+        if (ball && !ball->isCueBall() && (!any || ball->m_initalPos.x < apex.x)) {
+            apex = ball->m_initalPos;
+            any = true;
+        }
+    return apex;
+}
+
 bool OfficialPoolRules::handleFouls() {
+    // Learnt once, at the first judgement, before any ball has left the scene.
     if (!footKnown_) {
-        // The apex of the rack sits on the foot spot and faces the cue ball (the least x); the
-        // first judgement comes before any ball has left the scene.
-        bool any = false;
-        for (const platform::Ref<PoolBall>& ball : m_balls)
-            if (ball && !ball->isCueBall() && (!any || ball->m_initalPos.x < footSpot_.x)) {
-                footSpot_ = ball->m_initalPos;
-                any = true;
-            }
-        footKnown_ = any;
+        footSpot_ = rackApex();
+        footKnown_ = true;
     }
     // Never again behind the head string with the forward aim of the break: the cue ball in
     // hand goes anywhere.
     RunState::of(engine()).sacarBolaBlanca = false;
     broughtBack_.clear();
+    notes_.clear();
     const Judgement verdict = judge();
     const bool foul = verdict.foul != nullptr;
     if (foul) showTitleCard(*verdict.foul);
+    for (const RuleText* card : notes_) showTitleCard(*card);
     // The balls left down are gone for good; those the judgement brought back are on the table.
     for (PoolBall* ball : potted())
         if (ball->pocketed) engine().destroy(ball->gameObject());

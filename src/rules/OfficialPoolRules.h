@@ -20,7 +20,7 @@ public:
     // The incoming player has the cue ball in hand anywhere: the last judged shot was a foul.
     bool ballInHand() const { return ballInHand_; }
     // Where a ball brought back goes: the rack's apex, the foot spot.
-    platform::Vec3 footSpot() const { return footSpot_; }
+    platform::Vec3 footSpot() const { return footKnown_ ? footSpot_ : rackApex(); }
 
 protected:
     // A game's verdict on the shot under way.
@@ -47,11 +47,15 @@ protected:
     // The object balls the shot potted, in the order they dropped.
     std::vector<PoolBall*> potted() const;
     bool breakShot() const { return m_turnCounter == 0; }
+    // A card raised after the foul's own, in the order noted.
+    void note(const RuleText& card) { notes_.push_back(&card); }
     // Puts a ball the shot potted back on the foot spot, or behind it on the long line when
     // the spot is taken.
     void bringBack(PoolBall& ball);
 
 private:
+    // Where the apex ball of the rack was set: the balls' spots as the scene placed them.
+    platform::Vec3 rackApex() const;
     // A point on the table no ball covers, for a ball of radius `radius`.
     bool isFree(platform::Vec3 at, float radius) const;
     // The first free point from the foot spot along the long line, behind it before in front.
@@ -60,6 +64,7 @@ private:
     platform::Ref<PoolBall> firstContact_;
     std::vector<platform::Ref<PoolBall>> potted_;
     std::vector<platform::Vec3> broughtBack_;
+    std::vector<const RuleText*> notes_;
     platform::Vec3 footSpot_{0};
     bool footKnown_ = false;
     bool ballInHand_ = false;

@@ -12,7 +12,7 @@ OfficialPoolRules::Judgement OfficialRace::judge() {
     const std::vector<PoolBall*> down = potted();
     if (verdict.foul) {
         for (PoolBall* ball : down) bringBack(*ball);
-        if (!down.empty()) showTitleCard(kNotCounted);
+        if (!down.empty()) note(kNotCounted);
         return verdict;
     }
     const int seat = m_playerTurn;
