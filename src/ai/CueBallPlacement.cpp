@@ -37,17 +37,21 @@ CueBallPlacement::CueBallPlacement(Table table) : table_(std::move(table)) {
                 table_.xMin + (table_.xMax - table_.xMin) * float(i) / float(kGridX - 1),
                 table_.ballY,
                 table_.zMin + (table_.zMax - table_.zMin) * float(k) / float(kGridZ - 1));
-    // Straight behind a ball on its line to a pocket the cut is full: the spots most likely
-    // to leave a pot, nearer and further.
+    // Behind a ball, off its line to a pocket by a modest cut: the spots most likely to leave
+    // a pot the cue ball does not follow in, nearer and further.
     const float diameter = 2 * table_.ballRadius;
+    const Vec3 up(0, 1, 0);
     for (const Vec3& target : table_.targets)
         for (const Vec3& pocket : table_.pockets) {
             const Vec3 away = platform::normalizeOrZero(level(target - pocket));
-            for (float gap : kBehindGaps) {
-                Vec3 spot = target + away * diameter * (1 + gap);
-                spot.y = table_.ballY;
-                spots_.push_back(spot);
-            }
+            for (float side : {-kBehindDegrees, kBehindDegrees})
+                for (float gap : kBehindGaps) {
+                    const Vec3 ghost = target + away * diameter;
+                    const Vec3 back = platform::angleAxis(side, up) * away;
+                    Vec3 spot = ghost + back * diameter * gap;
+                    spot.y = table_.ballY;
+                    spots_.push_back(spot);
+                }
         }
 }
 
@@ -62,6 +66,7 @@ bool CueBallPlacement::isFree(const Table& table, Vec3 at) {
 
 float CueBallPlacement::rate(const Table& table, Vec3 cue) {
     const float widest = std::cos(glm::radians(kWidestCut));
+    const float straightIn = std::cos(glm::radians(kStraightInCut));
     float best = 0;
     for (const Vec3& target : table.targets)
         for (const Vec3& pocket : table.pockets) {
@@ -78,7 +83,8 @@ float CueBallPlacement::rate(const Table& table, Vec3 cue) {
             if (fullness < widest) continue;
             if (!lineClear(table, cue, ghost, target) || !lineClear(table, target, pocket, target))
                 continue;
-            best = std::max(best, fullness / (1 + 0.05f * (cueToGhost + ballToPocket)));
+            const float share = fullness > straightIn ? kStraightInShare : 1.0f;
+            best = std::max(best, share * fullness / (1 + 0.05f * (cueToGhost + ballToPocket)));
         }
     return best;
 }

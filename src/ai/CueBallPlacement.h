@@ -1,7 +1,7 @@
 #pragma once
 // Where the computer puts the cue ball when it has it in hand anywhere on the bed: spots on a
-// grid over the bed and spots behind each ball it may play, on that ball's line to each pocket,
-// each rated by the best straight pot it leaves. A few spots are rated a frame, so that the
+// grid over the bed and spots behind each ball it may play, a little off that ball's line to
+// each pocket, each rated by the best straight pot it leaves. A few spots are rated a frame, so that the
 // choice keeps to the frame budget of the shot searches.
 
 #include <optional>
@@ -27,13 +27,19 @@ public:
     };
 
     // Spots rated each frame.
-    static constexpr int kSpotsPerFrame = 8;
+    static constexpr int kSpotsPerFrame = 16;
     // Grid of spots over the bed, lengthwise and crosswise.
     static constexpr int kGridX = 11, kGridZ = 5;
     // Cuts wider than this, in degrees, are not rated as pots.
     static constexpr float kWidestCut = 65;
-    // Gaps behind a ball, over its own diameter, where the spots on its lines to the pockets lie.
-    static constexpr float kBehindGaps[] = {0.5f, 2.0f, 5.0f};
+    // Cuts fuller than this, in degrees, send a rolling cue ball after its ball into the pocket:
+    // they rate at kStraightInShare of their worth.
+    static constexpr float kStraightInCut = 6;
+    static constexpr float kStraightInShare = 0.5f;
+    // The spots behind a ball: this many degrees either side of its line to a pocket, at these
+    // gaps from it over its own diameter.
+    static constexpr float kBehindDegrees = 15;
+    static constexpr float kBehindGaps[] = {1.0f, 4.0f};
 
     explicit CueBallPlacement(Table table);
 

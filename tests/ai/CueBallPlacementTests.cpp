@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ComputerFixture.h"
 #include "ai/CueBallPlacement.h"
 #include "common/SceneIndex.h"
@@ -56,11 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
-TEST(CueBallPlacement, FullerAndShorterPotsRateHigher) {
+// A modest cut beats a wide one and a straight-in pot, which a rolling cue ball follows into
+// the pocket; and a short one beats a long one at the same cut.
+TEST(CueBallPlacement, ModestCutsAndShortLinesRateHigher) {
     const CueBallPlacement::Table table = oneBallTable();
-    const float straight = CueBallPlacement::rate(table, Vec3(-2, -2.3f, 0));
-    EXPECT_GT(straight, CueBallPlacement::rate(table, Vec3(-2, -2.3f, 1.2f)));
-    EXPECT_GT(straight, CueBallPlacement::rate(table, Vec3(-6, -2.3f, 0)));
+    // At `degrees` of cut, `distance` back from the point of contact (-0.25, 0).
+    const auto at = [](float degrees, float distance) {
+        const float a = glm::radians(degrees);
+        return Vec3(-0.25f - distance * std::cos(a), -2.3f, distance * std::sin(a));
+    };
+    const float modest = CueBallPlacement::rate(table, at(15, 1.5f));
+    EXPECT_GT(modest, CueBallPlacement::rate(table, at(50, 1.5f)));
+    EXPECT_GT(modest, CueBallPlacement::rate(table, at(0, 1.5f)));
+    EXPECT_GT(modest, CueBallPlacement::rate(table, at(15, 5)));
 }
 
 // The spots are rated a few a frame, and the choice is a free spot no other spot beats.
