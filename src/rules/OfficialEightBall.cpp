@@ -62,6 +62,7 @@ OfficialPoolRules::Judgement OfficialEightBall::judge() {
 
     if (eight && !breakShot()) {
         if (!foul && cleared) {
+            verdict.staysAtTable = true;
             endMatch(seat, seat, kWins);
         } else {
             if (!foul) note(kEightEarly);

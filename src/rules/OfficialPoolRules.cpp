@@ -76,14 +76,6 @@ void OfficialPoolRules::passTurn(bool) {
     if (!staysAtTable_) flipTurn();
 }
 
-bool OfficialPoolRules::scoredShot(bool foulResult, int pots) const {
-    return !foulResult && pots > 0;
-}
-
-bool OfficialPoolRules::countedFoul(bool foulResult) const {
-    return foulResult;
-}
-
 void OfficialPoolRules::changeTurnRPC(bool foul, int turn) {
     PoolGameScript::changeTurnRPC(foul, turn);
     WhiteBall* white = m_whiteBall.get();

@@ -39,8 +39,6 @@ protected:
     // calls endMatch. The balls it wants back on the table it passes to bringBack.
     virtual Judgement judge() = 0;
     void passTurn(bool foulResult) override;
-    bool scoredShot(bool foulResult, int pots) const override;
-    bool countedFoul(bool foulResult) const override;
 
     // The first ball the cue ball touched in the shot, or none.
     PoolBall* firstContact() const { return firstContact_.get(); }

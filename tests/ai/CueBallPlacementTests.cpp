@@ -15,7 +15,7 @@ namespace {
 using platform::Vec3;
 
 // One ball to play at the origin and one pocket straight along +x.
-CueBallPlacement::Table oneBallTable(std::vector<Vec3> others = {}) {
+CueBallPlacement::Table oneBallTable(const std::vector<Vec3>& others = {}) {
     CueBallPlacement::Table table;
     table.targets = {Vec3(0, -2.3f, 0)};
     table.balls = table.targets;
