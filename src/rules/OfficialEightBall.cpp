@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "core/BasePlayer.h"
 #include "table/WhiteBall.h"
 
@@ -83,6 +85,9 @@ OfficialPoolRules::Judgement OfficialEightBall::judge() {
                 if (const int group = groupOfType(ball->ballType); group != 0) {
                     group_[seat] = group;
                     group_[1 - seat] = -group;
+                    // Told on the hub as well, for whatever shows the groups.
+                    hubOf(*this).setStripesOrSolids(seat, group == 1);
+                    hubOf(*this).setStripesOrSolids(1 - seat, group != 1);
                     verdict.staysAtTable = true;
                     break;
                 }
