@@ -31,24 +31,7 @@ std::vector<PoolBall*> OfficialPoolRules::potted() const {
     return balls;
 }
 
-Vec3 OfficialPoolRules::rackApex() const {
-    // The apex sits on the foot spot and faces the cue ball: the least x of the rack.
-    Vec3 apex(0);
-    bool any = false;
-    for (const platform::Ref<PoolBall>& ball : m_balls)
-        if (ball && !ball->isCueBall() && (!any || ball->m_initalPos.x < apex.x)) {
-            apex = ball->m_initalPos;
-            any = true;
-        }
-    return apex;
-}
-
 bool OfficialPoolRules::handleFouls() {
-    // Learnt once, at the first judgement, before any ball has left the scene.
-    if (!footKnown_) {
-        footSpot_ = rackApex();
-        footKnown_ = true;
-    }
     // Never again behind the head string with the forward aim of the break: the cue ball in
     // hand goes anywhere.
     RunState::of(engine()).sacarBolaBlanca = false;
@@ -101,14 +84,14 @@ bool OfficialPoolRules::isFree(Vec3 at, float radius) const {
 
 Vec3 OfficialPoolRules::freeSpotOnLongLine(float radius) const {
     const float step = 2 * radius;
-    const float back = ct ? ct->limitXmax : footSpot_.x;
-    const float front = ct ? ct->limitXmin : footSpot_.x;
+    const float back = ct ? ct->limitXmax : footSpot.x;
+    const float front = ct ? ct->limitXmin : footSpot.x;
     // Behind the spot first, towards the foot cushion; in front of it only when that is full.
-    for (Vec3 at = footSpot_; at.x <= back; at.x += step)
+    for (Vec3 at = footSpot; at.x <= back; at.x += step)
         if (isFree(at, radius)) return at;
-    for (Vec3 at = footSpot_ - Vec3(step, 0, 0); at.x >= front; at.x -= step)
+    for (Vec3 at = footSpot - Vec3(step, 0, 0); at.x >= front; at.x -= step)
         if (isFree(at, radius)) return at;
-    return footSpot_;
+    return footSpot;
 }
 
 void OfficialPoolRules::bringBack(PoolBall& ball) {

@@ -12,6 +12,10 @@
 
 class OfficialPoolRules : public PoolGameScript {
 public:
+    // Where a ball brought back goes: the foot spot, where the rack's apex stood. Set by the
+    // scene from its table.
+    platform::Vec3 footSpot{0};
+
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
     void enterPocket(PoolBall* ball) override;
     bool handleFouls() override;
@@ -19,8 +23,6 @@ public:
 
     // The incoming player has the cue ball in hand anywhere: the last judged shot was a foul.
     bool ballInHand() const { return ballInHand_; }
-    // Where a ball brought back goes: the rack's apex, the foot spot.
-    platform::Vec3 footSpot() const { return footKnown_ ? footSpot_ : rackApex(); }
 
 protected:
     // A game's verdict on the shot under way.
@@ -52,8 +54,6 @@ protected:
     void bringBack(PoolBall& ball);
 
 private:
-    // Where the apex ball of the rack was set: the balls' spots as the scene placed them.
-    platform::Vec3 rackApex() const;
     // A point on the table no ball covers, for a ball of radius `radius`.
     bool isFree(platform::Vec3 at, float radius) const;
     // The first free point from the foot spot along the long line, behind it before in front.
@@ -63,8 +63,6 @@ private:
     std::vector<platform::Ref<PoolBall>> potted_;
     std::vector<platform::Vec3> broughtBack_;
     std::vector<const RuleText*> notes_;
-    platform::Vec3 footSpot_{0};
-    bool footKnown_ = false;
     bool ballInHand_ = false;
     bool staysAtTable_ = false;
 };

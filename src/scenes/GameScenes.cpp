@@ -50,7 +50,8 @@ void GameScenes::buildStart(platform::Scene& scene) {
 
 void GameScenes::buildRaceMatch(platform::Scene& scene) {
     if (RunState::of(scene.engine()).officialRules)
-        MatchSceneBuilder::build<OfficialRace>(scene, MatchDef{}).totalGanarBolas = 8;
+        MatchSceneBuilder::build<OfficialRace>(scene, MatchDef{}).footSpot =
+            MatchDef{}.table.footSpot();
     else
         MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
     TableLook::dress(scene);
@@ -58,7 +59,8 @@ void GameScenes::buildRaceMatch(platform::Scene& scene) {
 
 void GameScenes::buildClassicMatch(platform::Scene& scene) {
     if (RunState::of(scene.engine()).officialRules)
-        MatchSceneBuilder::build<OfficialEightBall>(scene, MatchDef{});
+        MatchSceneBuilder::build<OfficialEightBall>(scene, MatchDef{}).footSpot =
+            MatchDef{}.table.footSpot();
     else
         MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
     TableLook::dress(scene);
@@ -92,7 +94,7 @@ void GameScenes::buildNineBallMatch(platform::Scene& scene) {
     def.cue = CueBuilder::Kind::NineBall;
     def.aiToSpawn = "9Ball";
     if (RunState::of(scene.engine()).officialRules)
-        MatchSceneBuilder::build<OfficialNineBall>(scene, def);
+        MatchSceneBuilder::build<OfficialNineBall>(scene, def).footSpot = def.table.footSpot();
     else
         MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
     TableLook::dress(scene);

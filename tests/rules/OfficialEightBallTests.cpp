@@ -67,7 +67,7 @@ TEST_P(OfficialEightBallJudgementTest, ShotIsJudgedAsTheWorldRulesSay) {
         PoolBall* eight = ball("Ball8");
         ASSERT_NE(eight, nullptr);
         EXPECT_FALSE(eight->pocketed);
-        const Vec3 at = eight->transform().position(), foot = rules().footSpot();
+        const Vec3 at = eight->transform().position(), foot = rules().footSpot;
         EXPECT_NEAR(at.z, foot.z, 1e-3f);
         EXPECT_GE(at.x, foot.x - 1e-3f);
     }

@@ -45,7 +45,7 @@ TEST_P(OfficialNineBallJudgementTest, ShotIsJudgedByTheLowestBallAndTheNine) {
         PoolBall* nine = ball("Ball9");
         ASSERT_NE(nine, nullptr);
         EXPECT_FALSE(nine->pocketed);
-        const Vec3 at = nine->transform().position(), foot = rules().footSpot();
+        const Vec3 at = nine->transform().position(), foot = rules().footSpot;
         EXPECT_NEAR(at.z, foot.z, 1e-3f);
         EXPECT_GE(at.x, foot.x - 1e-3f);
     }
@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         NineCase{"NineWithAScratchIsRespotted", false, "Ball1", {"Ball9"}, true, true, 1, -1,
                  true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
+
+// The balls come back where the rack's apex ball, the 1, stood.
+TEST_F(OfficialNineBallTest, FootSpotIsWhereTheRackApexStood) {
+    EXPECT_LT(platform::distance(rules().footSpot, ball("Ball1")->m_initalPos), 1e-3f);
+}
 
 // Three fouls in a row by one player lose the match; a legal shot between starts the count
 // again, and the other player's fouls are theirs.

@@ -17,7 +17,7 @@ protected:
         PoolBall* b = ball(name);
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->pocketed) << name;
-        const Vec3 at = b->transform().position(), foot = rules().footSpot();
+        const Vec3 at = b->transform().position(), foot = rules().footSpot;
         EXPECT_NEAR(at.z, foot.z, 1e-3f) << name;
         EXPECT_GE(at.x, foot.x - 1e-3f) << name;
     }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfficialRaceFoulTest,
 
 // A ball already on the foot spot sends the one brought back behind it.
 TEST_F(OfficialRaceTest, TakenFootSpotSendsTheBallBehindIt) {
-    const Vec3 foot = rules().footSpot();
+    const Vec3 foot = rules().footSpot;
     ASSERT_TRUE(touchWhileDropping("", {}));
     layout({{"Ball7", foot}, {"WhiteBall", spot(-10, -1)}});
     strike(Vec3(-1, 0, 0), 0.5f);

@@ -47,9 +47,4 @@ protected:
         return cue().foul && cue().sacar && cue().m_constraint && cue().m_constraint->anywhere &&
                official().ballInHand();
     }
-    float distanceFromFootSpot(const std::string& name) {
-        Vec3 d = ball(name)->transform().position() - official().footSpot();
-        d.y = 0;
-        return platform::length(d);
-    }
 };
