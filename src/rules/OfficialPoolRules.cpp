@@ -51,7 +51,8 @@ bool OfficialPoolRules::handleFouls() {
     firstContact_.reset();
     potted_.clear();
     clearWallHit();
-    if (WhiteBall* white = m_whiteBall.get()) white->sacar = foul;
+    // Nobody picks the cue ball up between the judgement and the hand-over, which gives it.
+    if (WhiteBall* white = m_whiteBall.get()) white->sacar = false;
     return foul;
 }
 

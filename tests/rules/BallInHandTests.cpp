@@ -75,6 +75,23 @@ TEST_F(BallInHandTest, TheCueBallStaysOnTheBedAndOffTheOtherBalls) {
     EXPECT_GE(platform::distance(cue().transform().position(), other), 2 * cue().getRadius());
 }
 
+// The player who just fouled has no ball in hand in the pause before the table is handed on,
+// even after a visit that began with it.
+TEST_F(BallInHandTest, NoBallInHandBetweenTheFoulAndTheHandOver) {
+    runState().officialRules = true;
+    open(SceneIndex::NineBall);
+    foulByTouchingNothing();
+    const std::size_t handOvers = hub.turns.size();
+    fireInPlace();
+    for (int i = 0; i < 300 && referee().m_state != PoolGameScript::State::DONE_ROLLING; ++i)
+        engine.frame(kFrame);
+    ASSERT_EQ(referee().m_state, PoolGameScript::State::DONE_ROLLING);
+    const Vec3 before = cue().transform().position();
+    dragCueBallTo(Vec3(-4.0f, -2.3f, 1.5f));
+    ASSERT_EQ(hub.turns.size(), handOvers) << "the drag outlasted the pause";
+    EXPECT_LT(platform::distance(cue().transform().position(), before), 1e-3f);
+}
+
 // Under the game's own rules a foul that leaves the cue ball up gives no ball in hand.
 TEST_F(BallInHandTest, GameOwnRulesKeepTheHeadString) {
     open(SceneIndex::EightBallClassic);
