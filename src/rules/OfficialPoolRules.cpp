@@ -35,7 +35,6 @@ bool OfficialPoolRules::handleFouls() {
     // Never again behind the head string with the forward aim of the break: the cue ball in
     // hand goes anywhere.
     RunState::of(engine()).sacarBolaBlanca = false;
-    broughtBack_.clear();
     notes_.clear();
     const Judgement verdict = judge();
     const bool foul = verdict.foul != nullptr;
@@ -71,11 +70,12 @@ void OfficialPoolRules::changeTurnRPC(bool foul, int turn) {
 }
 
 bool OfficialPoolRules::isFree(Vec3 at, float radius) const {
-    for (const Vec3& taken : broughtBack_)
-        if (platform::distance(taken, at) < 2 * radius) return false;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
         const PoolBall* ball = ref.get();
-        if (!ball || ball->pocketed || !ball->gameObject().activeInHierarchy()) continue;
+        // The cue ball counts where it lies: its pocketed mark outlives its return.
+        if (!ball || (ball->pocketed && !ball->isCueBall()) ||
+            !ball->gameObject().activeInHierarchy())
+            continue;
         Vec3 d = ball->transform().position() - at;
         d.y = 0;
         if (platform::length(d) < 2 * radius) return false;
@@ -98,8 +98,6 @@ Vec3 OfficialPoolRules::freeSpotOnLongLine(float radius) const {
 void OfficialPoolRules::bringBack(PoolBall& ball) {
     const auto* collider = ball.getComponent<platform::SphereCollider>();
     const float radius = collider ? collider->radius() * ball.transform().localScale().x : 0;
-    const Vec3 at = freeSpotOnLongLine(radius);
-    broughtBack_.push_back(at);
-    ball.m_initalPos = at;
+    ball.m_initalPos = freeSpotOnLongLine(radius);
     ball.resetBall();
 }

@@ -61,7 +61,6 @@ private:
 
     platform::Ref<PoolBall> firstContact_;
     std::vector<platform::Ref<PoolBall>> potted_;
-    std::vector<platform::Vec3> broughtBack_;
     std::vector<const RuleText*> notes_;
     bool ballInHand_ = false;
     bool staysAtTable_ = false;

@@ -66,17 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfficialRaceFoulTest,
                                            RaceFoulCase{"NoContact", "", false}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
-// A ball already on the foot spot sends the one brought back behind it.
-TEST_F(OfficialRaceTest, TakenFootSpotSendsTheBallBehindIt) {
+class OfficialRaceTakenSpotTest : public OfficialRaceTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+// A ball already on the foot spot, the cue ball too (after a scratch of its own), sends the one
+// brought back behind it.
+TEST_P(OfficialRaceTakenSpotTest, TakenFootSpotSendsTheBallBehindIt) {
+    const std::string occupant = GetParam();
     const Vec3 foot = rules().footSpot;
-    ASSERT_TRUE(touchWhileDropping("", {}));
-    layout({{"Ball7", foot}, {"WhiteBall", spot(-10, -1)}});
-    strike(Vec3(-1, 0, 0), 0.5f);
+    ASSERT_TRUE(touchWhileDropping("", {}, true));
+    if (occupant == "WhiteBall")
+        layout({{"WhiteBall", foot}});
+    else
+        layout({{occupant, foot}, {"WhiteBall", spot(-10, -1)}});
+    cue().fireBall(Vec3(0));
     dropIn(*ball("Ball4"), 3);
     ASSERT_TRUE(finishShot());
     expectBack("Ball4");
     EXPECT_GT(ball("Ball4")->transform().position().x, foot.x + 2 * radius() - 1e-3f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Occupants, OfficialRaceTakenSpotTest,
+                         ::testing::Values("Ball7", "WhiteBall"));
 
 TEST_F(OfficialRaceTest, TheEighthPointWins) {
     seat(0)->bolasMetidas = 7;
