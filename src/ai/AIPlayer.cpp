@@ -104,17 +104,23 @@ platform::Sequence AIPlayer::fireBallIE() {
     ++turns_;
     co_await platform::WaitSeconds{0.1f};
     if (hasBallInHandAnywhere()) {
-        // The cue ball goes where the best pot is left before any shot is looked for.
-        CueBallPlacement placement(placementTable());
+        // The cue ball goes where the best pot is left before any shot is looked for; on the
+        // table it was last placed on, unchanged by the shots since, somewhere else.
+        CueBallPlacement::Table table = placementTable();
+        if (CueBallPlacement::sameLayout(table, lastPlacement_))
+            table.tried = std::move(lastPlacement_.tried);
+        CueBallPlacement placement(table);
         while (!placement.step()) co_await platform::NextFrame{};
         if (WhiteBall* white = m_whiteBall.get()) {
             if (const std::optional<Vec3> spot = placement.best()) {
                 white->transform().setPosition(*spot);
                 white->stopBall();
+                table.tried.push_back(*spot);
             }
             // Placed: from here on it is played where it lies.
             white->sacar = false;
         }
+        lastPlacement_ = std::move(table);
     }
     // On a carom table a pocket game's routine finds no pocket.
     const bool carom = game.computer == GameTraits::Computer::Carom;

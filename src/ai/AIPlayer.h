@@ -126,4 +126,6 @@ private:
     bool shotHanded_ = false;
     // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
     long turns_ = 0;
+    // The table of this player's last cue ball in hand, with the spots tried on it.
+    CueBallPlacement::Table lastPlacement_;
 };

@@ -61,6 +61,16 @@ bool CueBallPlacement::isFree(const Table& table, Vec3 at) {
     // A hair more than touching, so that the placed ball starts clear of its neighbours.
     for (const Vec3& ball : table.balls)
         if (platform::length(level(ball - at)) < 2 * table.ballRadius + 0.02f) return false;
+    for (const Vec3& spot : table.tried)
+        if (platform::length(level(spot - at)) < 4 * table.ballRadius) return false;
+    return true;
+}
+
+bool CueBallPlacement::sameLayout(const Table& a, const Table& b) {
+    if (a.balls.size() != b.balls.size()) return false;
+    // Closer than a hundredth of a ball: the rests of balls that did not move.
+    for (std::size_t i = 0; i < a.balls.size(); ++i)
+        if (platform::length(level(a.balls[i] - b.balls[i])) > 0.02f * a.ballRadius) return false;
     return true;
 }
 

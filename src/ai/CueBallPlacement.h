@@ -24,6 +24,9 @@ public:
         float xMin = -13, xMax = -2.2f, zMin = -2.6f, zMax = 2.7f;
         // Height of the ball centres at rest.
         float ballY = -2.3f;
+        // Spots already tried on this very layout, whose shots left it as it was: the same
+        // spot would play the same failed shot again, so none near them is chosen.
+        std::vector<platform::Vec3> tried;
     };
 
     // Spots rated each frame.
@@ -53,8 +56,11 @@ public:
     // clear of the other balls and whose cut is in range, higher the fuller the cut and the
     // shorter the lines; 0 when there is none.
     static float rate(const Table& table, platform::Vec3 cue);
-    // No ball covers a cue ball at `at`, and it lies inside the area.
+    // No ball covers a cue ball at `at`, it lies inside the area, and away from the spots
+    // tried.
     static bool isFree(const Table& table, platform::Vec3 at);
+    // Whether two tables hold the same balls at the same places.
+    static bool sameLayout(const Table& a, const Table& b);
 
 private:
     Table table_;

@@ -92,6 +92,32 @@ TEST(CueBallPlacement, ChoosesTheBestFreeSpotOverSeveralFrames) {
     }
 }
 
+// On a layout it was placed on before, the computer chooses away from the spots it tried, so
+// that a shot that changed nothing is not played again.
+TEST(CueBallPlacement, TriedSpotsAreNotChosenAgain) {
+    CueBallPlacement::Table table = oneBallTable({Vec3(-3, -2.3f, 1.5f)});
+    const auto choose = [](const CueBallPlacement::Table& t) {
+        CueBallPlacement placement(t);
+        while (!placement.step()) {
+        }
+        return placement.best();
+    };
+    const std::optional<Vec3> first = choose(table);
+    ASSERT_TRUE(first.has_value());
+    table.tried.push_back(*first);
+    const std::optional<Vec3> second = choose(table);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_GE(platform::distance(*first, *second), 4 * table.ballRadius);
+    EXPECT_GT(CueBallPlacement::rate(table, *second), 0);
+}
+
+TEST(CueBallPlacement, SameLayoutMeansEveryBallWhereItWas) {
+    const CueBallPlacement::Table a = oneBallTable({Vec3(-3, -2.3f, 1.5f)});
+    EXPECT_TRUE(CueBallPlacement::sameLayout(a, a));
+    EXPECT_FALSE(CueBallPlacement::sameLayout(a, oneBallTable({Vec3(-3, -2.3f, 1.6f)})));
+    EXPECT_FALSE(CueBallPlacement::sameLayout(a, oneBallTable()));
+}
+
 TEST(CueBallPlacement, NoFreeSpotLeavesTheCueBallWhereItIs) {
     CueBallPlacement::Table table = oneBallTable();
     table.xMin = table.xMax = 0;
