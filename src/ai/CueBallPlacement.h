@@ -1,8 +1,8 @@
 #pragma once
 // Where the computer puts the cue ball when it has it in hand anywhere on the bed: spots on a
 // grid over the bed and spots behind each ball it may play, a little off that ball's line to
-// each pocket, each rated by the best straight pot it leaves. A few spots are rated a frame, so that the
-// choice keeps to the frame budget of the shot searches.
+// each pocket, each rated by the best straight pot it leaves. A few spots are rated a frame, so
+// that the choice keeps to the frame budget of the shot searches.
 
 #include <optional>
 #include <vector>

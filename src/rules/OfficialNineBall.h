@@ -18,19 +18,20 @@ public:
     static constexpr int kFoulsThatLose = 3;
 
     static constexpr RuleText rulesText() {
-        return {"THE CUE BALL MUST FIRST HIT THE LOWEST NUMBERED BALL ON THE TABLE.\n\n"
-                "ANY BALL POTTED IN A LEGAL SHOT COUNTS AND YOU PLAY AGAIN.\n\n"
-                "POT THE 9 IN A LEGAL SHOT TO WIN, ON THE BREAK OR IN A COMBINATION TOO.\n\n"
-                "AFTER ANY FOUL THE OTHER PLAYER HAS THE CUE BALL IN HAND ANYWHERE; THE 9 "
-                "POTTED ON A FOUL IS RE-SPOTTED.\n\n"
-                "THREE FOULS IN A ROW AND YOU LOSE.",
-                "LA BLANCA DEBE TOCAR PRIMERO LA BOLA DE MENOR NUMERO DE LA MESA.\n\n"
-                "CUALQUIER BOLA METIDA EN UN TIRO LEGAL CUENTA Y VUELVES A TIRAR.\n\n"
-                "METE LA 9 EN UN TIRO LEGAL PARA GANAR, TAMBIEN EN LA SALIDA O EN "
-                "COMBINACION.\n\n"
-                "TRAS CUALQUIER FALTA EL RIVAL COLOCA LA BLANCA DONDE QUIERA; LA 9 METIDA CON "
-                "FALTA SE VUELVE A COLOCAR.\n\n"
-                "TRES FALTAS SEGUIDAS Y PIERDES."};
+        return {
+            "THE CUE BALL MUST FIRST HIT THE LOWEST NUMBERED BALL ON THE TABLE.\n\n"
+            "ANY BALL POTTED IN A LEGAL SHOT COUNTS AND YOU PLAY AGAIN.\n\n"
+            "POT THE 9 IN A LEGAL SHOT TO WIN, ON THE BREAK OR IN A COMBINATION TOO.\n\n"
+            "AFTER ANY FOUL THE OTHER PLAYER HAS THE CUE BALL IN HAND ANYWHERE; THE 9 "
+            "POTTED ON A FOUL IS RE-SPOTTED.\n\n"
+            "THREE FOULS IN A ROW AND YOU LOSE.",
+            "LA BLANCA DEBE TOCAR PRIMERO LA BOLA DE MENOR NUMERO DE LA MESA.\n\n"
+            "CUALQUIER BOLA METIDA EN UN TIRO LEGAL CUENTA Y VUELVES A TIRAR.\n\n"
+            "METE LA 9 EN UN TIRO LEGAL PARA GANAR, TAMBIEN EN LA SALIDA O EN "
+            "COMBINACION.\n\n"
+            "TRAS CUALQUIER FALTA EL RIVAL COLOCA LA BLANCA DONDE QUIERA; LA 9 METIDA CON "
+            "FALTA SE VUELVE A COLOCAR.\n\n"
+            "TRES FALTAS SEGUIDAS Y PIERDES."};
     }
 
     void handleFirstBallHitByWhiteBall(PoolBall* ball) override;
@@ -43,10 +44,10 @@ protected:
 private:
     static constexpr RuleText kScratch{"FOUL - Cue ball pocketed: ball in hand.",
                                        "FALTA - Blanca metida: bola en mano."};
-    static constexpr RuleText kLowestFirst{"FOUL - Lowest ball not hit first: ball in hand.",
-                                           "FALTA - No se ha tocado primero la menor: bola en mano."};
-    static constexpr RuleText kNineRespotted{"The 9 is re-spotted.",
-                                             "La 9 se vuelve a colocar."};
+    static constexpr RuleText kLowestFirst{
+        "FOUL - Lowest ball not hit first: ball in hand.",
+        "FALTA - No se ha tocado primero la menor: bola en mano."};
+    static constexpr RuleText kNineRespotted{"The 9 is re-spotted.", "La 9 se vuelve a colocar."};
     static constexpr RuleText kThreeFouls{"Three fouls in a row.", "Tres faltas seguidas."};
 
     // The ball on when the cue ball made its first contact; 1000 before it.

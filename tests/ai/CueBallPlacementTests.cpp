@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"SquareCutIsNoPot", Vec3(-0.25f, -2.3f, -2), {}, false},
         RateCase{"FromBeyondTheBallIsNoPot", Vec3(2, -2.3f, 0.5f), {}, false},
         RateCase{"BallOnTheCueBallsLine", Vec3(-2, -2.3f, 0), {Vec3(-1, -2.3f, 0.1f)}, false},
-        RateCase{"BallOnTheLineToThePocket", Vec3(-2, -2.3f, 0), {Vec3(2.5f, -2.3f, -0.1f)},
-                 false}),
+        RateCase{
+            "BallOnTheLineToThePocket", Vec3(-2, -2.3f, 0), {Vec3(2.5f, -2.3f, -0.1f)}, false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // A modest cut beats a wide one and a straight-in pot, which a rolling cue ball follows into

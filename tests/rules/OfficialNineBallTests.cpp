@@ -55,18 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OfficialNineBallJudgementTest,
     ::testing::Values(
         NineCase{"LowestBallPottedStays", false, "Ball1", {"Ball1"}, false, false, 0, -1, false},
-        NineCase{"AnyBallPottedOffTheLowestCounts", false, "Ball1", {"Ball5"}, false, false, 0,
-                 -1, false},
-        NineCase{"LowestTouchedNothingDownPasses", false, "Ball1", {}, false, false, 1, -1,
+        NineCase{"AnyBallPottedOffTheLowestCounts",
+                 false,
+                 "Ball1",
+                 {"Ball5"},
+                 false,
+                 false,
+                 0,
+                 -1,
                  false},
+        NineCase{"LowestTouchedNothingDownPasses", false, "Ball1", {}, false, false, 1, -1, false},
         NineCase{"HigherBallFirstIsAFoul", false, "Ball2", {}, false, true, 1, -1, false},
         NineCase{"NoContactIsAFoul", false, "", {}, false, true, 1, -1, false},
         NineCase{"ScratchIsAFoul", false, "Ball1", {"Ball1"}, true, true, 1, -1, false},
         NineCase{"NineInACombinationWins", false, "Ball1", {"Ball9"}, false, false, 0, 0, false},
         NineCase{"NineOnTheBreakWins", true, "Ball1", {"Ball9"}, false, false, 0, 0, false},
         NineCase{"NineOnAFoulIsRespotted", false, "Ball2", {"Ball9"}, false, true, 1, -1, true},
-        NineCase{"NineWithAScratchIsRespotted", false, "Ball1", {"Ball9"}, true, true, 1, -1,
-                 true}),
+        NineCase{
+            "NineWithAScratchIsRespotted", false, "Ball1", {"Ball9"}, true, true, 1, -1, true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // The balls come back where the rack's apex ball, the 1, stood.
