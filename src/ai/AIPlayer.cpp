@@ -7,6 +7,7 @@
 #include "common/SettingsKeys.h"
 #include "common/TableLayers.h"
 #include "cue/PoolCue.h"
+#include "table/Constraint.h"
 #include "table/PocketTrigger.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
@@ -102,6 +103,25 @@ platform::Sequence AIPlayer::fireBallIE() {
     shotHanded_ = false;
     ++turns_;
     co_await platform::WaitSeconds{0.1f};
+    if (hasBallInHandAnywhere()) {
+        // The cue ball goes where the best pot is left before any shot is looked for; on the
+        // table it was last placed on, unchanged by the shots since, somewhere else.
+        CueBallPlacement::Table table = placementTable();
+        if (CueBallPlacement::sameLayout(table, lastPlacement_))
+            table.tried = std::move(lastPlacement_.tried);
+        CueBallPlacement placement(table);
+        while (!placement.step()) co_await platform::NextFrame{};
+        if (WhiteBall* white = m_whiteBall.get()) {
+            if (const std::optional<Vec3> spot = placement.best()) {
+                white->transform().setPosition(*spot);
+                white->stopBall();
+                table.tried.push_back(*spot);
+            }
+            // Placed: from here on it is played where it lies.
+            white->sacar = false;
+        }
+        lastPlacement_ = std::move(table);
+    }
     // On a carom table a pocket game's routine finds no pocket.
     const bool carom = game.computer == GameTraits::Computer::Carom;
     if (!carom && AIlevel == 0) {
@@ -120,6 +140,36 @@ platform::Sequence AIPlayer::fireBallIE() {
         co_return;
     }
     startSequence(askSearch(carom), "askSearch");
+}
+
+bool AIPlayer::hasBallInHandAnywhere() const {
+    const WhiteBall* white = m_whiteBall.get();
+    return white && white->foul && white->sacar && white->m_constraint &&
+           white->m_constraint->anywhere;
+}
+
+CueBallPlacement::Table AIPlayer::placementTable() {
+    CueBallPlacement::Table table;
+    const WhiteBall* white = m_whiteBall.get();
+    if (!white) return table;
+    table.ballRadius = white->getRadius();
+    table.ballY = white->m_initalPos.y;
+    if (const Constraint* area = white->m_constraint) {
+        table.xMin = area->limitXmin;
+        table.xMax = area->limitXmax;
+        table.zMin = area->limitZmin;
+        table.zMax = area->limitZmax;
+    }
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!onTable(ball) || ball->isCueBall() || !ball->gameObject().activeInHierarchy())
+            continue;
+        table.balls.push_back(ball->transform().position());
+        if (canUseBall(ball)) table.targets.push_back(ball->transform().position());
+    }
+    for (const platform::Ref<PocketTrigger>& pocket : m_pockets)
+        if (pocket) table.pockets.push_back(pocket->getPosition());
+    return table;
 }
 
 // ---------------------------------------------------------------- level 0

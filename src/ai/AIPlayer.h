@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/AIShotTaker.h"
+#include "ai/CueBallPlacement.h"
 #include "core/BasePlayer.h"
 #include "platform/platform.h"
 
@@ -80,6 +81,12 @@ public:
     // Rebuilds bolasUtiles from the balls that pass the usability checks and the casts.
     void buildCandidates();
 
+    // The referee handed this player the cue ball in hand anywhere on the bed.
+    bool hasBallInHandAnywhere() const;
+    // The table as the cue ball's placement reads it: the balls, those this player may play
+    // first, the pockets and the area the cue ball may go in.
+    CueBallPlacement::Table placementTable();
+
     // Longest wait for the shot search to be ready before level 0 plays instead, and for the
     // search to hand its shot over before the blind shot goes, in seconds of scaled time.
     static constexpr float kSearchReadyLimit = 5.0f;
@@ -119,4 +126,6 @@ private:
     bool shotHanded_ = false;
     // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
     long turns_ = 0;
+    // The table of this player's last cue ball in hand, with the spots tried on it.
+    CueBallPlacement::Table lastPlacement_;
 };

@@ -7,6 +7,9 @@
 #include "display/SetFramerate.h"
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
+#include "rules/OfficialEightBall.h"
+#include "rules/OfficialNineBall.h"
+#include "rules/OfficialRace.h"
 #include "rules/OfficialSnooker.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "rules/PoolGameScript8Ball.h"
@@ -47,12 +50,20 @@ void GameScenes::buildStart(platform::Scene& scene) {
 }
 
 void GameScenes::buildRaceMatch(platform::Scene& scene) {
-    MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialRace>(scene, MatchDef{}).footSpot =
+            MatchDef{}.table.footSpot();
+    else
+        MatchSceneBuilder::build<PoolGameScript8Ball>(scene, MatchDef{}).totalGanarBolas = 8;
     TableLook::dress(scene);
 }
 
 void GameScenes::buildClassicMatch(platform::Scene& scene) {
-    MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialEightBall>(scene, MatchDef{}).footSpot =
+            MatchDef{}.table.footSpot();
+    else
+        MatchSceneBuilder::build<PoolGameScriptNormal>(scene, MatchDef{});
     TableLook::dress(scene);
 }
 
@@ -86,6 +97,9 @@ void GameScenes::buildNineBallMatch(platform::Scene& scene) {
     def.table = TableDef::nineBall();
     def.cue = CueBuilder::Kind::NineBall;
     def.aiToSpawn = "9Ball";
-    MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
+    if (RunState::of(scene.engine()).officialRules)
+        MatchSceneBuilder::build<OfficialNineBall>(scene, def).footSpot = def.table.footSpot();
+    else
+        MatchSceneBuilder::build<PoolGameScript9Ball>(scene, def);
     TableLook::dress(scene);
 }

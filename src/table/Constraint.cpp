@@ -12,6 +12,9 @@ void Constraint::lateUpdate() {
         p.x = turnoInicial ? platform::clamp(p.x, IlimitXmin, IlimitXmax)
                            : platform::clamp(p.x, limitXmin, limitXmax);
         if (constraintY) p.y = platform::clamp(p.y, yAxis.x, yAxis.y);
+    } else if (anywhere) {
+        p.x = platform::clamp(p.x, limitXmin, limitXmax);
+        p.y = -2.3f;
     } else {
         // In a match the cue ball only slides across the table on the head string.
         p.x = -11;

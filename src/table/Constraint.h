@@ -18,6 +18,9 @@ public:
     float limitZmin = -2.6f, limitZmax = 2.7f;
     // Lengthwise range before the first shot: the break area.
     float IlimitXmin = -13, IlimitXmax = -10.5f;
+    // Ball in hand anywhere: in a match the cue ball may be placed over the whole bed (the
+    // lengthwise and crosswise ranges) rather than on the head string. Set by the referee.
+    bool anywhere = false;
     // The match's first shot has not been judged yet; the referee clears it.
     bool turnoInicial = true;
     // The game of the scene, read as the constraint wakes.

@@ -117,7 +117,8 @@ void PoolBall::enterPocket() {
     setOnTable(false);
     const bool snookerColour =
         game.balls == GameTraits::Balls::Snooker && ballSnookerType != BallSnookerType::RED;
-    if (ballType != BallType::WHITE && !snookerColour) engine().destroy(gameObject());
+    if (ballType != BallType::WHITE && !snookerColour && !keptWhenPocketed)
+        engine().destroy(gameObject());
 }
 
 void PoolBall::resetBall() {

@@ -49,6 +49,9 @@ public:
     int ballIndex = -1;
     platform::Quat rotationFinal{1, 0, 0, 0};
     bool quieroParar = false;
+    // The referee decides after the shot whether this ball stays down or goes back on the
+    // table, so a pocketed one is kept in the scene, off the table, until then.
+    bool keptWhenPocketed = false;
 
     // Called by a pocket after the hub heard of the pocketing.
     void enterPocket();
