@@ -2,6 +2,7 @@
 
 #include "common/RunState.h"
 #include "table/Constraint.h"
+#include "table/FreeSpot.h"
 #include "table/WhiteBall.h"
 
 using platform::Vec3;
@@ -69,35 +70,6 @@ void OfficialPoolRules::changeTurnRPC(bool foul, int turn) {
     if (Constraint* area = white->getComponent<Constraint>()) area->anywhere = ballInHand_;
 }
 
-bool OfficialPoolRules::isFree(Vec3 at, float radius) const {
-    for (const platform::Ref<PoolBall>& ref : m_balls) {
-        const PoolBall* ball = ref.get();
-        // The cue ball counts where it lies: its pocketed mark outlives its return.
-        if (!ball || (ball->pocketed && !ball->isCueBall()) ||
-            !ball->gameObject().activeInHierarchy())
-            continue;
-        Vec3 d = ball->transform().position() - at;
-        d.y = 0;
-        if (platform::length(d) < 2 * radius) return false;
-    }
-    return true;
-}
-
-Vec3 OfficialPoolRules::freeSpotOnLongLine(float radius) const {
-    const float step = 2 * radius;
-    const float back = ct ? ct->limitXmax : footSpot.x;
-    const float front = ct ? ct->limitXmin : footSpot.x;
-    // Behind the spot first, towards the foot cushion; in front of it only when that is full.
-    for (Vec3 at = footSpot; at.x <= back; at.x += step)
-        if (isFree(at, radius)) return at;
-    for (Vec3 at = footSpot - Vec3(step, 0, 0); at.x >= front; at.x -= step)
-        if (isFree(at, radius)) return at;
-    return footSpot;
-}
-
 void OfficialPoolRules::bringBack(PoolBall& ball) {
-    const auto* collider = ball.getComponent<platform::SphereCollider>();
-    const float radius = collider ? collider->radius() * ball.transform().localScale().x : 0;
-    ball.m_initalPos = freeSpotOnLongLine(radius);
-    ball.resetBall();
+    ball.placeOnTable(FreeSpot::forBall(ball, footSpot));
 }

@@ -54,10 +54,6 @@ protected:
     void bringBack(PoolBall& ball);
 
 private:
-    // A point on the table no ball covers, for a ball of radius `radius`.
-    bool isFree(platform::Vec3 at, float radius) const;
-    // The first free point from the foot spot along the long line, behind it before in front.
-    platform::Vec3 freeSpotOnLongLine(float radius) const;
 
     platform::Ref<PoolBall> firstContact_;
     std::vector<platform::Ref<PoolBall>> potted_;
