@@ -34,6 +34,9 @@ struct GameTraits {
     // The HUD's icons of the pool balls by group, which also hand the groups out at the first
     // pot: the eight-ball games'. Snooker and nine-ball have no stripes and solids to show.
     bool groupIcons = true;
+    // The referee hands the groups out at its judgement and tells the hub; the icons then only
+    // show them (under rules where a foul or the break never chooses a group).
+    bool groupsFromReferee = false;
     // After a foul the next player may pick the cue ball up and place it.
     bool ballInHand = true;
     // The tutorial's table: no shot preview and no break area; only the cue ball's own touch

@@ -11,7 +11,8 @@
 class OfficialEightBall : public OfficialPoolRules {
 public:
     const char* rulesName() const override { return "OfficialEightBall"; }
-    static constexpr GameTraits kGame{.groups = GameTraits::Groups::StripesAndSolids};
+    static constexpr GameTraits kGame{.groups = GameTraits::Groups::StripesAndSolids,
+                                      .groupsFromReferee = true};
 
     static constexpr RuleText rulesText() {
         return {

@@ -11,11 +11,13 @@ void BallIconScript::awake() {
 void BallIconScript::onEnable() {
     hubOf(*this).onBallEnterPocket.subscribe(this, &BallIconScript::onEnterPocket);
     hubOf(*this).onPlayerTurn.subscribe(this, &BallIconScript::onPlayerTurn);
+    hubOf(*this).onSetStripesOrSolids.subscribe(this, &BallIconScript::onGroupChosen);
 }
 
 void BallIconScript::onDisable() {
     hubOf(*this).onBallEnterPocket.unsubscribe(this, &BallIconScript::onEnterPocket);
     hubOf(*this).onPlayerTurn.unsubscribe(this, &BallIconScript::onPlayerTurn);
+    hubOf(*this).onSetStripesOrSolids.unsubscribe(this, &BallIconScript::onGroupChosen);
 }
 
 void BallIconScript::update() {
@@ -39,25 +41,32 @@ void BallIconScript::onEnterPocket(const std::string& /*pocketIndex*/, PoolBall*
     if (n >= 9 && n <= 15) icon = rayadas[std::size_t(n - 9)];
     // The platform's grey times 0.7, alpha included.
     if (icon) icon->color = platform::Color{0.35f, 0.35f, 0.35f, 0.7f};
-    if (colorAsignado) return;
+    if (colorAsignado || MatchContext::of(*this).game.groupsFromReferee) return;
     colorAsignado = true;
     hubOf(*this).setStripesOrSolids(m_playerTurn, n > 8);
     hubOf(*this).setStripesOrSolids(m_playerTurn ^ 1, n < 9);
-    placeLabels(n);
+    placeLabels(m_playerTurn, n > 8);
 }
 
-void BallIconScript::placeLabels(int ballIndex) {
+void BallIconScript::onGroupChosen(int seat, bool stripes) {
+    // The referee tells both seats; the first names them both.
+    if (colorAsignado || !MatchContext::of(*this).game.groupsFromReferee) return;
+    colorAsignado = true;
+    placeLabels(seat, stripes);
+}
+
+void BallIconScript::placeLabels(int seat, bool stripes) {
     if (!TextP1 || !TextP2) return;
-    const float taken = float(ballIndex > 8 ? posYUp : posYAbajo);
-    const float other = float(ballIndex > 8 ? posYAbajo : posYUp);
+    const float taken = float(stripes ? posYUp : posYAbajo);
+    const float other = float(stripes ? posYAbajo : posYUp);
     platform::Transform& p1 = TextP1->transform();
     platform::Transform& p2 = TextP2->transform();
     const platform::Vec3 column = p1.localPosition();
-    if (m_playerTurn == 0) {
+    if (seat == 0) {
         p1.setLocalPosition({column.x, taken, column.z});
         const platform::Vec3 q = p2.localPosition();
         p2.setLocalPosition({q.x, other, q.z});
-    } else if (m_playerTurn == 1) {
+    } else if (seat == 1) {
         p2.setLocalPosition({column.x, taken, column.z});
         p1.setLocalPosition({column.x, other, column.z});
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The pocketed-ball icon panel, seen only while the match is paused once the groups are known.
-// It is also what decides the eight-ball groups: the player on turn takes the group of the
-// first numbered ball pocketed, the other player the other group.
+// Under the game's own rules it is also what decides the eight-ball groups: the player on turn
+// takes the group of the first numbered ball pocketed, the other player the other group. Where
+// the referee decides them, it shows the referee's choice.
 
 #include <array>
 #include <string>
@@ -27,6 +28,8 @@ public:
 
     void onEnterPocket(const std::string& pocketIndex, PoolBall* ball);
     void onPlayerTurn(int playerTurn) { m_playerTurn = playerTurn; }
+    // A seat's group as the referee decided it.
+    void onGroupChosen(int seat, bool stripes);
 
 protected:
     void awake() override;
@@ -35,5 +38,6 @@ protected:
     void update() override;
 
 private:
-    void placeLabels(int ballIndex);
+    // Puts each seat's name on its group's row: `seat` on the stripes' row when `stripes`.
+    void placeLabels(int seat, bool stripes);
 };

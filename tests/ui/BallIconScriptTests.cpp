@@ -115,6 +115,21 @@ TEST_F(BallIconScriptTest, SecondPlayerPocketingTwelveTakesStripesAndLabelsSwapR
     EXPECT_EQ(icons->TextP2->transform().localPosition().x, -100);
 }
 
+TEST_F(BallIconScriptTest, WhereTheRefereeChoosesTheGroupsThePanelOnlyShowsItsChoice) {
+    MatchContext::of(engine.activeScene()).game.groupsFromReferee = true;
+    hub().playersTurn(0);
+    pocket(3);
+    EXPECT_TRUE(groups.calls.empty());
+    EXPECT_FALSE(icons->colorAsignado);
+    EXPECT_TRUE(dimmed(icons->lisas[2]));
+    // The referee's choice, later in the match: the second seat on stripes.
+    hub().setStripesOrSolids(1, true);
+    hub().setStripesOrSolids(0, false);
+    EXPECT_TRUE(icons->colorAsignado);
+    EXPECT_EQ(heightOf(icons->TextP2), kUp);
+    EXPECT_EQ(heightOf(icons->TextP1), kDown);
+}
+
 TEST_F(BallIconScriptTest, LaterBallsOnlyDimTheirIcons) {
     pocket(5);
     pocket(9);
