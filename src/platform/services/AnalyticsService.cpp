@@ -1,5 +1,9 @@
 #include "platform/services/AnalyticsService.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -90,21 +94,35 @@ void AnalyticsService::logEvent(std::string name,
 }
 
 void AnalyticsService::append(const std::string& line) {
-    // Opened for each event: they are rare, and a line is on disk once the call returns.
-    std::FILE* file = std::fopen(path_.c_str(), "a");
-    bool ok = file != nullptr;
-    int error = errno;
-    if (ok) {
-        ok = std::fputs((line + "\n").c_str(), file) >= 0;
-        if (!ok) error = errno;
-        if (std::fclose(file) != 0 && ok) {
-            ok = false;
-            error = errno;
+    // Opened for each event: they are rare, and a line is on disk once the call returns. The file
+    // is only ever one we own: a link is not followed (it could lead anywhere, written as whoever
+    // runs the game), and a FIFO or a device is refused before it could block the game: without
+    // a reader a FIFO fails at once with O_NONBLOCK, and with one it is turned away by its kind.
+    const int fd = ::open(
+        path_.c_str(),
+        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    std::string why;
+    if (fd < 0) {
+        why = errno == ELOOP ? "it is a link" : std::strerror(errno);
+    } else {
+        struct stat kind {};
+        if (::fstat(fd, &kind) != 0) {
+            why = std::strerror(errno);
+        } else if (!S_ISREG(kind.st_mode)) {
+            why = "it is not a regular file";
+        } else {
+            const std::string text = line + "\n";
+            const ssize_t written = ::write(fd, text.data(), text.size());
+            if (written < 0)
+                why = std::strerror(errno);
+            else if (static_cast<std::size_t>(written) != text.size())
+                why = "short write";
         }
+        if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
     }
-    if (ok || reported_) return;
+    if (why.empty() || reported_) return;
     reported_ = true;
-    log_->error("analytics: cannot write '" + path_ + "': " + std::strerror(error));
+    log_->error("analytics: cannot write '" + path_ + "': " + why);
 }
 
 }  // namespace platform
