@@ -632,6 +632,24 @@ TEST_F(SqliteSettingsTest, AStoredValueOfTheWrongTypeCostsOnlyItsKey) {
     }
 }
 
+// A cleaner or the user deletes the store while the game runs: the next save makes it again,
+// with every value, instead of writing into a file no one can open.
+TEST_F(SqliteSettingsTest, AStoreDeletedWhileOpenIsMadeAgainAtTheNextSave) {
+    auto store = SqliteSettings::open(path_, log_);
+    store->setInt("coins", 1);
+    store->flush();
+    fs::remove(path_);
+    store->setInt("level", 2);
+    store->flush();
+    EXPECT_TRUE(log_.lines().empty()) << log_.lines().front();
+    EXPECT_TRUE(store->persistent());
+    Log log;
+    auto reopened = SqliteSettings::open(path_, log);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_EQ(reopened->getInt("coins"), 1);
+    EXPECT_EQ(reopened->getInt("level"), 2);
+}
+
 // Another copy of the game holding the file as this one ends: the change cannot be saved, and
 // the end says so instead of passing for a save.
 TEST_F(SqliteSettingsTest, ChangesTheLastSaveCannotWriteAreSaidLost) {

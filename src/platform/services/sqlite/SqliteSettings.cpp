@@ -656,6 +656,7 @@ void SqliteSettings::flush() {
 }
 
 std::string SqliteSettings::save() {
+    if (std::string why; !reattach(why)) return why;
     if (db_ == nullptr || dirty_.empty()) return "";
     int rc = runOnce(begin_);
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
@@ -669,6 +670,29 @@ std::string SqliteSettings::save() {
     const std::string why = oneLine(sqlite3_errmsg(db_));
     if (sqlite3_get_autocommit(db_) == 0) runOnce(rollback_);
     return why;
+}
+
+// A store deleted while the game runs (a cleaner, the user) would take every later save into a
+// file no one can open again: a new one is made at the path and given every value.
+bool SqliteSettings::reattach(std::string& why) {
+    if (!vanished_) {
+        std::error_code ec;
+        if (db_ == nullptr || fs::symlink_status(path_, ec).type() != fs::file_type::not_found)
+            return true;
+        detach();
+        vanished_ = true;
+    }
+    const auto kept = values_;
+    Outcome outcome = create(why);
+    if (outcome == Outcome::Ready) outcome = attach(why);
+    values_ = kept;
+    if (outcome != Outcome::Ready) {
+        detach();
+        return false;
+    }
+    vanished_ = false;
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    return true;
 }
 
 int SqliteSettings::writeKey(const std::string& key) {

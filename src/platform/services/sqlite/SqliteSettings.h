@@ -85,6 +85,8 @@ private:
     void detach();
     // Writes the pending changes; why it failed, or empty.
     std::string save();
+    // Makes the store again should its file have gone; false, with why, when it cannot.
+    bool reattach(std::string& why);
     int writeKey(const std::string& key);
     void put(std::string_view key, Value value);
 
@@ -95,6 +97,8 @@ private:
     std::set<std::string, std::less<>> dirty_;
     bool flushFailing_ = false;
     std::function<void()> onChangesLost_;
+    // The file went while the store was open, and no new one could be made yet.
+    bool vanished_ = false;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
