@@ -123,7 +123,7 @@ TEST(AnalyticsService, AFileTheGameDoesNotOwnIsNeverOpenedForWriting) {
              mkfifo((folder / "lonely.jsonl").c_str(), 0644);
              return folder / "lonely.jsonl";
          },
-         ""},
+         "it is not a regular file"},
         {"a FIFO someone reads",
          [&] {
              mkfifo((folder / "read.jsonl").c_str(), 0644);

@@ -370,6 +370,8 @@ TEST_F(SqliteSettingsTest, DamagedStoreIsSetAsideAndTheStoreStartsFreshAndDurabl
         EXPECT_LE(seconds, unixSeconds());
         EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(moved), std::string::npos) << log.lines()[0];
+        // SQLite's integrity report spans lines; the message does not.
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << log.lines()[0];
         EXPECT_EQ(readBytes(moved), before);
         for (const char* side : {"-journal", "-wal", "-shm"}) {
             EXPECT_FALSE(fs::exists(path + side)) << side;

@@ -103,7 +103,10 @@ void AnalyticsService::append(const std::string& line) {
         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     std::string why;
     if (fd < 0) {
-        why = errno == ELOOP ? "it is a link" : std::strerror(errno);
+        // ENXIO: a FIFO no one reads, refused at once instead of waited on.
+        why = errno == ELOOP   ? "it is a link"
+              : errno == ENXIO ? "it is not a regular file"
+                               : std::strerror(errno);
     } else {
         struct stat kind {};
         if (::fstat(fd, &kind) != 0) {
