@@ -359,8 +359,8 @@ std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
 }
 
 SqliteSettings::~SqliteSettings() {
-    if (db_ != nullptr) {
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (db_ != nullptr || vanished_) {
+        if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // The last save has no next one to leave its changes to: its failure is always said.
         if (const std::string why = save(); !why.empty()) {
             log_.error("settings: could not save to " + path_ + " as the game ended (" + why +
