@@ -198,6 +198,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;
+    if (settingsPath.empty())
+        err << "settings: no home folder to keep them in (HOME is unset and the account has "
+               "none); settings are kept in memory only\n";
     if (const std::string refusal = screenshotRefusal(options, settingsPath); !refusal.empty()) {
         err << refusal << "\n";
         return 2;

@@ -634,8 +634,8 @@ TEST_F(SqliteSettingsTest, AStoredValueOfTheWrongTypeCostsOnlyItsKey) {
     }
 }
 
-// A cleaner or the user deletes the store while the game runs: the next save makes it again,
-// with every value, instead of writing into a file no one can open.
+// A cleaner or the user deletes the store while the game runs: the next change is saved in a
+// new file instead of into one no one can open, and what was deleted stays deleted.
 TEST_F(SqliteSettingsTest, AStoreDeletedWhileOpenIsMadeAgainAtTheNextSave) {
     auto store = SqliteSettings::open(path_, log_);
     store->setInt("coins", 1);
@@ -648,7 +648,7 @@ TEST_F(SqliteSettingsTest, AStoreDeletedWhileOpenIsMadeAgainAtTheNextSave) {
     Log log;
     auto reopened = SqliteSettings::open(path_, log);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    EXPECT_EQ(reopened->getInt("coins"), 1);
+    EXPECT_FALSE(reopened->hasKey("coins"));
     EXPECT_EQ(reopened->getInt("level"), 2);
 }
 

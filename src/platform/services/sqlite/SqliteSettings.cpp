@@ -359,14 +359,20 @@ std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
 }
 
 SqliteSettings::~SqliteSettings() {
-    if (db_ != nullptr || vanished_) {
-        if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        // The last save has no next one to leave its changes to: its failure is always said.
-        if (const std::string why = save(); !why.empty()) {
-            log_.error("settings: could not save to " + path_ + " as the game ended (" + why +
-                       "); the changes since the last save are lost");
-            if (onChangesLost_) onChangesLost_();
+    // Nothing may leave a destructor: should the save or its message run out of memory, the
+    // file is still closed.
+    try {
+        if (db_ != nullptr || vanished_) {
+            if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+            // The last save has no next one to leave its changes to: its failure is always said.
+            if (const std::string why = save(); !why.empty()) {
+                log_.error("settings: could not save to " + path_ + " as the game ended (" + why +
+                           "); the changes since the last save are lost");
+                if (onChangesLost_) onChangesLost_();
+            }
         }
+    } catch (...) {
+        if (onChangesLost_) onChangesLost_();
     }
     detach();
 }
@@ -629,7 +635,7 @@ void SqliteSettings::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+    if ((db_ != nullptr || vanished_) && !dirty_.contains(key)) dirty_.emplace(key);
 }
 
 void SqliteSettings::put(std::string_view key, Value value) {
@@ -638,7 +644,7 @@ void SqliteSettings::put(std::string_view key, Value value) {
     } else {
         values_.emplace(key, value);
     }
-    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+    if ((db_ != nullptr || vanished_) && !dirty_.contains(key)) dirty_.emplace(key);
 }
 
 void SqliteSettings::flush() {
@@ -667,14 +673,19 @@ std::string SqliteSettings::save() {
         dirty_.clear();
         return "";
     }
-    const std::string why = oneLine(sqlite3_errmsg(db_));
+    std::string why = oneLine(sqlite3_errmsg(db_));
     if (sqlite3_get_autocommit(db_) == 0) runOnce(rollback_);
     return why;
 }
 
 // A store deleted while the game runs (a cleaner, the user) would take every later save into a
-// file no one can open again: a new one is made at the path and given every value.
+// file no one can open again: a new one is made at the path for the changes still to save. The
+// values the file held went with it, as whoever deleted it asked; what the player changes from
+// then on is kept.
 bool SqliteSettings::reattach(std::string& why) {
+    // Only a change to save makes the file again: a store deleted on purpose while nothing
+    // changes stays deleted.
+    if (dirty_.empty()) return true;
     if (!vanished_) {
         std::error_code ec;
         if (db_ == nullptr || fs::symlink_status(path_, ec).type() != fs::file_type::not_found)
@@ -682,16 +693,18 @@ bool SqliteSettings::reattach(std::string& why) {
         detach();
         vanished_ = true;
     }
-    const auto kept = values_;
+    // attach() empties the values it could not load, and the pending ones with them.
+    const auto keptValues = values_;
+    const auto keptDirty = dirty_;
     Outcome outcome = create(why);
     if (outcome == Outcome::Ready) outcome = attach(why);
-    values_ = kept;
+    values_ = keptValues;
+    dirty_ = keptDirty;
     if (outcome != Outcome::Ready) {
         detach();
         return false;
     }
     vanished_ = false;
-    for (const auto& entry : values_) dirty_.insert(entry.first);
     return true;
 }
 
