@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -197,11 +198,13 @@ Setter path(std::string& out) {
     };
 }
 
-// A file to keep the settings in: a path that ends in a slash names a folder, which never is one.
+// A file to keep the settings in: a path that ends in a slash, "." or ".." names a folder,
+// which never is one, and is refused before the store would make it.
 Setter settingsFile(std::string& out) {
     return [&out](const std::string& v) {
+        const std::filesystem::path name = std::filesystem::path(v).filename();
         out = v;
-        return !v.empty() && v.back() != '/';
+        return !name.empty() && name != "." && name != "..";
     };
 }
 

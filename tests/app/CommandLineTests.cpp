@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A folder is no settings file, and is not made to be told so.
         BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/"},
                 "for --settings: expected a file path, not a folder"},
+        BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/.."},
+                "for --settings: expected a file path, not a folder"},
         // A strike after the last frame any run plays.
         BadFlag{{"--headless", "--strike-frame", "40000", "--aim", "90"},
                 "--strike-frame 40000 is after the last frame a run plays (36000)"},
