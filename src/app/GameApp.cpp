@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
@@ -47,6 +49,18 @@ bool sameFile(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
+// The files mapped into the running game: its program and every library it runs on.
+std::set<std::string> mappedFiles() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        // address perms offset device inode path: the path is all after the first '/'.
+        if (const std::size_t at = line.find('/'); at != std::string::npos)
+            files.insert(line.substr(at));
+    }
+    return files;
+}
+
 // Where the analytics stand-in keeps its events when the store at `settingsPath` is accepted:
 // in the data folder, beside the settings.
 std::string analyticsBeside(const std::string& settingsPath) {
@@ -64,6 +78,11 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
         return "it is the input script";
     if (sameFile(path, analyticsBeside(settingsPath))) return "it is the analytics file";
     if (sameFile(path, "/proc/self/exe")) return "it is the game's own program";
+    // The report and the messages, when they go to files.
+    for (const char* stream : {"/proc/self/fd/1", "/proc/self/fd/2"})
+        if (sameFile(path, stream)) return "it is where the game's output goes";
+    for (const std::string& library : mappedFiles())
+        if (sameFile(path, library)) return "it is a library the game runs on";
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return S_ISREG(existing.st_mode) ? "" : "it is not a regular file";

@@ -2,6 +2,7 @@
 // it writes only where a store it accepted lives, never through a file it does not own, and
 // says so when it could not keep what it was given.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -112,12 +113,17 @@ TEST(GameFiles, AnAnalyticsPathTheGameDoesNotOwnIsNeitherWaitedOnNorFollowed) {
 }
 
 // The picture never replaces a file the run writes or runs from.
-TEST(GameFiles, AScreenshotNeverReplacesTheAnalyticsFileOrTheProgram) {
+TEST(GameFiles, AScreenshotNeverReplacesTheAnalyticsFileTheProgramOrItsLibraries) {
     const ScratchDir dir("game-files");
     const std::string settings = (dir.path() / "settings.db").string();
     const std::string analytics = (dir.path() / "analytics.jsonl").string();
     std::ofstream(analytics) << "{}\n";
     const std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::string library;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line) && library.empty();)
+        if (line.find(".so") != std::string::npos) library = line.substr(line.find('/'));
+    ASSERT_FALSE(library.empty()) << "no shared library in /proc/self/maps";
     const struct {
         std::string picture;
         const char* why;
@@ -125,8 +131,10 @@ TEST(GameFiles, AScreenshotNeverReplacesTheAnalyticsFileOrTheProgram) {
         {analytics, "it is the analytics file"},
         {program, "it is the game's own program"},
         {"/proc/self/exe", "it is the game's own program"},
+        {library, "it is a library the game runs on"},
     };
     const auto programBytes = fs::file_size(program);
+    const auto libraryBytes = fs::file_size(library);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         const GameRun run = runGame({"--settings", settings, "--screenshot", c.picture});
@@ -136,6 +144,22 @@ TEST(GameFiles, AScreenshotNeverReplacesTheAnalyticsFileOrTheProgram) {
     }
     EXPECT_EQ(slurp(analytics), "{}\n");
     EXPECT_EQ(fs::file_size(program), programBytes);
+
+    // The file the game's messages go to, as `billiards 2>log.txt --screenshot log.txt` makes.
+    const std::string log = (dir.path() / "log.txt").string();
+    std::ofstream(log) << "earlier\n";
+    const int saved = dup(STDERR_FILENO);
+    const int file = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    const GameRun run = runGame({"--settings", settings, "--screenshot", log});
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "billiards: bad value '" + log +
+                           "' for --screenshot: it is where the game's output goes\n");
+    EXPECT_EQ(slurp(log), "earlier\n");
+    EXPECT_EQ(fs::file_size(library), libraryBytes);
 }
 
 // Another copy of the game holds the store as this run ends: the change asked for is lost, and
