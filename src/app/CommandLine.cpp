@@ -377,7 +377,7 @@ std::optional<std::string> CommandLine::runnerContradiction(
 }
 
 std::optional<std::string> CommandLine::contradiction(const std::set<std::string>& given) const {
-    if (const auto wrong = runnerContradiction(given)) return wrong;
+    if (auto wrong = runnerContradiction(given)) return wrong;
     const auto firstOf = [&](std::initializer_list<const char*> flags) -> std::string {
         for (const char* f : flags)
             if (given.contains(f)) return f;
