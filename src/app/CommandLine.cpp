@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -22,6 +24,35 @@ bool parseNumber(const std::string& text, T& out) {
     auto [end, error] = std::from_chars(first, last, out);
     return error == std::errc() && end == last &&
            (!std::is_floating_point_v<T> || std::isfinite(out));
+}
+
+// Every scene the build holds, in order: an index outside them is refused with the flags, not
+// after a window has opened.
+std::vector<int> buildScenes() {
+    std::vector<int> scenes = {SceneIndex::Start, SceneIndex::Splash, SceneIndex::Menu,
+                               SceneIndex::Tutorial};
+    scenes.insert(scenes.end(), SceneIndex::Matches.begin(), SceneIndex::Matches.end());
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
+}
+
+// "0, 1, 2 or 3".
+std::string listed(const std::vector<int>& numbers) {
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        list += (i == 0                    ? ""
+                 : i + 1 == numbers.size() ? " or "
+                                           : ", ") +
+                std::to_string(numbers[i]);
+    return list;
+}
+
+// The first name `names` holds twice, empty when each is there once.
+std::string repeated(const std::vector<std::string>& names) {
+    std::set<std::string> seen;
+    for (const std::string& name : names)
+        if (!seen.insert(name).second) return name;
+    return "";
 }
 
 }  // namespace
@@ -147,6 +178,17 @@ Setter placements(std::vector<CommandLine::Placement>& out) {
     };
 }
 
+Setter scene(int& out) {
+    return [&out](const std::string& v) {
+        const std::vector<int> scenes = buildScenes();
+        int n = 0;
+        if (!parseNumber(v, n) || std::find(scenes.begin(), scenes.end(), n) == scenes.end())
+            return false;
+        out = n;
+        return true;
+    };
+}
+
 Setter names(std::vector<std::string>& out) {
     return [&out](const std::string& v) { return splitList(v, ',', out); };
 }
@@ -155,6 +197,16 @@ Setter path(std::string& out) {
     return [&out](const std::string& v) {
         out = v;
         return !v.empty();
+    };
+}
+
+// A file to keep the settings in: a path that ends in a slash, "." or ".." names a folder,
+// which never is one, and is refused before the store would make it.
+Setter settingsFile(std::string& out) {
+    return [&out](const std::string& v) {
+        const std::filesystem::path name = std::filesystem::path(v).filename();
+        out = v;
+        return !name.empty() && name != "." && name != "..";
     };
 }
 
@@ -212,11 +264,11 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
     constexpr long kMaxMatches = 1000000;
     constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
     return {
-        {"--scene", {number(c.scene, 0, std::numeric_limits<int>::max()), "a scene index"}},
+        {"--scene", {scene(c.scene), "a scene of the build: " + listed(buildScenes())}},
         {"--frames", {number(c.frames, 1L, kMany), "a positive count"}},
         {"--frame-time", {number(c.frameTime, 0.001f, 0.1f), "seconds between 0.001 and 0.1"}},
         {"--seed", {optionalNumber(c.seed, std::uint64_t(0), kMaxSeed), "a non-negative integer"}},
-        {"--settings", {path(c.settingsPath), "a file path"}},
+        {"--settings", {settingsFile(c.settingsPath), "a file path, not a folder"}},
         {"--language", {oneOf(c.language, {{"en", "English"}, {"es", "Spanish"}}), "en or es"}},
         {"--aim", {optionalNumber(c.aim, 0.0f, 360.0f), "degrees 0..360"}},
         {"--power", {number(c.power, 0.01f, 1.0f), "a fraction 0.01..1"}},
@@ -238,8 +290,8 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
         {"--levels", {levelPair(c.levels), "two levels A,B, each 0, 1 or 2"}},
         // The menus.
         {"--menu", {oneOf(c.menu, {{"main", 0}, {"alt", 1}}), "main or alt"}},
-        {"--rules", {oneOf(c.officialRules, {{"game", false}, {"official", true}}),
-                     "game or official"}},
+        {"--rules",
+         {oneOf(c.officialRules, {{"game", false}, {"official", true}}), "game or official"}},
         // The ads stand-in.
         {"--ads",
          {oneOf(c.ads, {{"offline", Ads::Offline}, {"slow", Ads::Slow}}), "offline or slow"}},
@@ -272,7 +324,8 @@ std::optional<std::string> readFlags(const std::vector<std::string>& args, Comma
         } else {
             return "billiards: unknown flag '" + printable(a) + "' (see --help)";
         }
-        given.insert(a);
+        // The last of two would win without a word, and the run would not be the one asked for.
+        if (!given.insert(a).second) return "billiards: " + a + " is given twice: give it once";
     }
     return std::nullopt;
 }
@@ -284,9 +337,9 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     std::set<std::string> given;
     if (const auto wrong = readFlags(args, c, given)) return *wrong;
     if (c.help) return c;
-    if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
     // A window starts the game as a phone does, at the start scene, unless a scene is asked for.
     if (!c.headless && !given.contains("--scene")) c.scene = SceneIndex::Start;
+    if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;
     return c;
 }
 
@@ -314,11 +367,16 @@ std::optional<std::string> CommandLine::runnerContradiction(
         return "--matches needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
                std::to_string(scene);
     for (const char* f : {"--input", "--aim", "--speed", "--power", "--strike-frame", "--place",
-                          "--only", "--trace", "--frames", "--settings"})
+                          "--only", "--trace", "--frames", "--settings", "--language", "--menu"})
         if (given.contains(f))
             return std::string(f) +
                    " does nothing with --matches: each match is played by the computers, to its "
                    "end, with its settings in memory";
+    for (const char* f : {"--ads", "--start-screen"})
+        if (given.contains(f))
+            return std::string(f) +
+                   " does nothing with --matches: the matches open on their tables, with no "
+                   "screens and no ads";
     return std::nullopt;
 }
 
@@ -341,6 +399,12 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace"});
         !headless && !f.empty())
         return f + " works only with --headless";
+    std::vector<std::string> placed;
+    for (const Placement& p : place) placed.push_back(p.name);
+    if (const std::string twice = repeated(placed); !twice.empty())
+        return "--place puts " + twice + " twice: give each ball one place";
+    if (const std::string twice = repeated(only); !twice.empty())
+        return "--only names " + twice + " twice: name each ball once";
     if (speed && given.contains("--power"))
         return std::string("--power does nothing with --speed: the speed sets the strike");
     if (const std::string f = firstOf({"--power", "--strike-frame"}); !aim && !speed && !f.empty())
@@ -348,6 +412,9 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
     if (given.contains("--screenshot-frames") && screenshotPath.empty())
         return std::string("--screenshot-frames does nothing without --screenshot");
     // The start and result screens.
+    if (startScreen && !SceneIndex::isMatch(scene))
+        return "--start-screen needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
+               std::to_string(scene) + ", which has no start screen of its own";
     if (const std::string f = firstOf({"--aim", "--speed"}); startScreen && !f.empty())
         return f +
                " strikes the cue ball on a frozen table with --start-screen: the shot needs "
@@ -361,5 +428,8 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
         return afterTheLast("--screenshot-frames", screenshotFrames);
     if ((aim || speed) && frames > 0 && strikeFrame > frames)
         return afterTheLast("--strike-frame", strikeFrame);
+    if ((aim || speed) && frames == 0 && strikeFrame > kFrameCap)
+        return "--strike-frame " + std::to_string(strikeFrame) +
+               " is after the last frame a run plays (" + std::to_string(kFrameCap) + ")";
     return std::nullopt;
 }

@@ -17,8 +17,10 @@ struct CommandLine {
     // The scene opened at launch: in a window the start scene, as the game on a phone starts;
     // headless the race's table, for the shot tools.
     int scene = 3;
-    // Frames to run at most; 0 runs until every ball rests after the shot (or 36,000 frames).
+    // Frames to run at most; 0 runs until every ball rests after the shot, or until kFrameCap.
     long frames = 0;
+    // Where a run that never settles stops: ten minutes of game time at 60 frames per second.
+    static constexpr long kFrameCap = 36000;
     // Fixed frame time of a headless run, in seconds.
     float frameTime = 1.0f / 60.0f;
     // The random seed. Unset, a headless run takes kReplaySeed, so that a shot or a match

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
@@ -48,7 +50,26 @@ bool sameFile(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-// Why the picture cannot be saved at `path`, found before the run rather than after it.
+// The files mapped into the running game: its program and every library it runs on.
+std::set<std::string> mappedFiles() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        // address perms offset device inode path: the path is all after the first '/'.
+        if (const std::size_t at = line.find('/'); at != std::string::npos)
+            files.insert(line.substr(at));
+    }
+    return files;
+}
+
+// Where the analytics stand-in keeps its events when the store at `settingsPath` is accepted:
+// in the data folder, beside the settings.
+std::string analyticsBeside(const std::string& settingsPath) {
+    return (fs::path(settingsPath).parent_path() / "analytics.jsonl").string();
+}
+
+// Why the picture cannot be saved at `path`, found before the run rather than after it: never
+// over a file the game runs from or writes.
 std::string screenshotProblem(const std::string& path, const CommandLine& options,
                               const std::string& settingsPath) {
     // The store's journal files are part of it too.
@@ -56,6 +77,13 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
         if (sameFile(path, settingsPath + suffix)) return "it is the settings file";
     if (!options.inputPath.empty() && sameFile(path, options.inputPath))
         return "it is the input script";
+    if (sameFile(path, analyticsBeside(settingsPath))) return "it is the analytics file";
+    if (sameFile(path, "/proc/self/exe")) return "it is the game's own program";
+    // The report and the messages, when they go to files.
+    for (const char* stream : {"/proc/self/fd/1", "/proc/self/fd/2"})
+        if (sameFile(path, stream)) return "it is where the game's output goes";
+    for (const std::string& library : mappedFiles())
+        if (sameFile(path, library)) return "it is a library the game runs on";
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return S_ISREG(existing.st_mode) ? "" : "it is not a regular file";
@@ -69,12 +97,13 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
 // The match request, as the menus would store it: both counts together, never more players than
 // a table seats. The counts are stored as a pair, so that one given alone never joins an earlier
 // run's other: computers default to none and the humans take the seats the computers leave. A
-// window opened straight on a table plays for two people on one device; one that starts anywhere
-// else (the menus) leaves the request to the game.
+// window opened straight on a table plays for two people on one device, and so does a headless
+// table that plays a script, so that the script's shots are taken as they are in a window; a
+// run that starts anywhere else (the menus), or a headless shot, leaves the request as stored.
 void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
-    if (!options.humans && !options.computers &&
-        (options.headless || !SceneIndex::isMatch(options.scene)))
-        return;
+    const bool seatsPeople =
+        SceneIndex::isMatch(options.scene) && (!options.headless || !options.inputPath.empty());
+    if (!options.humans && !options.computers && !seatsPeople) return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
         engine);
@@ -114,8 +143,6 @@ platform::EngineConfig engineConfig(const CommandLine& options, const std::strin
             : platform::Application::languageFromLocale(
                   std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     config.settingsPath = settingsPath;
-    // The analytics stand-in keeps its events in the data folder, next to the settings.
-    config.analyticsPath = (fs::path(settingsPath).parent_path() / "analytics.jsonl").string();
     // Only what the user must act on reaches the console unless they ask for the traces.
     const platform::LogLevel least =
         options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning;
@@ -138,22 +165,38 @@ void setUpEngine(platform::Engine& engine, const CommandLine& options) {
     if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
 }
 
+// The analytics file goes beside a store the game accepted, or nowhere: the folder of a path
+// the store refused (a device, another program's file) is no place of the game's to write in.
+void placeAnalytics(platform::Engine& engine) {
+    const auto* store = dynamic_cast<const platform::SqliteSettings*>(&engine.settings());
+    if (store && store->persistent()) engine.analytics().setFile(analyticsBeside(store->path()));
+}
+
 // Runs the game as the flags ask, in a window or without one.
 int play(const CommandLine& options, const std::string& settingsPath, InputScript* script,
          std::ostream& out, std::ostream& err) {
-    platform::EngineConfig config = engineConfig(options, settingsPath, err);
-    const std::uint64_t seed = config.seed;
-    platform::Engine engine(std::move(config));
-    // With it, a player's report of a window run can be replayed.
-    engine.log().info("random seed " + std::to_string(seed));
-    setUpEngine(engine, options);
-    // A match opened by flag plays at once unless asked; the game's own flow shows the start
-    // screens.
-    RunState::of(engine).showStartScreen =
-        options.startScreen || !SceneIndex::isMatch(options.scene);
-    const StopSignals stopSignals;
-    return options.headless ? HeadlessRunner(engine, options, out, err, script).run()
-                            : WindowRunner(engine, options, out, err, script).run();
+    // The store's last save comes as the engine goes: changes it could not write fail the run.
+    bool changesLost = false;
+    int code = 0;
+    {
+        platform::EngineConfig config = engineConfig(options, settingsPath, err);
+        const std::uint64_t seed = config.seed;
+        platform::Engine engine(std::move(config));
+        if (auto* store = dynamic_cast<platform::SqliteSettings*>(&engine.settings()))
+            store->setOnChangesLost([&changesLost] { changesLost = true; });
+        placeAnalytics(engine);
+        // With it, a player's report of a window run can be replayed.
+        engine.log().info("random seed " + std::to_string(seed));
+        setUpEngine(engine, options);
+        // A match opened by flag plays at once unless asked; the game's own flow shows the start
+        // screens.
+        RunState::of(engine).showStartScreen =
+            options.startScreen || !SceneIndex::isMatch(options.scene);
+        const StopSignals stopSignals;
+        code = options.headless ? HeadlessRunner(engine, options, out, err, script).run()
+                                : WindowRunner(engine, options, out, err, script).run();
+    }
+    return code == 0 && changesLost ? 1 : code;
 }
 
 }  // namespace
@@ -174,6 +217,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::SqliteSettings::defaultPath("billiards")
                                          : options.settingsPath;
+    if (settingsPath.empty())
+        err << "settings: no home folder to keep them in (HOME is unset and the account has "
+               "none); settings are kept in memory only\n";
     if (const std::string refusal = screenshotRefusal(options, settingsPath); !refusal.empty()) {
         err << refusal << "\n";
         return 2;

@@ -1,11 +1,13 @@
 #include "app/HeadlessRunner.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "app/InputScript.h"
 #include "app/NoVideo.h"
 #include "app/RunLoop.h"
+#include "app/StopSignals.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
@@ -16,8 +18,6 @@ namespace {
 constexpr float kStill = 1e-3f;
 // Placed balls may touch, frozen together, but not overlap by more than this.
 constexpr float kPlaceOverlap = 1e-3f;
-// A run that never settles stops here: ten minutes of game time at 60 frames per second.
-constexpr long kFrameLimit = 36000;
 // A scripted run ends this long after its last step once every ball rests, so that the last
 // hand-over is seen.
 constexpr float kScriptSettleSeconds = 3.0f;
@@ -145,14 +145,30 @@ void HeadlessRunner::trace(bool atRest) {
 int HeadlessRunner::run() {
     NoVideo video(engine_, options_.frameTime);
     const int code = RunLoop(engine_, video, *this, script_, err_).run(options_.scene, frameLimit());
-    // A match cut off by the run's own cap did not go as asked; one cut off by --frames did:
-    // the user asked for that many frames (to watch a stretch of a match, say), and the report
-    // says the match went on.
-    return code == 0 && unfinished_ && options_.frames == 0 ? 1 : code;
+    return code == 0 ? unfinished() : code;
 }
 
 long HeadlessRunner::frameLimit() const {
-    return options_.frames > 0 ? options_.frames : kFrameLimit;
+    return options_.frames > 0 ? options_.frames : CommandLine::kFrameCap;
+}
+
+int HeadlessRunner::unfinished() {
+    // A report cut short by a signal must not pass for a whole one: the exit code is the one a
+    // shell gives a process the signal ended.
+    if (const int signal = StopSignals::received()) {
+        err_ << "billiards: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+             << " after frame " << frame_ << ", before the run was over\n";
+        return 128 + signal;
+    }
+    if (shot_ && !rested_ && options_.frames == 0) {
+        err_ << "billiards: the balls were still moving after " << CommandLine::kFrameCap
+             << " frames, the most a run plays\n";
+        return 1;
+    }
+    // A match cut off by the run's own cap did not go as asked; one cut off by --frames did:
+    // the user asked for that many frames (to watch a stretch of a match, say), and the report
+    // says the match went on.
+    return unfinished_ && options_.frames == 0 ? 1 : 0;
 }
 
 void HeadlessRunner::print(const std::string& line) {
@@ -167,7 +183,7 @@ RunHooks::Verdict HeadlessRunner::started() {
 }
 
 RunHooks::Verdict HeadlessRunner::afterFrame(long frame) {
-    lastFrame_ = frame;
+    frame_ = frame;
     if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
     if (matchOver() || scriptSettled()) return Verdict::end();
     return playShot(frame);
@@ -216,7 +232,7 @@ void HeadlessRunner::finish() {
     if (!winner.empty()) out_ << winner << "\n";
     // Left to its players, the scene is a match, and a match with no winner when the frames
     // ran out is said to be one.
-    unfinished_ = winner.empty() && !shot_ && !script_ && lastFrame_ >= frameLimit() &&
+    unfinished_ = winner.empty() && !shot_ && !script_ && frame_ >= frameLimit() &&
                   reporter_.ruleSet() != ShotReporter::kNoReferee;
     if (unfinished_)
         out_ << "not finished: no winner at the frame limit (" << frameLimit() << " frames)\n";

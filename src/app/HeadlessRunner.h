@@ -25,9 +25,10 @@ public:
     HeadlessRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                    std::ostream& err, InputScript* script = nullptr);
     // Exit code: 0 when the run went as asked, 1 when the scene cannot be run as asked, a step
-    // of the script could not be done, the run ended before the script did or a match left to
-    // its players was not decided within the run's own frame cap, 2 when a ball named
-    // by --place or --only is not on the table or cannot be put where asked.
+    // of the script could not be done, the run ended before the script did, the shot's balls
+    // never rested or a match left to its players was not decided within the run's own frame
+    // cap, 2 when a ball named by --place or --only is not on the table or cannot be put where
+    // asked, 128 + the signal's number when SIGINT or SIGTERM stopped it.
     int run();
 
 private:
@@ -40,6 +41,9 @@ private:
     Verdict afterFrame(long frame) override;
     // The report's summary.
     void finish() override;
+    // The exit code of a run that played to its end: not 0 when it did not do what was asked,
+    // with the line that says what was left.
+    int unfinished();
     // A decided match leaves the rest of its script unplayed, as a match in a window would.
     bool cutsOff(Ending) const override { return reporter_.winnerLine().empty(); }
 
@@ -76,9 +80,9 @@ private:
     const bool shot_;
     bool struck_;
     bool rested_ = false;
+    long frame_ = 0;
     // Seconds of game time the finished script's balls have rested.
     float settled_ = 0;
-    long lastFrame_ = 0;
     // A match the frame limit cut off before it was decided.
     bool unfinished_ = false;
 };

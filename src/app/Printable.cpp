@@ -32,10 +32,12 @@ std::size_t visibleSequence(std::string_view text, std::size_t at) {
     const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     // C1 controls, and marks a terminal shows as nothing or uses to reorder the line: zero-width
-    // spaces and joiners, direction marks and overrides, line separators, the byte-order mark.
-    const bool hidden = code < 0xA0 || code == 0xAD || (code >= 0x200B && code <= 0x200F) ||
-                        (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) ||
-                        code == 0xFEFF;
+    // spaces and joiners, direction marks and overrides, line separators, the byte-order mark;
+    // and spaces that would pass for a plain one (no-break, ideographic, the typographic ones).
+    const bool hidden = code <= 0xA0 || code == 0xAD || code == 0x1680 ||
+                        (code >= 0x2000 && code <= 0x200F) || code == 0x202F || code == 0x205F ||
+                        code == 0x3000 || (code >= 0x2028 && code <= 0x202E) ||
+                        (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
     return hidden ? 0 : length;
 }
 

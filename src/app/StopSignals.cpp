@@ -2,17 +2,17 @@
 
 namespace {
 
-// A signal handler can only reach state of its own: this flag is all it touches.
-volatile std::sig_atomic_t stopRequested = 0;
+// A signal handler can only reach state of its own: the signal's number is all it touches.
+volatile std::sig_atomic_t stopSignal = 0;
 
-void onStop(int) {
-    stopRequested = 1;
+void onStop(int signal) {
+    stopSignal = signal;
 }
 
 }  // namespace
 
 StopSignals::StopSignals() {
-    stopRequested = 0;
+    stopSignal = 0;
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
@@ -27,5 +27,9 @@ StopSignals::~StopSignals() {
 }
 
 bool StopSignals::requested() {
-    return stopRequested != 0;
+    return stopSignal != 0;
+}
+
+int StopSignals::received() {
+    return stopSignal;
 }

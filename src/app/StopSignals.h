@@ -15,6 +15,8 @@ public:
 
     // A signal has come since the handlers were installed.
     static bool requested();
+    // The signal that came, 0 while none has.
+    static int received();
 
 private:
     struct sigaction savedInt_ {};

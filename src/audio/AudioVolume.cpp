@@ -23,5 +23,7 @@ void AudioVolume::onDisable() {
 
 void AudioVolume::onSetAudioVolume() {
     if (!source_) return;
-    source_->setVolume(engine().settings().getFloat(SettingsKeys::AudioVolume, 1.0f) * m_initalVol);
+    // Through the key: a stored value that cannot be heard (below 0, NaN) is dropped, so the
+    // sound plays as the options show it, on.
+    source_->setVolume(SettingsKeys::AudioVolume.read(engine(), 1.0f) * m_initalVol);
 }

@@ -46,10 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--frames", "0"}, "--frames"}, BadFlag{{"--frame-time", "1"}, "--frame-time"},
         BadFlag{{"--frame-time", "nan"}, "--frame-time"}, BadFlag{{"--power", "2"}, "--power"},
         BadFlag{{"--aim", "400"}, "--aim"}, BadFlag{{"--language", "fr"}, "--language"},
-        BadFlag{{"--rules", "club"}, "--rules"},
-        BadFlag{{"--seed", "x1"}, "--seed"}, BadFlag{{"--strike-frame", "0"}, "--strike-frame"},
-        BadFlag{{"--humans", "3"}, "--humans"}, BadFlag{{"--level", "9"}, "--level"},
-        BadFlag{{"--size", "12x"}, "--size"},
+        BadFlag{{"--rules", "club"}, "--rules"}, BadFlag{{"--seed", "x1"}, "--seed"},
+        BadFlag{{"--strike-frame", "0"}, "--strike-frame"}, BadFlag{{"--humans", "3"}, "--humans"},
+        BadFlag{{"--level", "9"}, "--level"}, BadFlag{{"--size", "12x"}, "--size"},
         BadFlag{{"--screenshot-frames", "-1"}, "--screenshot-frames"},
         BadFlag{{"--input", "/nonexistent/script"}, "/nonexistent/script"},
         BadFlag{{"--language", "\x1b[2J\xff"}, "'\\x1B[2J\\xFF' for --language"},
@@ -72,7 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Where no picture can go.
         BadFlag{{"--screenshot", "/dev/full"}, "'/dev/full' for --screenshot"},
         BadFlag{{"--screenshot", "/nonexistent-dir/x.png"}, "/nonexistent-dir"},
-        BadFlag{{"--screenshot", "/tmp"}, "'/tmp' for --screenshot"}));
+        BadFlag{{"--screenshot", "/tmp"}, "'/tmp' for --screenshot"},
+        // Scenes the build does not hold, refused before any window opens.
+        BadFlag{{"--headless", "--scene", "12"}, "'12' for --scene: expected a scene of the build"},
+        BadFlag{{"--scene", "99"}, "'99' for --scene: expected a scene of the build"},
+        // A folder is no settings file, and is not made to be told so.
+        BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/"},
+                "for --settings: expected a file path, not a folder"},
+        BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/.."},
+                "for --settings: expected a file path, not a folder"},
+        // A strike after the last frame any run plays.
+        BadFlag{{"--headless", "--strike-frame", "40000", "--aim", "90"},
+                "--strike-frame 40000 is after the last frame a run plays (36000)"},
+        // Given twice, the last would win without a word.
+        BadFlag{{"--headless", "--scene", "5", "--scene", "7"}, "--scene is given twice"},
+        BadFlag{{"--headless", "--headless"}, "--headless is given twice"},
+        BadFlag{{"--headless", "--aim", "90", "--place", "Ball1:0:0,Ball1:5:0"},
+                "--place puts Ball1 twice"},
+        BadFlag{{"--headless", "--only", "WhiteBall,Ball1,WhiteBall"},
+                "--only names WhiteBall twice"},
+        // What the match runner cannot use.
+        BadFlag{{"--headless", "--matches", "1", "--computers", "2", "--language", "es"},
+                "--language does nothing with --matches"},
+        BadFlag{{"--headless", "--matches", "1", "--computers", "2", "--menu", "alt"},
+                "--menu does nothing with --matches"},
+        BadFlag{{"--headless", "--matches", "1", "--computers", "2", "--ads", "offline"},
+                "--ads does nothing with --matches"},
+        BadFlag{{"--headless", "--matches", "1", "--computers", "2", "--start-screen"},
+                "--start-screen does nothing with --matches"},
+        // Scenes with no start screen of their own.
+        BadFlag{{"--start-screen"}, "--start-screen needs a match scene"},
+        BadFlag{{"--headless", "--scene", "2", "--start-screen"}, "not scene 2"},
+        BadFlag{{"--scene", "4", "--start-screen"}, "not scene 4"}));
 
 // The store must survive whatever spelling of its path the picture is given: the same file
 // reached by another name is still the same file.
@@ -114,10 +144,9 @@ TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
 }
 
 TEST(CommandLine, GoodFlagsAreTaken) {
-    auto parsed = CommandLine::parse({"--headless", "--scene", "5", "--frames", "30",
-                                      "--frame-time", "0.01", "--seed", "7", "--language", "es",
-                                      "--aim", "45", "--power", "0.5", "--verbose", "--rules",
-                                      "official"});
+    auto parsed = CommandLine::parse(
+        {"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01", "--seed", "7",
+         "--language", "es", "--aim", "45", "--power", "0.5", "--verbose", "--rules", "official"});
     ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
     const CommandLine& c = std::get<CommandLine>(parsed);
     EXPECT_TRUE(c.headless);
@@ -144,14 +173,6 @@ TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
     EXPECT_NE(text.find("whiteBallHitBall Ball1"), std::string::npos) << text;
     EXPECT_NE(text.find("rest: every ball at rest"), std::string::npos) << text;
     EXPECT_NE(text.find("shots: 1"), std::string::npos) << text;
-}
-
-TEST(HeadlessRun, SceneNotInTheBuildFails) {
-    std::ostringstream out, err;
-    EXPECT_EQ(
-        GameApp::run({"--headless", "--scene", "12", "--settings", ::testing::TempDir() + "/b.db"},
-                     out, err),
-        1);
 }
 
 // A settings file as an earlier run left it.
@@ -270,6 +291,26 @@ TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     // The report of what did happen is still there.
     EXPECT_NE(out.str().find("shots: 0"), std::string::npos) << out.str();
+}
+
+// A script on a table with no players stored or given: the headless run seats the two people
+// a window seats, so the script's shots are taken instead of played into nothing.
+TEST(HeadlessRun, AScriptOnAFreshStoreIsPlayedByThePeopleAWindowSeats) {
+    const std::string script = ::testing::TempDir() + "/fresh-store-shot.txt";
+    std::ofstream(script) << "turn+1 power 1\n+1 fire\n";
+    for (const char* scene : {"3", "5"}) {
+        SCOPED_TRACE(scene);
+        const std::string settings = storeWith(std::string("fresh-") + scene, {});
+        std::ostringstream out, err;
+        EXPECT_EQ(GameApp::run(
+                      {"--headless", "--scene", scene, "--input", script, "--settings", settings},
+                      out, err),
+                  0)
+            << err.str();
+        EXPECT_NE(out.str().find("shots: 1\n"), std::string::npos) << out.str();
+        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), 2);
+        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), 0);
+    }
 }
 
 bool haveDisplay() {

@@ -232,8 +232,11 @@ TEST(Console, WarningsAndErrorsStillShowByDefaultOnTheErrorStream) {
         {{"--headless", "--scene", "0", "--frames", "5", "--input", script},
          0,
          "input script line 1: no FireButton in this scene"},
-        // An error: the scene asked for is not there.
-        {{"--headless", "--scene", "12"}, 1, "scene 12 is not in the build"},
+        // An error: the scene asked for is not there, refused with the flags.
+        {{"--headless", "--scene", "12"},
+         2,
+         "billiards: bad value '12' for --scene: expected a scene of the build: 0, 1, 2, 3, 4, 5, "
+         "6, 7 or 20"},
     };
     for (const auto& c : cases) {
         const Console run = runGame(c.args, "shown");

@@ -168,6 +168,15 @@ TEST_F(ScreenScript, AClickOnNoButtonEndsTheRunInOneLineNamingTheScriptLine) {
         EXPECT_EQ(r.err,
                   "billiards: input script line 3: no button 'NEXT' to click on the screen\n");
     }
+    // A space that only looks like one is written out, or the caption would seem to be there.
+    const Outcome r = play(
+        "# start\n2 click PL\xC2\xA0"
+        "AY\n+1 quit\n",
+        {"--scene", "3", "--start-screen", "--headless"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        r.err,
+        "billiards: input script line 2: no button 'PL\\xC2\\xA0AY' to click on the screen\n");
 }
 
 TEST_F(ScreenScript, ScreenStepsAreCheckedAsTheScriptIsRead) {

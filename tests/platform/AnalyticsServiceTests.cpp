@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,70 @@ TEST(AnalyticsService, AnUnwritableFileIsReportedOnceAndTheEventsKept) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(engine.analytics().events().size(), 3u);
     EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+}
+
+// Files the game does not own at the analytics path: each is refused in one line, without
+// blocking and without a byte written through it. A FIFO with no reader would stall the old
+// open for ever, so the alarm ends a test that blocks instead of stalling the suite.
+TEST(AnalyticsService, AFileTheGameDoesNotOwnIsNeverOpenedForWriting) {
+    const fs::path folder = tempFolder("analytics_foreign");
+    const fs::path target = folder / "target.txt";
+    std::ofstream(target) << "kept\n";
+    const struct {
+        const char* name;
+        std::function<fs::path()> make;
+        const char* why;
+        bool read = false;
+    } cases[] = {
+        {"a FIFO no one reads",
+         [&] {
+             mkfifo((folder / "lonely.jsonl").c_str(), 0644);
+             return folder / "lonely.jsonl";
+         },
+         "it is not a regular file"},
+        {"a FIFO someone reads",
+         [&] {
+             mkfifo((folder / "read.jsonl").c_str(), 0644);
+             return folder / "read.jsonl";
+         },
+         "it is not a regular file", true},
+        {"a link to a file",
+         [&] {
+             fs::create_symlink(target, folder / "link.jsonl");
+             return folder / "link.jsonl";
+         },
+         "it is a link"},
+        {"a folder",
+         [&] {
+             fs::create_directories(folder / "dir.jsonl");
+             return folder / "dir.jsonl";
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = c.make();
+        // Holds the FIFO's other end, so that a write through it would arrive here.
+        const int reader = c.read ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        alarm(20);
+        platform::Log log;
+        AnalyticsService analytics(log);
+        analytics.setFile(path.string());
+        analytics.logEvent("banner", {{"error: ", "No fill"}});
+        analytics.logEvent("banner", {{"error: ", "No fill"}});
+        alarm(0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("analytics: cannot write '" + path.string() + "': " + c.why),
+                  std::string::npos)
+            << log.lines()[0];
+        EXPECT_EQ(analytics.events().size(), 2u);
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0);
+            ::close(reader);
+        }
+    }
+    EXPECT_EQ(lines(target), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

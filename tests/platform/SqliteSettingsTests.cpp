@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -324,16 +325,6 @@ void writeUnknownVersion(const std::string& path) {
     execute(path, "PRAGMA user_version = 7");
 }
 
-void writeRowOfUnknownType(const std::string& path) {
-    writeStore(path, 3);
-    execute(path, "UPDATE settings SET type = 9 WHERE int_value = 1");
-}
-
-// A filesystem that lost the data of a new file after a power cut leaves zeros.
-void writeZeros(const std::string& path) {
-    writeBytes(path, std::string(3 * 4096, '\0'));
-}
-
 // SQLite reads a log beside a database as part of it: it must not stay beside the fresh one.
 void writeTruncatedStoreWithStaleLog(const std::string& path) {
     writeTruncatedStore(path);
@@ -349,8 +340,6 @@ TEST_F(SqliteSettingsTest, DamagedStoreIsSetAsideAndTheStoreStartsFreshAndDurabl
         {"truncated database", writeTruncatedStore},
         {"truncated database of an earlier build", writeTruncatedEarlierStore},
         {"our table at an unknown version", writeUnknownVersion},
-        {"row of an unknown type", writeRowOfUnknownType},
-        {"a new store whose data never reached the disk", writeZeros},
         {"truncated database with a stale log", writeTruncatedStoreWithStaleLog},
     };
     for (const Case& c : cases) {
@@ -381,6 +370,8 @@ TEST_F(SqliteSettingsTest, DamagedStoreIsSetAsideAndTheStoreStartsFreshAndDurabl
         EXPECT_LE(seconds, unixSeconds());
         EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(moved), std::string::npos) << log.lines()[0];
+        // SQLite's integrity report spans lines; the message does not.
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << log.lines()[0];
         EXPECT_EQ(readBytes(moved), before);
         for (const char* side : {"-journal", "-wal", "-shm"}) {
             EXPECT_FALSE(fs::exists(path + side)) << side;
@@ -489,6 +480,43 @@ std::string linkToDamagedStore(const fs::path& folder) {
     return (folder / "settings.db").string();
 }
 
+// A report being written, or a script given in the wrong place: SQLite would make a database of
+// it.
+std::string emptyFile(const fs::path& folder) {
+    writeBytes(folder / "settings.db", "");
+    return (folder / "settings.db").string();
+}
+
+std::string zeros(const fs::path& folder) {
+    writeBytes(folder / "settings.db", std::string(3 * 4096, '\0'));
+    return (folder / "settings.db").string();
+}
+
+// Our CREATE text on the first page, quoted by someone else's view.
+std::string foreignDatabaseQuotingOurTable(const fs::path& folder) {
+    execute((folder / "settings.db").string(),
+            "CREATE TABLE notes(body TEXT); CREATE VIEW quoted AS SELECT 'CREATE TABLE "
+            "settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, int_value INTEGER, "
+            "float_value)' AS text");
+    return (folder / "settings.db").string();
+}
+
+// SQLite reads a journal beside the store before anything else: a pipe there blocks for ever.
+std::string storeWithPipeForJournal(const fs::path& folder) {
+    std::string path = (folder / "settings.db").string();
+    writeStore(path, 3);
+    mkfifo((path + "-journal").c_str(), 0644);
+    return path;
+}
+
+std::string storeWithLinkForJournal(const fs::path& folder) {
+    std::string path = (folder / "settings.db").string();
+    writeStore(path, 3);
+    writeBytes(folder / "elsewhere", "not a journal");
+    fs::create_symlink("elsewhere", path + "-journal");
+    return path;
+}
+
 TEST_F(SqliteSettingsTest, PathThatIsNotAStoreOfOursIsLeftAsItIs) {
     enum class Needs { Anyone, Root, NotRoot };
     struct Case {
@@ -512,6 +540,12 @@ TEST_F(SqliteSettingsTest, PathThatIsNotAStoreOfOursIsLeftAsItIs) {
         {"a device like /dev/full", fullDevice, Needs::Root},
         {"a link to another program's database", linkToForeignDatabase, Needs::Anyone},
         {"a link to a damaged store of ours", linkToDamagedStore, Needs::Anyone},
+        {"an empty file", emptyFile, Needs::Anyone},
+        {"a file of zeros", zeros, Needs::Anyone},
+        {"another program's database quoting our table", foreignDatabaseQuotingOurTable,
+         Needs::Anyone},
+        {"a store whose journal is a named pipe", storeWithPipeForJournal, Needs::Anyone},
+        {"a store whose journal is a link", storeWithLinkForJournal, Needs::Anyone},
     };
     const bool root = geteuid() == 0;
     for (const Case& c : cases) {
@@ -551,17 +585,102 @@ TEST_F(SqliteSettingsTest, PathThatIsNotAStoreOfOursIsLeftAsItIs) {
     }
 }
 
-TEST_F(SqliteSettingsTest, EmptyFileIsTakenAsANewStore) {
-    fs::create_directories(fs::path(path_).parent_path());
-    writeBytes(path_, "");
-    {
-        auto store = SqliteSettings::open(path_, log_);
-        ASSERT_TRUE(store->persistent());
-        store->setInt("coins", 3);
+// One cell of the wrong type, edited by hand or by another program, costs its own key and no
+// other: the language, the consent and the controls stay.
+TEST_F(SqliteSettingsTest, AStoredValueOfTheWrongTypeCostsOnlyItsKey) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"text in an integer", "UPDATE settings SET int_value = 'pro' WHERE key = 'bad'"},
+        {"a blob in an integer", "UPDATE settings SET int_value = x'00ff' WHERE key = 'bad'"},
+        {"no integer at all", "UPDATE settings SET int_value = NULL WHERE key = 'bad'"},
+        {"a fraction in an integer", "UPDATE settings SET int_value = 1.5 WHERE key = 'bad'"},
+        {"an integer in a float",
+         "UPDATE settings SET type = 2, int_value = NULL, float_value = 1 WHERE key = 'bad'"},
+        {"text in a float",
+         "UPDATE settings SET type = 2, int_value = NULL, float_value = 'x' WHERE key = 'bad'"},
+        {"a type no build writes", "UPDATE settings SET type = 9 WHERE key = 'bad'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(path_).parent_path());
+        {
+            Log log;
+            auto store = SqliteSettings::open(path_, log);
+            store->setInt("isUK", 1);
+            store->setFloat("AudioVolume", 0.0f);
+            store->setInt("bad", 2);
+        }
+        execute(path_, c.sql);
+        {
+            Log log;
+            auto store = SqliteSettings::open(path_, log);
+            ASSERT_TRUE(store->persistent());
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.levels()[0], platform::LogLevel::Warning);
+            EXPECT_NE(log.lines()[0].find("\"bad\""), std::string::npos) << log.lines()[0];
+            EXPECT_FALSE(store->hasKey("bad"));
+            EXPECT_EQ(store->getInt("isUK"), 1);
+            EXPECT_TRUE(store->hasKey("AudioVolume"));
+        }
+        // The row went at the save: the next start is quiet.
+        Log log;
+        auto store = SqliteSettings::open(path_, log);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_EQ(store->getInt("isUK"), 1);
+        for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path()))
+            EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
     }
+}
+
+// A cleaner or the user deletes the store while the game runs: the next change is saved in a
+// new file instead of into one no one can open, and what was deleted stays deleted.
+TEST_F(SqliteSettingsTest, AStoreDeletedWhileOpenIsMadeAgainAtTheNextSave) {
     auto store = SqliteSettings::open(path_, log_);
-    EXPECT_TRUE(log_.lines().empty());
-    EXPECT_EQ(store->getInt("coins"), 3);
+    store->setInt("coins", 1);
+    store->flush();
+    fs::remove(path_);
+    store->setInt("level", 2);
+    store->flush();
+    EXPECT_TRUE(log_.lines().empty()) << log_.lines().front();
+    EXPECT_TRUE(store->persistent());
+    Log log;
+    auto reopened = SqliteSettings::open(path_, log);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_FALSE(reopened->hasKey("coins"));
+    EXPECT_EQ(reopened->getInt("level"), 2);
+}
+
+// Another copy of the game holding the file as this one ends: the change cannot be saved, and
+// the end says so instead of passing for a save.
+TEST_F(SqliteSettingsTest, ChangesTheLastSaveCannotWriteAreSaidLost) {
+    writeStore(path_, 1);
+    auto store = SqliteSettings::open(path_, log_);
+    bool lost = false;
+    store->setOnChangesLost([&lost] { lost = true; });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->setInt("coins", 5);
+    store.reset();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(lost);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.levels()[0], platform::LogLevel::Error);
+    EXPECT_NE(log_.lines()[0].find("as the game ended"), std::string::npos) << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("lost"), std::string::npos) << log_.lines()[0];
+
+    // Saved, nothing is said and nothing is called.
+    lost = false;
+    Log log;
+    store = SqliteSettings::open(path_, log);
+    store->setOnChangesLost([&lost] { lost = true; });
+    store->setInt("coins", 6);
+    store.reset();
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 // The first start of the game, cut short: every file it leaves must open as a store of ours,
@@ -747,6 +866,22 @@ TEST(SqliteSettingsPath, DefaultPathFollowsXdgDataHomeThenHome) {
         SCOPED_TRACE(c.dataHome.value_or("(unset)"));
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         EXPECT_EQ(SqliteSettings::defaultPath("billiards"), c.expected);
+    }
+}
+
+// A service or `env -i` starts the game without HOME: the account's home folder is still the
+// user's, never the folder the game was started from.
+TEST(SqliteSettingsPath, WithoutHomeTheAccountsHomeFolderIsUsed) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string expected =
+        (fs::path(account->pw_dir) / ".local" / "share" / "billiards" / "settings.db").string();
+    ScopedEnv dataHome("XDG_DATA_HOME", std::nullopt);
+    for (const std::optional<std::string>& home :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        SCOPED_TRACE(home ? "empty" : "unset");
+        ScopedEnv unset("HOME", home);
+        EXPECT_EQ(SqliteSettings::defaultPath("billiards"), expected);
     }
 }
 

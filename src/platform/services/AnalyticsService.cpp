@@ -1,5 +1,9 @@
 #include "platform/services/AnalyticsService.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -90,21 +94,46 @@ void AnalyticsService::logEvent(std::string name,
 }
 
 void AnalyticsService::append(const std::string& line) {
-    // Opened for each event: they are rare, and a line is on disk once the call returns.
-    std::FILE* file = std::fopen(path_.c_str(), "a");
-    bool ok = file != nullptr;
-    int error = errno;
-    if (ok) {
-        ok = std::fputs((line + "\n").c_str(), file) >= 0;
-        if (!ok) error = errno;
-        if (std::fclose(file) != 0 && ok) {
-            ok = false;
-            error = errno;
-        }
-    }
-    if (ok || reported_) return;
+    const std::string why = write(line + "\n");
+    if (why.empty() || reported_) return;
     reported_ = true;
-    log_->error("analytics: cannot write '" + path_ + "': " + std::strerror(error));
+    log_->error("analytics: cannot write '" + path_ + "': " + why);
+}
+
+std::string AnalyticsService::write(const std::string& text) const {
+    // Opened for each event: they are rare, and a line is on disk once the call returns. The file
+    // is only ever one we own, and anything else is refused before it is opened: a link could
+    // lead anywhere, written as whoever runs the game, and opening a FIFO or a device can block
+    // the game or set the device going. Should one take the name between the look and the
+    // open, the open neither follows it nor waits on it, and the kind is checked again.
+    struct stat kind {};
+    if (::lstat(path_.c_str(), &kind) == 0) {
+        if (S_ISLNK(kind.st_mode)) return "it is a link";
+        if (!S_ISREG(kind.st_mode)) return "it is not a regular file";
+    }
+    const int fd = ::open(
+        path_.c_str(),
+        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        // ENXIO: a FIFO no one reads, refused at once instead of waited on.
+        return errno == ELOOP   ? "it is a link"
+               : errno == ENXIO ? "it is not a regular file"
+                                : std::strerror(errno);
+    }
+    std::string why;
+    if (::fstat(fd, &kind) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(kind.st_mode)) {
+        why = "it is not a regular file";
+    } else {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0)
+            why = std::strerror(errno);
+        else if (static_cast<std::size_t>(written) != text.size())
+            why = "short write";
+    }
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    return why;
 }
 
 }  // namespace platform

@@ -4,8 +4,9 @@
 // object per line:
 //     {"time":"2026-12-24T07:05:37Z","event":"banner","params":{"error: ":"No fill"}}
 // Strings are escaped as JSON requires, and bytes that are not UTF-8 become U+FFFD, so every line
-// parses whatever the text. A file that cannot be written costs one error line in the log; the
-// events are still kept in memory. Main thread only.
+// parses whatever the text. A file that cannot be written, or that is not a plain file of ours (a
+// link, a FIFO, a device), costs one error line in the log; the events are still kept in memory.
+// Main thread only.
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
 
 private:
     void append(const std::string& line);
+    // Appends `text` to the file; why it could not, or empty.
+    std::string write(const std::string& text) const;
 
     Log* log_;
     std::string path_;

@@ -1,7 +1,11 @@
 #include "platform/services/sqlite/SqliteSettings.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -11,6 +15,8 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -37,8 +43,6 @@ constexpr std::int32_t kApplicationId = 0x424c5244;
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kApplicationIdOffset = 68;
-// Largest file checked byte by byte for never having been written; a store is a few pages.
-constexpr std::size_t kBlankScanLimit = 1 << 20;
 // Names tried for a damaged file before giving up: far more than one second's worth of damage.
 constexpr int kAsideNames = 1000;
 // A second copy of the game holding the file waits this long before we give up on it, at open
@@ -152,7 +156,9 @@ std::string moveAside(const std::string& path, std::error_code& ec) {
 // even when damaged), something else that must not be touched, or an error. It decides whether
 // the store may open the file, and whether it may set it aside should SQLite find it damaged:
 // only a file that is certainly ours may be moved.
-enum class Found { Nothing, Ours, NotOurs, Unusable };
+// An earlier build's store carries no mark; it is only taken for ours once SQLite shows that
+// its objects are exactly ours.
+enum class Found { Nothing, Ours, Earlier, NotOurs, Unusable };
 
 Found inspect(const std::string& path, std::string& why) {
     std::error_code ec;
@@ -193,41 +199,73 @@ Found inspect(const std::string& path, std::string& why) {
         why = std::error_code(errno, std::generic_category()).message();
         return Found::Unusable;
     }
-    // SQLite takes an empty file for an empty database; it holds nothing anyone could lose.
-    if (header.empty()) return Found::Ours;
+    // A store of ours is never empty nor blank: it is made whole under another name and only
+    // then put in place (SqliteSettings::create). An empty file is somebody's (a report being
+    // written, a script), and SQLite would take it for an empty database.
+    if (header.empty()) {
+        why = "an empty file";
+        return Found::NotOurs;
+    }
     if (header.starts_with(kSqliteMagic) && header.size() == kHeaderSize) {
         const std::uint32_t id =
             bigEndian(std::string_view(header).substr(kApplicationIdOffset, 4));
         if (id == static_cast<std::uint32_t>(kApplicationId)) return Found::Ours;
         if (id == 0) {
             // The schema of a small database sits on its first page, as SQLite keeps it: our
-            // CREATE text there marks a store of an earlier build.
+            // CREATE text there may mark a store of an earlier build, which its objects then
+            // confirm (checkAndLoad) before anything is written or moved.
             const std::uint32_t pageField = bigEndian(std::string_view(header).substr(16, 2));
             const std::size_t pageSize = pageField == 1 ? 65536 : pageField;
             std::string page(std::max(pageSize, kHeaderSize), '\0');
             in.seekg(0);
             in.read(page.data(), static_cast<std::streamsize>(page.size()));
-            if (page.find(kCreateTable) != std::string::npos) return Found::Ours;
+            if (page.find(kCreateTable) != std::string::npos) return Found::Earlier;
         }
         why = "another program's SQLite database";
         return Found::NotOurs;
-    }
-    // A new store whose data a power cut lost reads as zeros; no one else's data does.
-    const auto zeros = [](std::string_view bytes) {
-        return bytes.find_first_not_of('\0') == std::string_view::npos;
-    };
-    if (zeros(header)) {
-        std::string rest(kBlankScanLimit, '\0');
-        in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
-        const auto read = static_cast<std::size_t>(in.gcount());
-        if (!in.bad() && read < rest.size() && zeros(std::string_view(rest).substr(0, read))) {
-            return Found::Ours;
-        }
     }
     why = header.starts_with(kSqliteMagic.substr(0, std::min(header.size(), kSqliteMagic.size())))
               ? "cut off inside its database header"
               : "not an SQLite database";
     return Found::NotOurs;
+}
+
+// Why a file beside `path` that SQLite would open before anything else (its hot-journal check
+// reads the journal) cannot be let near it, empty when each is a plain file or absent. A named
+// pipe there would block the open for ever; a link or a device could be read or written as
+// though it were the store's own.
+std::string sideFileProblem(const std::string& path) {
+    for (const std::string_view side : kSideFiles) {
+        const std::string name = path + std::string(side);
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(name, ec).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::regular) continue;
+        const std::string what = type == fs::file_type::fifo        ? "a named pipe"
+                                 : type == fs::file_type::symlink   ? "a link"
+                                 : type == fs::file_type::directory ? "a folder"
+                                                                    : "not a regular file";
+        return "its journal " + name + " is " + what;
+    }
+    return "";
+}
+
+// The home folder the password database gives the account running the game; empty if none.
+std::string accountHome() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr)
+        return "";
+    return found->pw_dir;
+}
+
+// A message in one line whatever SQLite or the file put in it.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
 }
 
 }  // namespace
@@ -259,8 +297,13 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
             LogLevel::Error,
             path + " is " + why + ", so it is not this game's settings file and is left as it is");
     }
-    Outcome outcome = store->attach(why);
-    if (outcome == Outcome::Damaged && found == Found::Ours) {
+    if (const std::string side = sideFileProblem(path); !side.empty()) {
+        return inMemory(LogLevel::Error,
+                        "cannot use " + path + " (" + side + "), so it is left as it is");
+    }
+    Outcome outcome = found == Found::Nothing ? store->create(why) : Outcome::Ready;
+    if (outcome == Outcome::Ready) outcome = store->attach(why);
+    if (outcome == Outcome::Damaged && (found == Found::Ours || found == Found::Earlier)) {
         // Setting a link aside would leave a plain file where the user keeps the link.
         if (fs::symlink_status(file, ec).type() != fs::file_type::regular) {
             return inMemory(LogLevel::Error, path + " is damaged (" + why +
@@ -273,13 +316,19 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path, Lo
         }
         log.warning("settings: " + path + " could not be used (" + why + "); moved it to " + aside +
                     " and started on defaults");
-        outcome = store->attach(why);
+        outcome = store->create(why);
+        if (outcome == Outcome::Ready) outcome = store->attach(why);
     }
     switch (outcome) {
         case Outcome::Ready:
             return store;
         case Outcome::ReadOnly:
             return inMemory(LogLevel::Error, path + " is read-only, so changes will not be saved");
+        case Outcome::Foreign:
+            return inMemory(LogLevel::Error,
+                            path +
+                                " is another program's SQLite database, so it is not this "
+                                "game's settings file and is left as it is");
         case Outcome::Damaged:
         case Outcome::Unavailable:
             break;
@@ -298,16 +347,33 @@ std::string SqliteSettings::defaultPath(std::string_view gameFolder) {
     if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
         base = dataHome;
     } else {
-        // Without HOME the working directory stands in, so the game still starts.
+        // Without HOME (a service, `env -i`) the account's own home folder is the user's; the
+        // working folder would scatter stores wherever the game was started from.
         const char* home = std::getenv("HOME");
-        base = fs::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share";
+        const std::string folder = home != nullptr && *home != '\0' ? home : accountHome();
+        // No home at all: no file, rather than one in a folder that is not the user's.
+        if (!fs::path(folder).is_absolute()) return "";
+        base = fs::path(folder) / ".local" / "share";
     }
     return (base / gameFolder / "settings.db").string();
 }
 
 SqliteSettings::~SqliteSettings() {
-    if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    flush();
+    // Nothing may leave a destructor: should the save or its message run out of memory, the
+    // file is still closed.
+    try {
+        if (db_ != nullptr || vanished_) {
+            if (db_ != nullptr) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+            // The last save has no next one to leave its changes to: its failure is always said.
+            if (const std::string why = save(); !why.empty()) {
+                log_.error("settings: could not save to " + path_ + " as the game ended (" + why +
+                           "); the changes since the last save are lost");
+                if (onChangesLost_) onChangesLost_();
+            }
+        }
+    } catch (...) {
+        if (onChangesLost_) onChangesLost_();
+    }
     detach();
 }
 
@@ -334,6 +400,7 @@ SqliteSettings::Outcome SqliteSettings::attach(std::string& why) {
     }
     if (outcome != Outcome::Ready) {
         detach();
+        dirty_.clear();
         if (outcome != Outcome::ReadOnly) values_.clear();
     }
     return outcome;
@@ -351,17 +418,19 @@ struct SqliteSettings::Contents {
 SqliteSettings::Outcome SqliteSettings::checkAndLoad(std::string& why) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (const Outcome o = checkIntegrity(why); o != Outcome::Ready) return o;
-    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-    if (!readOnly) {
-        if (const Outcome o = makeDurable(why); o != Outcome::Ready) return o;
-    }
+    // Read before anything is written: a file without our mark whose objects are not ours is
+    // somebody else's, however much of our text it quotes.
     Contents contents;
     if (const Outcome o = readContents(contents, why); o != Outcome::Ready) return o;
-    if (contents.objects == 0 && contents.version == 0) return createSchema(readOnly, why);
     if (!contents.ours || contents.objects != 2 || contents.version != kSchemaVersion) {
+        if (contents.applicationId == 0) return Outcome::Foreign;
         why = "it holds tables that are not this game's settings (schema version " +
               std::to_string(contents.version) + ")";
         return Outcome::Damaged;
+    }
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+    if (!readOnly) {
+        if (const Outcome o = makeDurable(why); o != Outcome::Ready) return o;
     }
     if (const Outcome o = loadRows(why); o != Outcome::Ready) return o;
     if (readOnly) return Outcome::ReadOnly;
@@ -380,7 +449,7 @@ SqliteSettings::Outcome SqliteSettings::checkIntegrity(std::string& why) {
     if (rc != SQLITE_ROW) return failed(rc, why);
     const std::string verdict = text(check.get(), 0);
     if (verdict != "ok") {
-        why = "integrity check: " + verdict;
+        why = "integrity check: " + oneLine(verdict);
         return Outcome::Damaged;
     }
     return Outcome::Ready;
@@ -425,11 +494,7 @@ SqliteSettings::Outcome SqliteSettings::readContents(Contents& contents, std::st
 }
 
 // A new store: our table and marks, in one transaction.
-SqliteSettings::Outcome SqliteSettings::createSchema(bool readOnly, std::string& why) {
-    if (readOnly) {
-        why = "the file is empty and read-only";
-        return Outcome::Unavailable;
-    }
+SqliteSettings::Outcome SqliteSettings::createSchema(std::string& why) {
     int rc = run(db_, "BEGIN IMMEDIATE");
     for (const std::string& sql : {std::string(kCreateTable), std::string(kSetVersion),
                                    setApplicationId(), std::string("COMMIT")}) {
@@ -441,6 +506,43 @@ SqliteSettings::Outcome SqliteSettings::createSchema(bool readOnly, std::string&
         return outcome;
     }
     return Outcome::Ready;
+}
+
+// Made whole under a name of this process's own, then linked into place, so that a crash at the
+// first start leaves either no store or a sound one at the path, never an empty or blank file
+// that could be anyone's. A draft a crash left behind is only ever this name's.
+SqliteSettings::Outcome SqliteSettings::create(std::string& why) {
+    const std::string draft = path_ + ".new-" + std::to_string(::getpid());
+    std::error_code ec;
+    for (const std::string_view side :
+         {std::string_view(), kSideFiles[0], kSideFiles[1], kSideFiles[2]})
+        fs::remove(draft + std::string(side), ec);
+    const std::string target = std::exchange(path_, draft);
+    Outcome outcome = Outcome::Ready;
+    const int rc =
+        sqlite3_open_v2(draft.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        outcome = Outcome::Unavailable;
+    }
+    if (outcome == Outcome::Ready) outcome = makeDurable(why);
+    if (outcome == Outcome::Ready) outcome = createSchema(why);
+    detach();
+    path_ = target;
+    // link() never replaces: a store another copy of the game put there first is used instead.
+    if (outcome == Outcome::Ready && ::link(draft.c_str(), path_.c_str()) != 0 && errno != EEXIST) {
+        why = std::error_code(errno, std::generic_category()).message();
+        outcome = Outcome::Unavailable;
+    }
+    fs::remove(draft, ec);
+    // The new name is in the folder only once the folder itself is on disk.
+    const fs::path folder =
+        fs::path(path_).has_parent_path() ? fs::path(path_).parent_path() : fs::path(".");
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return outcome;
 }
 
 // A store of an earlier build gets our mark, so that it is known even once damaged.
@@ -482,8 +584,12 @@ SqliteSettings::Outcome SqliteSettings::loadRows(std::string& why) {
                 continue;
             }
         }
-        why = "the value of \"" + key + "\" is not a 32-bit int or float";
-        return Outcome::Damaged;
+        // One cell edited by hand or by another program costs its own key, not the store: the
+        // value reads as absent, and the row goes at the next save.
+        log_.warning("settings: the stored \"" + oneLine(key) +
+                     "\" is not a 32-bit integer or float; it reads as absent and is dropped "
+                     "from the store");
+        dirty_.insert(std::move(key));
     }
     if (rc != SQLITE_DONE) {
         why = sqlite3_errmsg(db_);
@@ -529,7 +635,7 @@ void SqliteSettings::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+    if ((db_ != nullptr || vanished_) && !dirty_.contains(key)) dirty_.emplace(key);
 }
 
 void SqliteSettings::put(std::string_view key, Value value) {
@@ -538,11 +644,26 @@ void SqliteSettings::put(std::string_view key, Value value) {
     } else {
         values_.emplace(key, value);
     }
-    if (db_ != nullptr && !dirty_.contains(key)) dirty_.emplace(key);
+    if ((db_ != nullptr || vanished_) && !dirty_.contains(key)) dirty_.emplace(key);
 }
 
 void SqliteSettings::flush() {
-    if (db_ == nullptr || dirty_.empty()) return;
+    const std::string why = save();
+    if (why.empty()) {
+        flushFailing_ = false;
+        return;
+    }
+    // A store that cannot be written tends to stay so; one line per run of failures is enough.
+    if (!flushFailing_) {
+        log_.error("settings: could not save to " + path_ + " (" + why +
+                   "); changes are kept in memory and tried again at the next flush");
+    }
+    flushFailing_ = true;
+}
+
+std::string SqliteSettings::save() {
+    if (std::string why; !reattach(why)) return why;
+    if (db_ == nullptr || dirty_.empty()) return "";
     int rc = runOnce(begin_);
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
         rc = writeKey(*it);
@@ -550,17 +671,41 @@ void SqliteSettings::flush() {
     if (rc == SQLITE_OK) rc = runOnce(commit_);
     if (rc == SQLITE_OK) {
         dirty_.clear();
-        flushFailing_ = false;
-        return;
+        return "";
     }
-    const std::string why = sqlite3_errmsg(db_);
+    std::string why = oneLine(sqlite3_errmsg(db_));
     if (sqlite3_get_autocommit(db_) == 0) runOnce(rollback_);
-    // A store that cannot be written tends to stay so; one line per run of failures is enough.
-    if (!flushFailing_) {
-        log_.error("settings: could not save to " + path_ + " (" + why +
-                   "); changes are kept in memory and tried again at the next flush");
+    return why;
+}
+
+// A store deleted while the game runs (a cleaner, the user) would take every later save into a
+// file no one can open again: a new one is made at the path for the changes still to save. The
+// values the file held went with it, as whoever deleted it asked; what the player changes from
+// then on is kept.
+bool SqliteSettings::reattach(std::string& why) {
+    // Only a change to save makes the file again: a store deleted on purpose while nothing
+    // changes stays deleted.
+    if (dirty_.empty()) return true;
+    if (!vanished_) {
+        std::error_code ec;
+        if (db_ == nullptr || fs::symlink_status(path_, ec).type() != fs::file_type::not_found)
+            return true;
+        detach();
+        vanished_ = true;
     }
-    flushFailing_ = true;
+    // attach() empties the values it could not load, and the pending ones with them.
+    const auto keptValues = values_;
+    const auto keptDirty = dirty_;
+    Outcome outcome = create(why);
+    if (outcome == Outcome::Ready) outcome = attach(why);
+    values_ = keptValues;
+    dirty_ = keptDirty;
+    if (outcome != Outcome::Ready) {
+        detach();
+        return false;
+    }
+    vanished_ = false;
+    return true;
 }
 
 int SqliteSettings::writeKey(const std::string& key) {

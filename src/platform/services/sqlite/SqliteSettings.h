@@ -3,6 +3,7 @@
 // SQLite file at flush() in a single transaction. A file that cannot be used never stops the game:
 // it is set aside (or skipped) with one log line and the store carries on from defaults in memory.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,10 +30,12 @@ public:
     // A store that never touches the disk; flush() does nothing.
     static std::unique_ptr<SqliteSettings> openInMemory(Log& log);
     // "$XDG_DATA_HOME/<gameFolder>/settings.db", or "$HOME/.local/share/<gameFolder>/settings.db"
-    // when XDG_DATA_HOME is unset, empty or relative.
+    // when XDG_DATA_HOME is unset, empty or relative; without HOME, the account's home folder
+    // from the password database. Empty when there is no home folder at all.
     static std::string defaultPath(std::string_view gameFolder);
 
-    // Flushes what is still pending, waiting out another holder of the file for a while.
+    // Flushes what is still pending, waiting out another holder of the file for a while; changes
+    // it still cannot write are said lost, and `setOnChangesLost`'s call is made.
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
@@ -48,6 +51,9 @@ public:
     // a file another program holds is waited for only briefly, but at the last flush.
     void flush() override;
 
+    // Called once should the last save, as the store goes, fail: the run's owner can fail too.
+    void setOnChangesLost(std::function<void()> onLost) { onChangesLost_ = std::move(onLost); }
+
     // False when the values are kept in memory only (asked for, or the file could not be used).
     bool persistent() const { return db_ != nullptr; }
     // The file asked for at open; empty for an in-memory store.
@@ -55,7 +61,8 @@ public:
 
 private:
     using Value = std::variant<int, float>;
-    enum class Outcome { Ready, ReadOnly, Damaged, Unavailable };
+    // Foreign: an SQLite file without our mark whose objects are not ours.
+    enum class Outcome { Ready, ReadOnly, Damaged, Foreign, Unavailable };
 
     explicit SqliteSettings(Log& log) : log_(log) {}
 
@@ -68,12 +75,18 @@ private:
     Outcome checkIntegrity(std::string& why);
     Outcome makeDurable(std::string& why);
     Outcome readContents(Contents& contents, std::string& why);
-    Outcome createSchema(bool readOnly, std::string& why);
+    Outcome createSchema(std::string& why);
+    // A new store of ours at path_, put there whole.
+    Outcome create(std::string& why);
     Outcome loadRows(std::string& why);
     Outcome markAsOurs(const Contents& contents, std::string& why);
     // The outcome of SQLite's error `code`, with its message in `why`.
     Outcome failed(int code, std::string& why) const;
     void detach();
+    // Writes the pending changes; why it failed, or empty.
+    std::string save();
+    // Makes the store again should its file have gone; false, with why, when it cannot.
+    bool reattach(std::string& why);
     int writeKey(const std::string& key);
     void put(std::string_view key, Value value);
 
@@ -83,6 +96,9 @@ private:
     // Keys changed or deleted since the last successful flush.
     std::set<std::string, std::less<>> dirty_;
     bool flushFailing_ = false;
+    std::function<void()> onChangesLost_;
+    // The file went while the store was open, and no new one could be made yet.
+    bool vanished_ = false;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
