@@ -1,10 +1,14 @@
 #include "ai/AIPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "ai/AI_CapaFantasma.h"
+#include "common/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
+#include "common/ShotVerdict.h"
 #include "common/TableLayers.h"
 #include "cue/PoolCue.h"
 #include "table/PocketTrigger.h"
@@ -70,6 +74,12 @@ void AIPlayer::onEnable() {
     // A disable stops this component's routines: whatever was under way is left unfired.
     m_canFire = true;
     shotHanded_ = false;
+    hubOf(*this).onShotJudged.subscribe(this, &AIPlayer::onShotJudged);
+}
+
+void AIPlayer::onDisable() {
+    hubOf(*this).onShotJudged.unsubscribe(this, &AIPlayer::onShotJudged);
+    BasePlayer::onDisable();
 }
 
 platform::Sequence AIPlayer::LocalizarAI() {
@@ -143,11 +153,10 @@ platform::Sequence AIPlayer::findTarget() {
     }
     PoolBall* target = m_targetBall.get();
     shotHanded_ = true;
-    showShot();
     if (WhiteBall* white = m_whiteBall.get())
         white->setTarget(target, Vec3(m_targetPos.x, cueBallY(), m_targetPos.z));
     lookAt(target->transform().position());
-    startSequence(DispararBolaAI(), "DispararBolaAI");
+    handToCue();
 }
 
 void AIPlayer::findBallAndPocket() {}
@@ -348,8 +357,7 @@ void AIPlayer::DispararBola(int i, int p) {
     }
     m_power = float(p);
     shotHanded_ = true;
-    showShot();
-    startSequence(DispararBolaAI(), "DispararBolaAI");
+    handToCue();
 }
 
 void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
@@ -359,8 +367,65 @@ void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
     m_power = p;
     m_targetBall = m_whiteBall.get();
     shotHanded_ = true;
+    handToCue();
+}
+
+void AIPlayer::handToCue() {
+    const ShotMemory::Table table = tableNow();
+    avoidRepeat(table);
+    if (const WhiteBall* white = m_whiteBall.get())
+        memory_.struck(table, white->transform().forward(), m_power);
     showShot();
     startSequence(DispararBolaAI(), "DispararBolaAI");
+}
+
+void AIPlayer::avoidRepeat(const ShotMemory::Table& table) {
+    WhiteBall* white = m_whiteBall.get();
+    if (!white || !memory_.failedBefore(table, white->transform().forward(), m_power)) return;
+    // The balls it may play, nearest first; at each, full and then half-ball on either side,
+    // at the power chosen and then at others, until a shot that has not failed from here.
+    const Vec3 from = white->transform().position();
+    std::vector<PoolBall*> balls;
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (PoolBall* ball = ref.get();
+            onTable(ball) && !ball->isCueBall() && canUseBall(ball))
+            balls.push_back(ball);
+    std::sort(balls.begin(), balls.end(), [from](const PoolBall* a, const PoolBall* b) {
+        return platform::distance(from, a->transform().position()) <
+               platform::distance(from, b->transform().position());
+    });
+    const float chosen = m_power;
+    const Vec3 facing = from + white->transform().forward();
+    for (PoolBall* ball : balls) {
+        const Vec3 at = ball->transform().position();
+        const Vec3 across =
+            platform::normalizeOrZero(glm::cross(at - from, Vec3(0, 1, 0))) * white->getRadius();
+        for (const Vec3 aim : {at, at + across, at - across})
+            for (const float power : {chosen, 60.0f, 100.0f, 30.0f}) {
+                lookAt(aim);
+                if (memory_.failedBefore(table, white->transform().forward(), power)) continue;
+                m_targetBall = ball;
+                m_power = power;
+                return;
+            }
+    }
+    // Every way from here failed before: the chosen shot after all.
+    lookAt(facing);
+    m_power = chosen;
+}
+
+ShotMemory::Table AIPlayer::tableNow() const {
+    ShotMemory::Table table;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        const PoolBall* ball = ref.get();
+        table.push_back(onTable(ball) ? ball->transform().position()
+                                      : Vec3(ShotMemory::kOffTable));
+    }
+    return table;
+}
+
+void AIPlayer::onShotJudged(const ShotVerdict& verdict) {
+    memory_.ended(!verdict.scored);
 }
 
 platform::Sequence AIPlayer::DispararBolaAI() {

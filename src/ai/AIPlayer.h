@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "ai/AIShotTaker.h"
+#include "ai/ShotMemory.h"
 #include "core/BasePlayer.h"
 #include "platform/platform.h"
 
 class AI_CapaFantasma;
 class PocketTrigger;
+struct ShotVerdict;
 
 class AIPlayer : public BasePlayer, public AIShotTaker {
 public:
@@ -90,6 +92,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
     // The ball is on the table: it exists and has not been pocketed.
@@ -114,9 +117,17 @@ private:
     void lookAt(platform::Vec3 point);
     void showShot();
     float cueBallY() const;
+    // Every shot goes to the cue through here: a shot that failed before from this table is
+    // swapped for one that did not (avoidRepeat), and the memory is told what is struck.
+    void handToCue();
+    void avoidRepeat(const ShotMemory::Table& table);
+    ShotMemory::Table tableNow() const;
+    // The referee's verdict ends the shot under way in the memory: failed unless it scored.
+    void onShotJudged(const ShotVerdict& verdict);
 
     // The shot of this turn has been handed to the cue (or is on its way): nothing more fires.
     bool shotHanded_ = false;
     // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
     long turns_ = 0;
+    ShotMemory memory_;
 };
