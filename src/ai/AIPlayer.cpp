@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/AI_CapaFantasma.h"
+#include "ai/PowerTable.h"
 #include "common/BaseGameManager.h"
 #include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
@@ -129,6 +130,11 @@ platform::Sequence AIPlayer::fireBallIE() {
         startSequence(findTarget(), "findTarget");
         co_return;
     }
+    if (AIlevel == 2 && breakToPlay()) {
+        co_await platform::WaitSeconds{aiWaitTime};
+        if (!m_gameOver) playBreak();
+        co_return;
+    }
     startSequence(askSearch(carom), "askSearch");
 }
 
@@ -251,6 +257,56 @@ void AIPlayer::getNomBallsInWay() {
 }
 
 // ---------------------------------------------------------------- levels 1 and 2
+
+bool AIPlayer::breakToPlay() const {
+    if (game.computer != GameTraits::Computer::EightBall &&
+        game.computer != GameTraits::Computer::NineBall)
+        return false;
+    Vec3 middle(0);
+    int count = 0;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        const PoolBall* ball = ref.get();
+        if (ball && ball->isCueBall()) continue;
+        if (!onTable(ball)) return false;
+        middle += ball->transform().position();
+        ++count;
+    }
+    if (count == 0) return false;
+    middle /= float(count);
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (const PoolBall* ball = ref.get();
+            !ball->isCueBall() &&
+            platform::distance(ball->transform().position(), middle) > kRackRadius)
+            return false;
+    return true;
+}
+
+void AIPlayer::playBreak() {
+    const WhiteBall* white = m_whiteBall.get();
+    if (!white || shotHanded_) return;
+    const Vec3 from = white->transform().position();
+    PoolBall* apex = nullptr;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!onTable(ball) || ball->isCueBall() || !canUseBall(ball)) continue;
+        const float d = platform::distance(from, ball->transform().position());
+        if (!apex || d < platform::distance(from, apex->transform().position())) apex = ball;
+    }
+    if (!apex) {
+        DispararBola(-1, PowerTable::kBlindPower);
+        return;
+    }
+    const Vec3 at = apex->transform().position();
+    const Vec3 across =
+        platform::normalizeOrZero(glm::cross(at - from, Vec3(0, 1, 0))) * white->getRadius();
+    const float off = game.computer == GameTraits::Computer::NineBall ? kNineBallBreakOffset
+                                                                      : kEightBallBreakOffset;
+    m_targetBall = apex;
+    m_power = float(PowerTable::kBlindPower);
+    shotHanded_ = true;
+    lookAt(at + across * off);
+    handToCue();
+}
 
 void AIPlayer::buildCandidates() {
     bolasUtiles.clear();

@@ -88,6 +88,22 @@ public:
     static constexpr float kSearchLimit = 60.0f;
     // The point-aimed shots of the pool tables (scenes 3 and 5) are fired this much softer.
     static constexpr float kPointShotDivisor = 1.35f;
+    // The rack is unbroken while every object ball stands within this of the balls' middle, in
+    // table units: a racked triangle or diamond spans under 0.6 from its middle, and a break
+    // spreads the balls over the table.
+    static constexpr float kRackRadius = 0.8f;
+
+    // Where the pro level's break meets the apex ball, in cue-ball radii to the side of full.
+    // A cut of the apex at the break sends the cue ball off it into a foot corner pocket; full
+    // on, the cue ball stops in the rack, and the eight-ball triangle opens more when struck
+    // a little to the side. Measured over the runner's shaken racks: the eight-ball rack
+    // scratched on no break in a hundred at 0.3 (0.25 to 0.35 all under 8 %), nine-ball's
+    // diamond once at full (under 10 % within 0.15 of it), with one to two balls down a break.
+    static constexpr float kEightBallBreakOffset = 0.3f;
+    static constexpr float kNineBallBreakOffset = 0;
+
+    // Whether the shot to play is a pool game's break: every object ball on the table, racked.
+    bool breakToPlay() const;
 
 protected:
     void awake() override;
@@ -108,6 +124,9 @@ private:
     // the search of this player's level.
     platform::Sequence askSearch(bool carom);
     platform::Sequence findTarget();
+    // The pro level's break: at the ball nearest the cue ball, by the break offset of its game,
+    // at the blind shot's power.
+    void playBreak();
     platform::Sequence DispararBolaAI();
     // Waits for the shot search to be ready to serve this player; false when it never was.
     bool searchReady() const;
