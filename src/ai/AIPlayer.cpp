@@ -443,8 +443,7 @@ void AIPlayer::avoidRepeat(const ShotMemory::Table& table) {
     const Vec3 from = white->transform().position();
     std::vector<PoolBall*> balls;
     for (const platform::Ref<PoolBall>& ref : m_balls)
-        if (PoolBall* ball = ref.get();
-            onTable(ball) && !ball->isCueBall() && canUseBall(ball))
+        if (PoolBall* ball = ref.get(); onTable(ball) && !ball->isCueBall() && canUseBall(ball))
             balls.push_back(ball);
     std::sort(balls.begin(), balls.end(), [from](const PoolBall* a, const PoolBall* b) {
         return platform::distance(from, a->transform().position()) <
@@ -474,8 +473,7 @@ ShotMemory::Table AIPlayer::tableNow() const {
     ShotMemory::Table table;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
         const PoolBall* ball = ref.get();
-        table.push_back(onTable(ball) ? ball->transform().position()
-                                      : Vec3(ShotMemory::kOffTable));
+        table.push_back(onTable(ball) ? ball->transform().position() : Vec3(ShotMemory::kOffTable));
     }
     return table;
 }

@@ -280,17 +280,11 @@ void GeometricSearch::record(float score, Vec3 aim, int marker, float ballToPock
 }
 
 Vec3 GeometricSearch::ghostPoint(int k) const {
-    const Vec3 object = probe_.objectGhostAt(Vec3(0));
-    Vec3 u = object - probe_.pocketAt(k);
-    u.y = 0;
-    return object + platform::normalizeOrZero(u) * kGhostBallOffset;
+    return TableProbe::ghostBallPoint(probe_.objectGhostAt(Vec3(0)), probe_.pocketAt(k));
 }
 
 bool GeometricSearch::cuttable(int k) const {
-    const Vec3 object = probe_.objectGhostAt(Vec3(0));
-    const Vec3 cue = probe_.cueGhostAt(player_.cuePosition());
-    const Vec3 run = platform::normalizeOrZero(TableProbe::alongTheCloth(ghostPoint(k) - cue));
-    const Vec3 sent =
-        platform::normalizeOrZero(TableProbe::alongTheCloth(probe_.pocketAt(k) - object));
-    return glm::dot(run, sent) >= std::cos(glm::radians(kMaxCutDegrees));
+    return TableProbe::cutDegrees(probe_.cueGhostAt(player_.cuePosition()),
+                                  probe_.objectGhostAt(Vec3(0)),
+                                  probe_.pocketAt(k)) <= kMaxCutDegrees;
 }

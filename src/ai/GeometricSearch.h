@@ -31,7 +31,7 @@ public:
     };
 
     // From the object ball's centre to the ghost-ball point: one ball diameter.
-    static constexpr float kGhostBallOffset = 0.25f;
+    static constexpr float kGhostBallOffset = TableProbe::kGhostBallOffset;
     // Half the fan of directions in which a ball can be cut, in degrees.
     static constexpr float kFanDegrees = 40;
     // The thinnest cut the search plays, in degrees between the cue ball's line to the

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(ComputerBreak, TheProLevelBreaksWithoutPocketingTheCueBall) {
-    for (int scene : {SceneIndex::EightBallRace, SceneIndex::EightBallClassic, SceneIndex::NineBall})
+    for (int scene :
+         {SceneIndex::EightBallRace, SceneIndex::EightBallClassic, SceneIndex::NineBall})
         for (std::uint64_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(::testing::Message() << "scene " << scene << " seed " << seed);
             SeededTable table(scene, {2, 2}, seed);

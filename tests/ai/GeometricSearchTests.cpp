@@ -207,7 +207,8 @@ TEST_F(GeometricSearchTest, APocketThatAsksForTooThinACutIsNotPlayed) {
     // The ball's centre stands well inside the two radii of the cue ball's line.
     const float miss = glm::length(glm::cross(platform::normalizeOrZero(run), toBall));
     EXPECT_LT(miss, GeometricSearch::kGhostBallOffset *
-                        std::sin(glm::radians(GeometricSearch::kMaxCutDegrees)) + 1e-3f);
+                            std::sin(glm::radians(GeometricSearch::kMaxCutDegrees)) +
+                        1e-3f);
 }
 
 // A ball with no pocket in reach after an earlier candidate had some gets an untested record for

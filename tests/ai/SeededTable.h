@@ -32,8 +32,7 @@ public:
     std::vector<Shot> shots;
     platform::Engine engine;
 
-    SeededTable(int scene, std::array<int, 2> levels, std::uint64_t seed)
-        : engine(config(seed)) {
+    SeededTable(int scene, std::array<int, 2> levels, std::uint64_t seed) : engine(config(seed)) {
         GameScenes::registerAll(engine);
         engine.settings().setInt(SettingsKeys::nomHumans, 0);
         engine.settings().setInt(SettingsKeys::nomAI, 2);
@@ -45,8 +44,9 @@ public:
         platform::Random& random = engine.random();
         constexpr float s = MatchRunner::kShake;
         for (PoolBall* ball : engine.findObjectsOfType<PoolBall>())
-            ball->transform().setPosition(ball->transform().position() +
-                                          platform::Vec3(random.range(-s, s), 0, random.range(-s, s)));
+            ball->transform().setPosition(
+                ball->transform().position() +
+                platform::Vec3(random.range(-s, s), 0, random.range(-s, s)));
     }
 
     // Runs until `count` shots are judged or the match is decided; false when it took longer
