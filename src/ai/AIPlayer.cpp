@@ -130,7 +130,8 @@ platform::Sequence AIPlayer::fireBallIE() {
         startSequence(findTarget(), "findTarget");
         co_return;
     }
-    if (AIlevel == 2 && breakToPlay()) {
+    // A search would cut the apex into a corner, and the cue ball would follow it in.
+    if (breakToPlay()) {
         co_await platform::WaitSeconds{aiWaitTime};
         if (!m_gameOver) playBreak();
         co_return;
@@ -299,8 +300,9 @@ void AIPlayer::playBreak() {
     const Vec3 at = apex->transform().position();
     const Vec3 across =
         platform::normalizeOrZero(glm::cross(at - from, Vec3(0, 1, 0))) * white->getRadius();
-    const float off = game.computer == GameTraits::Computer::NineBall ? kNineBallBreakOffset
-                                                                      : kEightBallBreakOffset;
+    const float off = AIlevel < 2                                       ? 0.0f
+                      : game.computer == GameTraits::Computer::NineBall ? kNineBallBreakOffset
+                                                                        : kEightBallBreakOffset;
     m_targetBall = apex;
     m_power = float(PowerTable::kBlindPower);
     shotHanded_ = true;

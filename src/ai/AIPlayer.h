@@ -2,8 +2,11 @@
 // The computer player: it plays exactly one shot in each of its turns. It chooses the shot by its
 // level (0: straight at the ball nearest a pocket; 1 and 2: through the table's shot search) or,
 // on the carom table, through the search's carom routine; it turns the cue ball itself, shows the
-// choice on the cue, sets the cue's power and fires it. The subclasses say which balls each game
-// lets it aim at (canUseBall) and how level 0 picks its ball (findBallAndPocket).
+// choice on the cue, sets the cue's power and fires it. At levels 1 and 2 a pool game's break
+// is a shot of its own. A shot that failed from a table is not played again from it while another
+// way is left (ShotMemory).
+// The subclasses say which balls each game lets it aim at (canUseBall) and how level 0 picks
+// its ball (findBallAndPocket).
 
 #include <cstdint>
 #include <vector>
@@ -93,7 +96,8 @@ public:
     // spreads the balls over the table.
     static constexpr float kRackRadius = 0.8f;
 
-    // Where the pro level's break meets the apex ball, in cue-ball radii to the side of full.
+    // Where the pro level's break meets the apex ball, in cue-ball radii to the side of full;
+    // the normal level breaks full on.
     // A cut of the apex at the break sends the cue ball off it into a foot corner pocket; full
     // on, the cue ball stops in the rack, and the eight-ball triangle opens more when struck
     // a little to the side. Measured over the runner's shaken racks: the eight-ball rack
@@ -124,8 +128,8 @@ private:
     // the search of this player's level.
     platform::Sequence askSearch(bool carom);
     platform::Sequence findTarget();
-    // The pro level's break: at the ball nearest the cue ball, by the break offset of its game,
-    // at the blind shot's power.
+    // The break of the search levels: at the ball nearest the cue ball, full at level 1 and by
+    // the break offset of its game at level 2, at the blind shot's power.
     void playBreak();
     platform::Sequence DispararBolaAI();
     // Waits for the shot search to be ready to serve this player; false when it never was.

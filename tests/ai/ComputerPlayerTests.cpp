@@ -411,8 +411,9 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
     };
     const Case cases[] = {
         {SceneIndex::EightBallClassic, 0, Search::None},
-        {SceneIndex::EightBallClassic, 1, Search::Simulated},
-        // The pro level's break goes straight at the apex, without a search.
+        // The search levels' break goes straight at the apex, without a search.
+        {SceneIndex::EightBallClassic, 1, Search::None},
+        {SceneIndex::EightBallClassic, 1, Search::Simulated, true},
         {SceneIndex::EightBallClassic, 2, Search::None},
         {SceneIndex::EightBallClassic, 2, Search::Geometric, true},
         {SceneIndex::Snooker, 2, Search::Geometric},
