@@ -487,7 +487,10 @@ void AIPlayer::onShotJudged(const ShotVerdict& verdict) {
 platform::Sequence AIPlayer::DispararBolaAI() {
     co_await platform::WaitSeconds{1.0f};
     // A turn that ended during the wait (the match decided, the table handed on) is not shot.
-    if (m_myTurn && !m_gameOver)
-        if (PoolCue* cue = m_cue.get()) cue->fireBall();
+    PoolCue* cue = m_cue.get();
+    if (m_myTurn && !m_gameOver && cue)
+        cue->fireBall();
+    else
+        memory_.withdrawn();
     m_canFire = true;
 }

@@ -28,11 +28,14 @@ public:
     // Shots remembered; the oldest is forgotten first.
     static constexpr std::size_t kCapacity = 64;
 
-    // The shot now struck from `table`, towards `direction` (its height is ignored) at `power`
-    // percent; its end is told by ended().
+    // The shot handed to the cue from `table`, towards `direction` (its height is ignored) at
+    // `power` percent; its end is told by ended(), or withdrawn() when it is never struck.
     void struck(Table table, platform::Vec3 direction, float power);
     // The shot struck last ended, failed or not. Nothing happens when none is under way.
     void ended(bool failed);
+    // The shot handed over was not struck (its turn ended first): another shot's verdict must
+    // not end it.
+    void withdrawn() { underWay_.reset(); }
     // Whether this shot failed before from this table.
     bool failedBefore(const Table& table, platform::Vec3 direction, float power) const;
 

@@ -47,12 +47,16 @@ TEST(ShotMemory, RemembersOnlyTheFailedShotFromTheSameTable) {
     }
 }
 
-TEST(ShotMemory, KeepsTheLastEndingOfAShotAndForgetsTheOldestPastItsCapacity) {
+TEST(ShotMemory, KeepsTheLastEndingOfAStruckShotAndForgetsTheOldestPastItsCapacity) {
     const Vec3 shot(1, 0, 0);
     const auto tableNo = [](std::size_t i) {
         return ShotMemory::Table{Vec3(float(i) * 0.1f, 0, 0)};
     };
     ShotMemory memory;
+    memory.ended(true);
+    EXPECT_EQ(memory.size(), 0u);
+    memory.struck(tableNo(0), shot, 50);
+    memory.withdrawn();
     memory.ended(true);
     EXPECT_EQ(memory.size(), 0u);
     memory.struck(tableNo(0), shot, 50);
