@@ -115,14 +115,16 @@ void SimulatedSearch::readTrial() {
     if (!probe_.railRay(struckAt_, struckDirection_, hit)) return;
     const std::string& name = hit.gameObject->name();
     if (name.find("pocket") == std::string::npos) {
-        // A cut that misses is no better than the full shot at the same ball.
-        if (!cutting_) keepNearestPocket(hit.point);
+        const float before = bestRailDistance_;
+        keepNearestPocket(hit.point);
+        if (cutting_ && bestRailDistance_ != before) nearestCut_ = aim_;
         return;
     }
     working_ = false;
     chosen_ = next_;
     if (cutting_) chosenCut_ = aim_;
     if (const int k = probe_.lastPocketNamed(name); k >= 0) pocket_ = k;
+    nearestCut_.reset();
 }
 
 void SimulatedSearch::keepNearestPocket(Vec3 railPoint) {
@@ -161,5 +163,7 @@ std::optional<ChosenShot> SimulatedSearch::choose() const {
     const float toPocket =
         probe_.pocketCount() > 0 ? platform::distance(at, probe_.pocketAt(pocket_)) : 0;
     if (chosenCut_ && chosen == chosen_) return ChosenShot::atPoint(*chosenCut_, toBall + toPocket);
+    if (nearestCut_ && chosen == chosen_)
+        return ChosenShot::atPoint(*nearestCut_, toBall + toPocket);
     return ChosenShot::atCandidate(chosen, toBall + toPocket);
 }

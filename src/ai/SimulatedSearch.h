@@ -3,8 +3,8 @@
 // pair, one trial at a time, and projects the struck ghost's direction to the rails. Each
 // candidate is first struck full; when no full trial runs into a pocket, each is struck again
 // at its ghost-ball points for the pockets it can be cut into, straightest cut first. The first
-// trial that runs into a pocket is played at once; otherwise the candidate whose full trial's
-// rail point fell nearest a pocket, or with none the first candidate, full.
+// trial that runs into a pocket is played at once; otherwise the trial, full or cut, whose rail
+// point fell nearest a pocket, or with none the first candidate, full.
 
 #include <optional>
 #include <vector>
@@ -87,4 +87,7 @@ private:
     platform::Vec3 aim_{0};
     // The ghost-ball point of the cut that potted; none for a full shot.
     std::optional<platform::Vec3> chosenCut_;
+    // Without a pot: the ghost-ball point of the cut whose rail point fell nearest a pocket,
+    // when a cut did better than every full trial.
+    std::optional<platform::Vec3> nearestCut_;
 };
