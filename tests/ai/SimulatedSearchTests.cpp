@@ -118,6 +118,26 @@ TEST_F(SimulatedSearchTest, ABallThatMissesFullIsCutIntoThePocket) {
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
 }
 
+// The same ball with blocks before the mouths of both foot corners: nothing pots, and a cut,
+// stopped by a block nearer its pocket than the full trial's rail point, is the shot played.
+TEST_F(SimulatedSearchTest, WithoutAPotTheCutThatRanNearestAPocketIsPlayed) {
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}});
+    block(onCloth(-2.1f, 2.8f), Vec3(0.2f, 0.5f, 0.2f));
+    block(onCloth(-2.1f, -2.7f), Vec3(0.2f, 0.5f, 0.2f));
+    candidates({"Ball3"});
+    startLevel(1);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    ASSERT_TRUE(shot.atPoint);
+    EXPECT_TRUE(simulated().cutting());
+    // The full trial ran half a unit short of the corner.
+    EXPECT_LT(simulated().bestRailDistance(), 0.45f);
+    const Vec3 ghost = TableProbe::ghostBallPoint(ball("Ball3")->transform().position(),
+                                                  pocket(simulated().chosenPocket()));
+    EXPECT_NEAR(platform::distance(shot.point, ghost), 0, 1e-4f);
+}
+
 // A trial whose ghosts have not both reported contact after 1.0 s of scaled time (a quarter of
 // a second at the search's speed) is given up, and the next one starts at the next frame; with
 // nothing recorded the first candidate is shot, at the power for pocket marker 0.
