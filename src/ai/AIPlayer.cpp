@@ -1,10 +1,15 @@
 #include "ai/AIPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "ai/AI_CapaFantasma.h"
+#include "ai/PowerTable.h"
+#include "common/BaseGameManager.h"
+#include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
+#include "common/ShotVerdict.h"
 #include "common/TableLayers.h"
 #include "cue/PoolCue.h"
 #include "table/Constraint.h"
@@ -71,6 +76,12 @@ void AIPlayer::onEnable() {
     // A disable stops this component's routines: whatever was under way is left unfired.
     m_canFire = true;
     shotHanded_ = false;
+    hubOf(*this).onShotJudged.subscribe(this, &AIPlayer::onShotJudged);
+}
+
+void AIPlayer::onDisable() {
+    hubOf(*this).onShotJudged.unsubscribe(this, &AIPlayer::onShotJudged);
+    BasePlayer::onDisable();
 }
 
 platform::Sequence AIPlayer::LocalizarAI() {
@@ -139,6 +150,12 @@ platform::Sequence AIPlayer::fireBallIE() {
         startSequence(findTarget(), "findTarget");
         co_return;
     }
+    // A search would cut the apex into a corner, and the cue ball would follow it in.
+    if (breakToPlay()) {
+        co_await platform::WaitSeconds{aiWaitTime};
+        if (!m_gameOver) playBreak();
+        co_return;
+    }
     startSequence(askSearch(carom), "askSearch");
 }
 
@@ -193,11 +210,10 @@ platform::Sequence AIPlayer::findTarget() {
     }
     PoolBall* target = m_targetBall.get();
     shotHanded_ = true;
-    showShot();
     if (WhiteBall* white = m_whiteBall.get())
         white->setTarget(target, Vec3(m_targetPos.x, cueBallY(), m_targetPos.z));
     lookAt(target->transform().position());
-    startSequence(DispararBolaAI(), "DispararBolaAI");
+    handToCue();
 }
 
 void AIPlayer::findBallAndPocket() {}
@@ -292,6 +308,57 @@ void AIPlayer::getNomBallsInWay() {
 }
 
 // ---------------------------------------------------------------- levels 1 and 2
+
+bool AIPlayer::breakToPlay() const {
+    if (game.computer != GameTraits::Computer::EightBall &&
+        game.computer != GameTraits::Computer::NineBall)
+        return false;
+    Vec3 middle(0);
+    int count = 0;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        const PoolBall* ball = ref.get();
+        if (ball && ball->isCueBall()) continue;
+        if (!onTable(ball)) return false;
+        middle += ball->transform().position();
+        ++count;
+    }
+    if (count == 0) return false;
+    middle /= float(count);
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (const PoolBall* ball = ref.get();
+            !ball->isCueBall() &&
+            platform::distance(ball->transform().position(), middle) > kRackRadius)
+            return false;
+    return true;
+}
+
+void AIPlayer::playBreak() {
+    const WhiteBall* white = m_whiteBall.get();
+    if (!white || shotHanded_) return;
+    const Vec3 from = white->transform().position();
+    PoolBall* apex = nullptr;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!onTable(ball) || ball->isCueBall() || !canUseBall(ball)) continue;
+        const float d = platform::distance(from, ball->transform().position());
+        if (!apex || d < platform::distance(from, apex->transform().position())) apex = ball;
+    }
+    if (!apex) {
+        DispararBola(-1, PowerTable::kBlindPower);
+        return;
+    }
+    const Vec3 at = apex->transform().position();
+    const Vec3 across =
+        platform::normalizeOrZero(glm::cross(at - from, Vec3(0, 1, 0))) * white->getRadius();
+    const float off = AIlevel < 2                                       ? 0.0f
+                      : game.computer == GameTraits::Computer::NineBall ? kNineBallBreakOffset
+                                                                        : kEightBallBreakOffset;
+    m_targetBall = apex;
+    m_power = float(PowerTable::kBlindPower);
+    shotHanded_ = true;
+    lookAt(at + across * off);
+    handToCue();
+}
 
 void AIPlayer::buildCandidates() {
     bolasUtiles.clear();
@@ -398,8 +465,7 @@ void AIPlayer::DispararBola(int i, int p) {
     }
     m_power = float(p);
     shotHanded_ = true;
-    showShot();
-    startSequence(DispararBolaAI(), "DispararBolaAI");
+    handToCue();
 }
 
 void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
@@ -409,14 +475,72 @@ void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
     m_power = p;
     m_targetBall = m_whiteBall.get();
     shotHanded_ = true;
+    handToCue();
+}
+
+void AIPlayer::handToCue() {
+    const ShotMemory::Table table = tableNow();
+    avoidRepeat(table);
+    if (const WhiteBall* white = m_whiteBall.get())
+        memory_.struck(table, white->transform().forward(), m_power);
     showShot();
     startSequence(DispararBolaAI(), "DispararBolaAI");
+}
+
+void AIPlayer::avoidRepeat(const ShotMemory::Table& table) {
+    WhiteBall* white = m_whiteBall.get();
+    if (!white || !memory_.failedBefore(table, white->transform().forward(), m_power)) return;
+    // The balls it may play, nearest first; at each, full and then half-ball on either side,
+    // at the power chosen and then at others, until a shot that has not failed from here.
+    const Vec3 from = white->transform().position();
+    std::vector<PoolBall*> balls;
+    for (const platform::Ref<PoolBall>& ref : m_balls)
+        if (PoolBall* ball = ref.get(); onTable(ball) && !ball->isCueBall() && canUseBall(ball))
+            balls.push_back(ball);
+    std::sort(balls.begin(), balls.end(), [from](const PoolBall* a, const PoolBall* b) {
+        return platform::distance(from, a->transform().position()) <
+               platform::distance(from, b->transform().position());
+    });
+    const float chosen = m_power;
+    const Vec3 facing = from + white->transform().forward();
+    for (PoolBall* ball : balls) {
+        const Vec3 at = ball->transform().position();
+        const Vec3 across =
+            platform::normalizeOrZero(glm::cross(at - from, Vec3(0, 1, 0))) * white->getRadius();
+        for (const Vec3 aim : {at, at + across, at - across})
+            for (const float power : {chosen, 60.0f, 100.0f, 30.0f}) {
+                lookAt(aim);
+                if (memory_.failedBefore(table, white->transform().forward(), power)) continue;
+                m_targetBall = ball;
+                m_power = power;
+                return;
+            }
+    }
+    // Every way from here failed before: the chosen shot after all.
+    lookAt(facing);
+    m_power = chosen;
+}
+
+ShotMemory::Table AIPlayer::tableNow() const {
+    ShotMemory::Table table;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        const PoolBall* ball = ref.get();
+        table.push_back(onTable(ball) ? ball->transform().position() : Vec3(ShotMemory::kOffTable));
+    }
+    return table;
+}
+
+void AIPlayer::onShotJudged(const ShotVerdict& verdict) {
+    memory_.ended(!verdict.scored);
 }
 
 platform::Sequence AIPlayer::DispararBolaAI() {
     co_await platform::WaitSeconds{1.0f};
     // A turn that ended during the wait (the match decided, the table handed on) is not shot.
-    if (m_myTurn && !m_gameOver)
-        if (PoolCue* cue = m_cue.get()) cue->fireBall();
+    PoolCue* cue = m_cue.get();
+    if (m_myTurn && !m_gameOver && cue)
+        cue->fireBall();
+    else
+        memory_.withdrawn();
     m_canFire = true;
 }

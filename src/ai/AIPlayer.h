@@ -2,19 +2,24 @@
 // The computer player: it plays exactly one shot in each of its turns. It chooses the shot by its
 // level (0: straight at the ball nearest a pocket; 1 and 2: through the table's shot search) or,
 // on the carom table, through the search's carom routine; it turns the cue ball itself, shows the
-// choice on the cue, sets the cue's power and fires it. The subclasses say which balls each game
-// lets it aim at (canUseBall) and how level 0 picks its ball (findBallAndPocket).
+// choice on the cue, sets the cue's power and fires it. At levels 1 and 2 a pool game's break
+// is a shot of its own. A shot that failed from a table is not played again from it while another
+// way is left (ShotMemory).
+// The subclasses say which balls each game lets it aim at (canUseBall) and how level 0 picks
+// its ball (findBallAndPocket).
 
 #include <cstdint>
 #include <vector>
 
 #include "ai/AIShotTaker.h"
 #include "ai/CueBallPlacement.h"
+#include "ai/ShotMemory.h"
 #include "core/BasePlayer.h"
 #include "platform/platform.h"
 
 class AI_CapaFantasma;
 class PocketTrigger;
+struct ShotVerdict;
 
 class AIPlayer : public BasePlayer, public AIShotTaker {
 public:
@@ -93,10 +98,28 @@ public:
     static constexpr float kSearchLimit = 60.0f;
     // The point-aimed shots of the pool tables (scenes 3 and 5) are fired this much softer.
     static constexpr float kPointShotDivisor = 1.35f;
+    // The rack is unbroken while every object ball stands within this of the balls' middle, in
+    // table units: a racked triangle or diamond spans under 0.6 from its middle, and a break
+    // spreads the balls over the table.
+    static constexpr float kRackRadius = 0.8f;
+
+    // Where the pro level's break meets the apex ball, in cue-ball radii to the side of full;
+    // the normal level breaks full on.
+    // A cut of the apex at the break sends the cue ball off it into a foot corner pocket; full
+    // on, the cue ball stops in the rack, and the eight-ball triangle opens more when struck
+    // a little to the side. Measured over the runner's shaken racks: the eight-ball rack
+    // scratched on no break in a hundred at 0.3 (0.25 to 0.35 all under 8 %), nine-ball's
+    // diamond once at full (under 10 % within 0.15 of it), with one to two balls down a break.
+    static constexpr float kEightBallBreakOffset = 0.3f;
+    static constexpr float kNineBallBreakOffset = 0;
+
+    // Whether the shot to play is a pool game's break: every object ball on the table, racked.
+    bool breakToPlay() const;
 
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
     // The ball is on the table: it exists and has not been pocketed.
@@ -112,6 +135,9 @@ private:
     // the search of this player's level.
     platform::Sequence askSearch(bool carom);
     platform::Sequence findTarget();
+    // The break of the search levels: at the ball nearest the cue ball, full at level 1 and by
+    // the break offset of its game at level 2, at the blind shot's power.
+    void playBreak();
     platform::Sequence DispararBolaAI();
     // Waits for the shot search to be ready to serve this player; false when it never was.
     bool searchReady() const;
@@ -121,6 +147,13 @@ private:
     void lookAt(platform::Vec3 point);
     void showShot();
     float cueBallY() const;
+    // Every shot goes to the cue through here: a shot that failed before from this table is
+    // swapped for one that did not (avoidRepeat), and the memory is told what is struck.
+    void handToCue();
+    void avoidRepeat(const ShotMemory::Table& table);
+    ShotMemory::Table tableNow() const;
+    // The referee's verdict ends the shot under way in the memory: failed unless it scored.
+    void onShotJudged(const ShotVerdict& verdict);
 
     // The shot of this turn has been handed to the cue (or is on its way): nothing more fires.
     bool shotHanded_ = false;
@@ -128,4 +161,5 @@ private:
     long turns_ = 0;
     // The table of this player's last cue ball in hand, with the spots tried on it.
     CueBallPlacement::Table lastPlacement_;
+    ShotMemory memory_;
 };

@@ -122,7 +122,8 @@ void GeometricSearch::findPocketsInReach() {
     const Vec3 hB = probe_.railRay(b, dB, hit) ? hit.point : Vec3(0);
     for (int k = 0; k < TableProbe::kPockets; ++k) {
         bool& reach = inReach_[std::size_t(k)];
-        reach = k < probe_.pocketCount() && inFan(probe_.pocketAt(k), b, hA, hB);
+        // The fan's box is coarse: a pocket in it may still ask for a cut too thin to play.
+        reach = k < probe_.pocketCount() && inFan(probe_.pocketAt(k), b, hA, hB) && cuttable(k);
         anyInReach_ = anyInReach_ || reach;
     }
     reachKnown_ = true;
@@ -207,16 +208,15 @@ void GeometricSearch::scoreCentreLine(Vec3 b, Vec3 e, int k, float ballToPocket)
 
 void GeometricSearch::noPocketInReach() {
     const Vec3 b = player_.candidate(current_)->transform().position();
-    // This record is played untested, so the nearest pocket whose ghost-ball point the cue ball
-    // can reach: for a cut of 90 degrees or more the cue ball at best grazes the ball, misses,
-    // is put back on its spot after the foul and the same shot comes back for ever. With no
-    // such pocket the ball gets no record, and a search left without any takes the blind shot,
-    // straight at a candidate.
+    // This record is played untested, so the nearest pocket the cue ball can cut the ball into:
+    // for a thinner cut the cue ball at best grazes the ball, misses, is put back on its spot
+    // after the foul and the same shot comes back for ever. With no such pocket the ball gets
+    // no record, and a search left without any takes the blind shot, straight at a candidate.
     int nearest = -1;
     float best = 0;
     for (int k = 0; k < probe_.pocketCount(); ++k) {
         const float d = platform::distance(b, probe_.pocketAt(k));
-        if ((nearest < 0 || d < best) && reachable(ghostPoint(k))) {
+        if ((nearest < 0 || d < best) && cuttable(k)) {
             nearest = k;
             best = d;
         }
@@ -280,14 +280,11 @@ void GeometricSearch::record(float score, Vec3 aim, int marker, float ballToPock
 }
 
 Vec3 GeometricSearch::ghostPoint(int k) const {
-    const Vec3 object = probe_.objectGhostAt(Vec3(0));
-    Vec3 u = object - probe_.pocketAt(k);
-    u.y = 0;
-    return object + platform::normalizeOrZero(u) * kGhostBallOffset;
+    return TableProbe::ghostBallPoint(probe_.objectGhostAt(Vec3(0)), probe_.pocketAt(k));
 }
 
-bool GeometricSearch::reachable(Vec3 g) const {
-    const Vec3 object = probe_.objectGhostAt(Vec3(0));
-    const Vec3 cue = probe_.cueGhostAt(player_.cuePosition());
-    return glm::dot(TableProbe::alongTheCloth(g - cue), TableProbe::alongTheCloth(g - object)) < 0;
+bool GeometricSearch::cuttable(int k) const {
+    return TableProbe::cutDegrees(probe_.cueGhostAt(player_.cuePosition()),
+                                  probe_.objectGhostAt(Vec3(0)),
+                                  probe_.pocketAt(k)) <= kMaxCutDegrees;
 }

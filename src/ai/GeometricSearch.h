@@ -31,9 +31,14 @@ public:
     };
 
     // From the object ball's centre to the ghost-ball point: one ball diameter.
-    static constexpr float kGhostBallOffset = 0.25f;
+    static constexpr float kGhostBallOffset = TableProbe::kGhostBallOffset;
     // Half the fan of directions in which a ball can be cut, in degrees.
     static constexpr float kFanDegrees = 40;
+    // The thinnest cut the search plays, in degrees between the cue ball's line to the
+    // ghost-ball point and the ball's line to the pocket. A thinner one leaves the cue ball a
+    // graze of a few thousandths, which a fast cue ball passes through between two physics
+    // steps: it touches nothing and the same shot comes back from the same spot.
+    static constexpr float kMaxCutDegrees = 75;
     // Scores for shots the search could not test.
     static constexpr float kBlocked = 1e11f, kNoPocketYet = 1e12f, kNoPocketNow = 1e15f;
     static constexpr float kFallbackBallToPocket = 1e13f;
@@ -81,9 +86,9 @@ private:
     // The ghost-ball point for marker k: one diameter from the object ghost, level, on the
     // side away from the marker.
     platform::Vec3 ghostPoint(int k) const;
-    // Whether the cue ball, running straight from its ghost to the ghost-ball point `g`, gets
-    // there before it meets the object ghost: the cut is under 90 degrees.
-    bool reachable(platform::Vec3 g) const;
+    // Whether the cue ball, running straight from its ghost to the ghost-ball point for marker
+    // k, cuts the object ghost towards that marker no thinner than kMaxCutDegrees.
+    bool cuttable(int k) const;
     bool onCandidate() const;
 
     TableProbe& probe_;

@@ -1,6 +1,8 @@
 #include "ai/SimulatedSearch.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ai/ServedPlayer.h"
 #include "ai/TableProbe.h"
@@ -29,7 +31,14 @@ std::optional<ChosenShot> SimulatedSearch::step() {
 }
 
 void SimulatedSearch::startTrial() {
-    while (next_ < player_.candidateCount() && !player_.candidate(next_)) ++next_;
+    if (cutting_) {
+        if (!nextCut()) {
+            working_ = false;
+            return;
+        }
+    } else {
+        while (next_ < player_.candidateCount() && !player_.candidate(next_)) ++next_;
+    }
     const PoolBall* target = player_.candidate(next_);
     if (!target) {
         working_ = false;
@@ -41,11 +50,39 @@ void SimulatedSearch::startTrial() {
     trialUnderWay_ = true;
     struckSeen_ = false;
     const Vec3 white = player_.cuePosition(), ball = target->transform().position();
+    aim_ = cutting_ ? cuts_[cut_] : ball;
     probe_.stillObjectGhost();
     probe_.placeGhosts(white, ball);
     placedAt_ = probe_.objectGhostAt(Vec3(0));
-    probe_.cueGhost()->SimularDisparo((ball - white) * float(power_));
+    probe_.cueGhost()->SimularDisparo((aim_ - white) * float(power_));
     trialSeconds_ = 0;
+}
+
+std::vector<Vec3> SimulatedSearch::cutsOf(int candidate) const {
+    std::vector<std::pair<float, Vec3>> found;
+    if (const PoolBall* target = player_.candidate(candidate)) {
+        const Vec3 white = player_.cuePosition(), ball = target->transform().position();
+        for (int k = 0; k < probe_.pocketCount(); ++k) {
+            const Vec3 pocket = probe_.pocketAt(k);
+            const float cut = TableProbe::cutDegrees(white, ball, pocket);
+            if (cut > kFullDegrees && cut <= kMaxCutDegrees)
+                found.emplace_back(cut, TableProbe::ghostBallPoint(ball, pocket));
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vec3> cuts;
+    for (const auto& [cut, point] : found) cuts.push_back(point);
+    return cuts;
+}
+
+bool SimulatedSearch::nextCut() {
+    while (cut_ >= cuts_.size() || !player_.candidate(next_)) {
+        if (++next_ >= player_.candidateCount()) return false;
+        cuts_ = cutsOf(next_);
+        cut_ = 0;
+    }
+    return true;
 }
 
 void SimulatedSearch::physicsStep() {
@@ -78,12 +115,16 @@ void SimulatedSearch::readTrial() {
     if (!probe_.railRay(struckAt_, struckDirection_, hit)) return;
     const std::string& name = hit.gameObject->name();
     if (name.find("pocket") == std::string::npos) {
+        const float before = bestRailDistance_;
         keepNearestPocket(hit.point);
+        if (cutting_ && bestRailDistance_ != before) nearestCut_ = aim_;
         return;
     }
     working_ = false;
     chosen_ = next_;
+    if (cutting_) chosenCut_ = aim_;
     if (const int k = probe_.lastPocketNamed(name); k >= 0) pocket_ = k;
+    nearestCut_.reset();
 }
 
 void SimulatedSearch::keepNearestPocket(Vec3 railPoint) {
@@ -98,9 +139,17 @@ void SimulatedSearch::keepNearestPocket(Vec3 railPoint) {
 }
 
 void SimulatedSearch::nextTrial() {
-    ++next_;
     trialUnderWay_ = false;
-    if (next_ >= player_.candidateCount()) working_ = false;
+    if (cutting_) {
+        ++cut_;
+        return;
+    }
+    if (++next_ < player_.candidateCount()) return;
+    // No full shot pots: the cuts, from the first candidate on.
+    cutting_ = true;
+    next_ = -1;
+    cuts_.clear();
+    cut_ = 0;
 }
 
 std::optional<ChosenShot> SimulatedSearch::choose() const {
@@ -113,5 +162,8 @@ std::optional<ChosenShot> SimulatedSearch::choose() const {
     const float toBall = platform::distance(player_.cuePosition(), at);
     const float toPocket =
         probe_.pocketCount() > 0 ? platform::distance(at, probe_.pocketAt(pocket_)) : 0;
+    if (chosenCut_ && chosen == chosen_) return ChosenShot::atPoint(*chosenCut_, toBall + toPocket);
+    if (nearestCut_ && chosen == chosen_)
+        return ChosenShot::atPoint(*nearestCut_, toBall + toPocket);
     return ChosenShot::atCandidate(chosen, toBall + toPocket);
 }

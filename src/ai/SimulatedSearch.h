@@ -1,8 +1,13 @@
 #pragma once
 // The simulated search (level 1): it strikes each candidate in turn with the invisible ghost
-// pair, one trial at a time, and projects the struck ghost's direction to the rails. The first
-// trial that runs into a pocket is played at once; otherwise the candidate whose rail point fell
-// nearest a pocket, or with none the first candidate.
+// pair, one trial at a time, and projects the struck ghost's direction to the rails. Each
+// candidate is first struck full; when no full trial runs into a pocket, each is struck again
+// at its ghost-ball points for the pockets it can be cut into, straightest cut first. The first
+// trial that runs into a pocket is played at once; otherwise the trial, full or cut, whose rail
+// point fell nearest a pocket, or with none the first candidate, full.
+
+#include <optional>
+#include <vector>
 
 #include "ai/ShotSearch.h"
 #include "platform/math.h"
@@ -16,6 +21,9 @@ public:
     static constexpr float kTrialSeconds = 1.0f;
     // How far the struck ghost must have moved before its direction counts.
     static constexpr float kMinMove = 0.01f;
+    // The thinnest cut tried, in degrees; a cut within kFullDegrees of full is the full trial's.
+    static constexpr float kMaxCutDegrees = 60;
+    static constexpr float kFullDegrees = 2;
 
     // Trials strike the cue ghost with `power` times the line to the ball.
     SimulatedSearch(TableProbe& probe, const ServedPlayer& player, int power)
@@ -27,6 +35,8 @@ public:
 
     // What the search has found so far, for those who look at it.
     int nextCandidate() const { return next_; }
+    // The full trials are over and the cut trials under way.
+    bool cutting() const { return cutting_; }
     bool trialUnderWay() const { return trialUnderWay_; }
     // Scaled seconds since the last trial began.
     float trialSeconds() const { return trialSeconds_; }
@@ -39,6 +49,11 @@ public:
 
 private:
     void startTrial();
+    // The ghost-ball points of `candidate` for the pockets it can be cut into, straightest
+    // first; empty when it is gone.
+    std::vector<platform::Vec3> cutsOf(int candidate) const;
+    // Moves on to the next candidate that has a cut left to try; false when none has.
+    bool nextCut();
     void watchTrial();
     // Projects the struck ghost's direction to the rails and keeps what it meets.
     void readTrial();
@@ -65,4 +80,14 @@ private:
     float bestRailDistance_ = -1;
     int pocket_ = 0;
     int chosen_ = 0;
+    // The cut trials: the aims of the candidate under trial and the one tried now.
+    bool cutting_ = false;
+    std::vector<platform::Vec3> cuts_;
+    std::size_t cut_ = 0;
+    platform::Vec3 aim_{0};
+    // The ghost-ball point of the cut that potted; none for a full shot.
+    std::optional<platform::Vec3> chosenCut_;
+    // Without a pot: the ghost-ball point of the cut whose rail point fell nearest a pocket,
+    // when a cut did better than every full trial.
+    std::optional<platform::Vec3> nearestCut_;
 };

@@ -1,5 +1,6 @@
 #include "ai/TableProbe.h"
 
+#include <cmath>
 #include <optional>
 
 #include "ai/SearchGhostBall.h"
@@ -149,6 +150,16 @@ Vec3 TableProbe::alongTheCloth(Vec3 direction) {
     // cloth at once.
     direction.y = 0;
     return platform::normalizeOrZero(direction);
+}
+
+Vec3 TableProbe::ghostBallPoint(Vec3 ball, Vec3 pocket) {
+    return ball + alongTheCloth(ball - pocket) * kGhostBallOffset;
+}
+
+float TableProbe::cutDegrees(Vec3 cue, Vec3 ball, Vec3 pocket) {
+    const Vec3 run = alongTheCloth(ghostBallPoint(ball, pocket) - cue);
+    const Vec3 sent = alongTheCloth(pocket - ball);
+    return glm::degrees(std::acos(platform::clamp(glm::dot(run, sent), -1.0f, 1.0f)));
 }
 
 bool TableProbe::railRay(Vec3 origin, Vec3 direction, RaycastHit& hit) {

@@ -15,6 +15,8 @@ class WhiteBall;
 class TableProbe {
 public:
     static constexpr int kPockets = 6;
+    // From a ball's centre to the ghost-ball point: one ball diameter, in table units.
+    static constexpr float kGhostBallOffset = 0.25f;
     // Radius of every ball cast over the cue ball's own: a hair under 1. A factor of 12.5 would
     // fit a collider drawn at another scale; here the collider is the ball itself. A sweep of the
     // full radius level with the cloth grazes it at once (Bullet reports the cloth at distance 0
@@ -64,6 +66,12 @@ public:
                   float distance, platform::RaycastHit& hit);
     // Casts run level with the cloth.
     static platform::Vec3 alongTheCloth(platform::Vec3 direction);
+    // The ghost-ball point for sending a ball at `ball` to `pocket`: one ball diameter (0.25
+    // table units) from its centre, level, on the side away from the pocket.
+    static platform::Vec3 ghostBallPoint(platform::Vec3 ball, platform::Vec3 pocket);
+    // The cut, in degrees, of a cue ball at `cue` running to that ghost-ball point: the angle
+    // between its run and the ball's line to the pocket (0 full, 90 a graze).
+    static float cutDegrees(platform::Vec3 cue, platform::Vec3 ball, platform::Vec3 pocket);
 
     void beginFrame() { frameWork_ = {}; }
     void countTrialStep() { ++frameWork_.trialSteps; }

@@ -54,3 +54,14 @@ TEST(ComputerMatches, TheSameSeedPlaysTheSameMatchAndAnotherSeedAnother) {
         differs = playMatch(SceneIndex::NineBall, {0, 0}, seed).simSeconds != a.simSeconds;
     EXPECT_TRUE(differs);
 }
+
+// Two nine-ball matches of the strongest level once stalled: the cue ball back on its spot, both
+// computers played the same cut too thin to touch the 1, turn after turn.
+TEST(ComputerMatches, NineBallMatchesThatOnceRepeatedOneMissEndWithAWinner) {
+    for (std::uint64_t seed : {1004u, 4242u}) {
+        SCOPED_TRACE(seed);
+        const MatchRunner::Result r = playMatch(SceneIndex::NineBall, {2, 2}, seed);
+        EXPECT_EQ(r.stalled, "");
+        EXPECT_TRUE(r.winner == 0 || r.winner == 1) << r.winner;
+    }
+}

@@ -406,11 +406,16 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         int scene;
         int level;
         Search search;
+        // One ball is knocked out of the rack first: the shot is no break.
+        bool rackBroken = false;
     };
     const Case cases[] = {
         {SceneIndex::EightBallClassic, 0, Search::None},
-        {SceneIndex::EightBallClassic, 1, Search::Simulated},
-        {SceneIndex::EightBallClassic, 2, Search::Geometric},
+        // The search levels' break goes straight at the apex, without a search.
+        {SceneIndex::EightBallClassic, 1, Search::None},
+        {SceneIndex::EightBallClassic, 1, Search::Simulated, true},
+        {SceneIndex::EightBallClassic, 2, Search::None},
+        {SceneIndex::EightBallClassic, 2, Search::Geometric, true},
         {SceneIndex::Snooker, 2, Search::Geometric},
         // Three-cushion has no pockets for the pool routines: the carom routine at every level.
         {SceneIndex::ThreeCushion, 0, Search::Carom},
@@ -418,8 +423,10 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         {SceneIndex::ThreeCushion, 2, Search::Carom},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.scene) + " at level " + std::to_string(c.level));
+        SCOPED_TRACE(std::to_string(c.scene) + " at level " + std::to_string(c.level) +
+                     (c.rackBroken ? ", rack broken" : ""));
         open(c.scene, 0, 1, c.level);
+        if (c.rackBroken) place(*ball("Ball15"), -9, 2);
         const AI_CapaFantasma& search = *engine.findObjectOfType<AI_CapaFantasma>();
         Search seen = Search::None;
         for (int i = 0; i < int(10 / kFrame) && shots.empty(); ++i) {

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, BlockedShotTest,
 
 // The two rail points of the fan both lie on the +x side of the ball (or both on the -x side):
 // the box opens towards that side, so the corner pockets there are in reach although their
-// rounded x lies outside the rail points'; the middle pockets behind the ball are not.
+// rounded x lies outside the rail points'; the middle pockets behind the ball are not. A pocket in
+// the box that asks for too thin a cut is out of reach as well.
 struct FanCase {
     const char* label;
     Vec3 cueAt, ballAt;
@@ -128,10 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
                                                    onCloth(-9, 0),
                                                    onCloth(-7, 0),
                                                    {false, false, true, false, false, true}},
+                                           // The middle pockets lie in the box too, but
+                                           // beside the ball: a cut of some 80 degrees.
                                            FanCase{"towards_the_head",
                                                    onCloth(-5, 0),
                                                    onCloth(-7, 0),
-                                                   {true, true, false, true, true, false}},
+                                                   {true, false, false, true, false, false}},
                                            // Straight at the long rail near the head: the rail
                                            // points span x -12 to -10, which holds no pocket.
                                            FanCase{"into_a_rail",
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Fans, PocketsInReachTest,
 // aimed at its nearest pocket; with two such balls the earlier one's is played.
 TEST_F(GeometricSearchTest, NoPocketInReachYetAimsAtTheNearestPocket) {
     openSearch();
-    layOut(onCloth(-11, 0), {{"Ball3", onCloth(-11, 2)}, {"Ball5", onCloth(-11, -2)}});
+    layOut(onCloth(-11.5f, 0), {{"Ball3", onCloth(-11.5f, 2)}, {"Ball5", onCloth(-11.5f, -2)}});
     for (const auto& [order, first, nearest] :
          {std::tuple{std::vector<const char*>{"Ball3", "Ball5"}, "Ball3", 3},
           std::tuple{std::vector<const char*>{"Ball5", "Ball3"}, "Ball5", 0}}) {
@@ -183,6 +186,29 @@ TEST_F(GeometricSearchTest, NoPocketInReachYetSkipsAPocketTheCueBallCannotCutInt
     // The corner was the nearer one.
     const Vec3 b = ball("Ball2")->transform().position();
     EXPECT_LT(platform::distance(b, pocket(0)), platform::distance(b, pocket(1)));
+}
+
+// The cue ball back on its spot in nine-ball, the 1 two and a half diameters off it: the middle
+// pocket lies in the fan's coarse box, but sending the 1 there is a cut of 78 degrees,
+// a graze the fast cue ball passes through without touching it, from the same spot turn after
+// turn. No record is for it, and the shot played is one the cue ball can cut.
+TEST_F(GeometricSearchTest, APocketThatAsksForTooThinACutIsNotPlayed) {
+    openSearch(SceneIndex::NineBall);
+    layOut(onCloth(-11, 0), {{"Ball1", onCloth(-10.3634f, 0.096f)}});
+    candidates({"Ball1"});
+    startLevel(2);
+    ASSERT_TRUE(runSearch());
+    for (const disparoValido& r : records(0)) EXPECT_NE(r.posTronera, pocket(1));
+    const ShotRecorder::Shot& shot = onlyShot();
+    ASSERT_TRUE(shot.atPoint);
+    const Vec3 b = ball("Ball1")->transform().position(), w = cue()->transform().position();
+    Vec3 run = shot.point - w, toBall = b - w;
+    run.y = toBall.y = 0;
+    // The ball's centre stands well inside the two radii of the cue ball's line.
+    const float miss = glm::length(glm::cross(platform::normalizeOrZero(run), toBall));
+    EXPECT_LT(miss, GeometricSearch::kGhostBallOffset *
+                            std::sin(glm::radians(GeometricSearch::kMaxCutDegrees)) +
+                        1e-3f);
 }
 
 // A ball with no pocket in reach after an earlier candidate had some gets an untested record for

@@ -76,21 +76,24 @@ struct OrderCase {
 class SimulatedMissTest : public SimulatedSearchTest,
                           public ::testing::WithParamInterface<OrderCase> {};
 
-// Without a pot, the candidate whose path meets the rails nearest a pocket is shot, whatever
-// the order: Ball3 sent half a unit short of the foot corner pocket, Ball5 into the middle of
-// the foot rail.
+// Without a pot, full or cut, the candidate whose full path meets the rails nearest a pocket is
+// shot full, whatever the order: from near the foot rail Ball3 runs 2.4 short of the corner
+// pocket at +z, Ball5 into the middle of the rail, and neither can be cut into a pocket within
+// the cuts tried.
 TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
     const OrderCase& c = GetParam();
     openSearch();
-    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}, {"Ball5", onCloth(-9, 0)}});
+    layOut(onCloth(-4, 0), {{"Ball3", onCloth(-3, 0.3f)}, {"Ball5", onCloth(-3, 0)}});
     ShotRecorder* p = player();
     for (const char* n : c.order) p->bolasUtiles.emplace_back(ball(n));
     startLevel(1);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
+    EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, c.chosen);
+    EXPECT_TRUE(simulated().cutting());
     EXPECT_EQ(simulated().chosenPocket(), 5);
-    EXPECT_NEAR(simulated().bestRailDistance(), 0.5f, 0.05f);
+    EXPECT_NEAR(simulated().bestRailDistance(), 2.4f, 0.1f);
     EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
 }
 
@@ -98,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(Orders, SimulatedMissTest,
                          ::testing::Values(OrderCase{"near_first", {"Ball3", "Ball5"}, 0},
                                            OrderCase{"near_last", {"Ball5", "Ball3"}, 1}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
+
+// A ball struck full runs half a unit short of the foot corner pocket; cut from its ghost-ball
+// point for that pocket it runs in, and that cut is played, towards the point.
+TEST_F(SimulatedSearchTest, ABallThatMissesFullIsCutIntoThePocket) {
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}});
+    candidates({"Ball3"});
+    startLevel(1);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    ASSERT_TRUE(shot.atPoint);
+    const Vec3 ghost = TableProbe::ghostBallPoint(ball("Ball3")->transform().position(), pocket(5));
+    EXPECT_NEAR(platform::distance(shot.point, ghost), 0, 1e-4f);
+    EXPECT_EQ(simulated().chosenPocket(), 5);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+}
+
+// The same ball with blocks before the mouths of both foot corners: nothing pots, and a cut,
+// stopped by a block nearer its pocket than the full trial's rail point, is the shot played.
+TEST_F(SimulatedSearchTest, WithoutAPotTheCutThatRanNearestAPocketIsPlayed) {
+    openSearch();
+    layOut(onCloth(-10, 0), {{"Ball3", onCloth(-7.57f, 0.75f)}});
+    block(onCloth(-2.1f, 2.8f), Vec3(0.2f, 0.5f, 0.2f));
+    block(onCloth(-2.1f, -2.7f), Vec3(0.2f, 0.5f, 0.2f));
+    candidates({"Ball3"});
+    startLevel(1);
+    ASSERT_TRUE(runSearch());
+    const ShotRecorder::Shot& shot = onlyShot();
+    ASSERT_TRUE(shot.atPoint);
+    EXPECT_TRUE(simulated().cutting());
+    // The full trial ran half a unit short of the corner.
+    EXPECT_LT(simulated().bestRailDistance(), 0.45f);
+    const Vec3 ghost = TableProbe::ghostBallPoint(ball("Ball3")->transform().position(),
+                                                  pocket(simulated().chosenPocket()));
+    EXPECT_NEAR(platform::distance(shot.point, ghost), 0, 1e-4f);
+}
 
 // A trial whose ghosts have not both reported contact after 1.0 s of scaled time (a quarter of
 // a second at the search's speed) is given up, and the next one starts at the next frame; with
@@ -137,8 +176,9 @@ TEST_F(SimulatedSearchTest, AStruckGhostThatNeverMovesIsNotWaitedForEndlessly) {
     candidates({"Ball3"});
     search()->probe().objectGhost()->m_rigidbody->setKinematic(true);
     startLevel(1);
+    // Its full trial and its two cuts into the foot corners are each given up after a second.
     bool touched = false;
-    for (int i = 0; i < 40 && player()->shots.empty(); ++i) {
+    for (int i = 0; i < 60 && player()->shots.empty(); ++i) {
         engine.frame(kFrame);
         touched = touched || search()->probe().objectGhost()->bolaGolpeada;
     }
