@@ -165,8 +165,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     const CommandLine options = std::get<CommandLine>(parsed);
-    if (options.help) {
-        out << CommandLine::usage();
+    if (options.help || options.version) {
+        out << (options.help ? CommandLine::usage() : CommandLine::versionLine());
         return 0;
     }
     // Its matches keep their settings in memory: the store on disk is not opened.
