@@ -9,10 +9,17 @@ include(GNUInstallDirs)
 # billiards.desktop that the window's class (billiards) matches.
 set(BILLIARDS_APPSTREAM_ID "io.github.billiards.Billiards" CACHE STRING
   "AppStream component id of the game")
-set(BILLIARDS_MAINTAINER "Billiards developers <billiards@localhost>" CACHE STRING
-  "Maintainer named by the Debian package")
+set(BILLIARDS_MAINTAINER "Billiards developers <billiards@example.org>" CACHE STRING
+  "Maintainer named by the Debian package and its changelog")
+# Where the binary goes: Debian keeps games apart from other programs; bin/billiards links to it,
+# so that the game is on every user's PATH (root's too, which lacks the games folder).
+set(BILLIARDS_INSTALL_GAMESDIR "games" CACHE PATH "Folder of the game's binary, under the prefix")
 
 set(_pack_dir "${CMAKE_BINARY_DIR}/packaging")
+# The day this version was released, as the metadata and the Debian changelog write it; moved
+# on with the version, so that a rebuild makes the same files.
+set(BILLIARDS_RELEASE_DAY "2027-01-03")
+set(BILLIARDS_RELEASE_DATE "Sun, 03 Jan 2027 00:00:00 +0000")
 
 # The icon as the game draws it, written by our own code at build time.
 add_executable(billiards_icons packaging/WriteIcons.cpp)
@@ -52,13 +59,30 @@ else()
 endif()
 add_custom_target(billiards_desktop_files ALL DEPENDS ${_desktop_outputs})
 
-install(TARGETS billiards RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS billiards RUNTIME DESTINATION "${BILLIARDS_INSTALL_GAMESDIR}")
+file(RELATIVE_PATH _to_binary "/prefix/${CMAKE_INSTALL_BINDIR}"
+  "/prefix/${BILLIARDS_INSTALL_GAMESDIR}/billiards")
+if(NOT _to_binary STREQUAL "billiards")
+  install(CODE "
+    set(_bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${_bin}\")
+    message(STATUS \"Installing: \${_bin}/billiards -> ${_to_binary}\")
+    file(CREATE_LINK \"${_to_binary}\" \"\${_bin}/billiards\" SYMBOLIC)")
+endif()
 install(FILES packaging/billiards.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(DIRECTORY "${_pack_dir}/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 install(FILES "${_pack_dir}/${BILLIARDS_APPSTREAM_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-# Debian's name for a package's licence.
+# Debian's names for a package's licence and its history.
 install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
+configure_file(packaging/changelog.in "${_pack_dir}/changelog.Debian" @ONLY)
+add_custom_command(
+  OUTPUT "${_pack_dir}/changelog.Debian.gz"
+  COMMAND gzip -9nkf "${_pack_dir}/changelog.Debian"
+  DEPENDS "${_pack_dir}/changelog.Debian"
+  VERBATIM)
+add_custom_target(billiards_changelog ALL DEPENDS "${_pack_dir}/changelog.Debian.gz")
+install(FILES "${_pack_dir}/changelog.Debian.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # `cpack` in the build folder makes billiards_VERSION-1_ARCH.deb; its dependencies are read off
 # the binary's libraries.
@@ -67,10 +91,9 @@ set(CPACK_PACKAGE_NAME billiards)
 set(CPACK_PACKAGE_VENDOR "Billiards developers")
 set(CPACK_PACKAGE_CONTACT "${BILLIARDS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Eight-ball, nine-ball, a first-to-eight race, snooker and three-cushion carom with real \
-physics, against the computer at three levels or a friend on the same computer, by the game's \
-own rules or the official ones.")
+set(CPACK_PACKAGE_DESCRIPTION "Eight-ball, nine-ball, a first-to-eight race, snooker and \
+three-cushion\ncarom with real physics, against the computer at three levels or a friend\non \
+the same computer, by the game's own rules or the official ones.")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

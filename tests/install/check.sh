@@ -24,7 +24,11 @@ fail() {
 }
 
 bin="$prefix/bin/billiards"
-[ -x "$bin" ] || fail "no executable at bin/billiards"
+# The binary in the games folder, as Debian keeps games, and on the PATH through bin.
+[ -x "$prefix/games/billiards" ] && [ ! -L "$prefix/games/billiards" ] ||
+    fail "no executable at games/billiards"
+[ "$(readlink -f "$bin")" = "$(readlink -f "$prefix/games/billiards")" ] ||
+    fail "bin/billiards does not lead to games/billiards"
 version="$("$bin" --version)"
 [[ "$version" =~ ^billiards\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 
@@ -63,7 +67,9 @@ rendered="$(MANWIDTH=80 man -l "$page" 2>"$work/man.err")" || fail "man -l faile
 [ ! -s "$work/man.err" ] || fail "man -l warned: $(cat "$work/man.err")"
 grep -q -- '--headless' <<<"$rendered" || fail "the man page lacks the options of --help"
 
-[ -f "$prefix/share/doc/billiards/copyright" ] || fail "no share/doc/billiards/copyright"
+for doc in copyright changelog.Debian.gz; do
+    [ -f "$prefix/share/doc/billiards/$doc" ] || fail "no share/doc/billiards/$doc"
+done
 
 # A run from the installed tree, from another folder, leaves the tree as it was.
 before="$(cd "$prefix" && find . | sort)"
