@@ -8,6 +8,7 @@
 #include <iostream>
 #include <random>
 
+#include "ads/AdsAccount.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
@@ -114,8 +115,10 @@ platform::EngineConfig engineConfig(const CommandLine& options, const std::strin
             : platform::Application::languageFromLocale(
                   std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     config.settingsPath = settingsPath;
-    // The analytics stand-in keeps its events in the data folder, next to the settings.
-    config.analyticsPath = (fs::path(settingsPath).parent_path() / "analytics.jsonl").string();
+    // The analytics stand-in keeps its events in the data folder, next to the settings; a build
+    // without the ads keeps them in memory.
+    if (AdsAccount::shipped)
+        config.analyticsPath = (fs::path(settingsPath).parent_path() / "analytics.jsonl").string();
     // Only what the user must act on reaches the console unless they ask for the traces.
     const platform::LogLevel least =
         options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning;
