@@ -62,7 +62,7 @@ std::string CommandLine::usage() {
            "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
            "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
            "                 [--level L] [--menu main|alt] [--rules game|official]\n"
-           "                 [--verbose]\n"
+           "                 [--verbose] [--version]\n"
            "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
            "N]\n"
            "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
@@ -94,6 +94,7 @@ std::string CommandLine::usage() {
            "  --rules R       game or official: the game's own rules or the official ones, for\n"
            "                  this run only (default: as stored, else the game's own)\n"
            "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
+           "  --version       print the name and version and quit\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
            "  --screenshot P  save a frame of the window as a PNG and quit\n"
@@ -121,6 +122,10 @@ std::string CommandLine::usage() {
            "  --ads offline   the house ads' network is down: every ad load fails\n"
            "  --ads slow      the house ads' network is slow: initialisation and loads take "
            "seconds\n";
+}
+
+std::string CommandLine::versionLine() {
+    return std::string("billiards ") + BILLIARDS_VERSION + "\n";
 }
 
 namespace {
@@ -303,7 +308,7 @@ std::map<std::string, bool*> switchFlags(CommandLine& c) {
     return {{"--help", &c.help},         {"-h", &c.help},
             {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
             {"--verbose", &c.verbose},   {"--start-screen", &c.startScreen},
-            {"--figures", &c.figures}};
+            {"--figures", &c.figures},   {"--version", &c.version}};
 }
 
 // Reads every flag of `args` into `c` and notes it in `given`; the error for the first bad one.
@@ -336,7 +341,7 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine c;
     std::set<std::string> given;
     if (const auto wrong = readFlags(args, c, given)) return *wrong;
-    if (c.help) return c;
+    if (c.help || c.version) return c;
     // A window starts the game as a phone does, at the start scene, unless a scene is asked for.
     if (!c.headless && !given.contains("--scene")) c.scene = SceneIndex::Start;
     if (const auto wrong = c.contradiction(given)) return "billiards: " + *wrong;

@@ -11,6 +11,8 @@
 
 struct CommandLine {
     bool help = false;
+    // Prints versionLine() and quits, as --help does (help2man reads both).
+    bool version = false;
     bool headless = false;
     // Prints the game's debug and info lines too; by default only warnings and errors.
     bool verbose = false;
@@ -99,6 +101,8 @@ struct CommandLine {
     // what cannot be (too many players, a flag that does nothing in the mode asked for).
     static std::variant<CommandLine, std::string> parse(const std::vector<std::string>& args);
     static std::string usage();
+    // "billiards" and the build's version, one line.
+    static std::string versionLine();
 
 private:
     // Why the flags in `given` cannot go together, if they cannot.

@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "ads/AdsAccount.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
@@ -169,7 +170,9 @@ void setUpEngine(platform::Engine& engine, const CommandLine& options) {
 // the store refused (a device, another program's file) is no place of the game's to write in.
 void placeAnalytics(platform::Engine& engine) {
     const auto* store = dynamic_cast<const platform::SqliteSettings*>(&engine.settings());
-    if (store && store->persistent()) engine.analytics().setFile(analyticsBeside(store->path()));
+    // A build without the ads keeps its analytics in memory.
+    if (AdsAccount::shipped && store && store->persistent())
+        engine.analytics().setFile(analyticsBeside(store->path()));
 }
 
 // Runs the game as the flags ask, in a window or without one.
@@ -208,8 +211,8 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
         return 2;
     }
     const CommandLine options = std::get<CommandLine>(parsed);
-    if (options.help) {
-        out << CommandLine::usage();
+    if (options.help || options.version) {
+        out << (options.help ? CommandLine::usage() : CommandLine::versionLine());
         return 0;
     }
     // Its matches keep their settings in memory: the store on disk is not opened.

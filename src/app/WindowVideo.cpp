@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/GameIcon.h"
 #include "look/HudArt.h"
 #include "platform/audio/sdl/Mixer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -26,6 +27,8 @@ bool WindowVideo::open(std::ostream& err) {
     windowOptions.height = options_.height;
     windowOptions.fullscreen = options_.fullscreen;
     windowOptions.title = "Billiards";
+    windowOptions.windowClass = "billiards";
+    windowOptions.icon = GameIcon::image(GameIcon::kSizes.back());
     std::string error;
     window_ = platform::Window::open(engine_, windowOptions, error);
     if (!window_) {

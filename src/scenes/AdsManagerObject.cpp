@@ -16,3 +16,7 @@ ManagerAds& AdsManagerObject::build(platform::Scene& scene) {
     o.addComponent<HouseAds>();
     return manager;
 }
+
+void AdsManagerObject::place(platform::Scene& scene) {
+    if (AdsAccount::shipped) build(scene);
+}

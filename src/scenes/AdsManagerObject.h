@@ -10,4 +10,6 @@ class ManagerAds;
 class AdsManagerObject {
 public:
     static ManagerAds& build(platform::Scene& scene);
+    // The scene's object, in a build that ships the ads stand-in; nothing in one without.
+    static void place(platform::Scene& scene);
 };

@@ -46,7 +46,7 @@ void GameScenes::buildStart(platform::Scene& scene) {
     scene.createObject("preGameScene").addComponent<preGameScene>();
     scene.createObject("RotateDevice").addComponent<RotateDevice>();
     scene.createObject("SetFramerate").addComponent<SetFramerate>();
-    AdsManagerObject::build(scene);
+    AdsManagerObject::place(scene);
 }
 
 void GameScenes::buildRaceMatch(platform::Scene& scene) {

@@ -39,7 +39,7 @@ void MatchSceneBuilder::finish(platform::Scene& scene, const MatchDef& def, cons
     scene.createObject("PlayerSpawner").addComponent<PlayerSpawner>().aiToSpawn = def.aiToSpawn;
     MatchScreens::build(scene, pieces.fireButton->transform().parent()->gameObject());
     MatchAudio::build(scene);
-    AdsManagerObject::build(scene);
+    AdsManagerObject::place(scene);
     if (!MatchContext::of(scene).game.groupIcons) hideGroupIcons(scene);
 }
 

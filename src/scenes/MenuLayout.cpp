@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/AdsAccount.h"
 #include "look/MenuArt.h"
 #include "ui/MenuBackKey.h"
 #include "ui/MenuStyle.h"
@@ -123,7 +124,9 @@ MenuLayout::Lessons MenuLayout::lessons(platform::Scene& scene, platform::GameOb
 MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameObject& canvas,
                                         const char* name, OptionRows rows) {
     Options o;
-    o.panel = panel(scene, canvas, name, 4 + int(rows.control) + int(rows.ad));
+    // A build without the ads has neither their consent nor an ad to show.
+    const bool ads = AdsAccount::shipped;
+    o.panel = panel(scene, canvas, name, 3 + int(rows.control) + int(ads) * (1 + int(rows.ad)));
     platform::GameObject& felt = *o.panel.felt;
     int next = 0;
     o.sound = MenuKit::toggle(scene, felt, "SoundButton", row(o.panel, next++), {});
@@ -131,8 +134,8 @@ MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameOb
     if (rows.control)
         o.control = MenuKit::cycle(scene, felt, "ControlButton", row(o.panel, next++), {});
     o.rules = MenuKit::cycle(scene, felt, "RulesChoiceButton", row(o.panel, next++), {});
-    o.consent = button(scene, o.panel, next++, "ConsentButton");
-    if (rows.ad) o.ad = button(scene, o.panel, next++, "AdButton");
+    if (ads) o.consent = button(scene, o.panel, next++, "ConsentButton");
+    if (ads && rows.ad) o.ad = button(scene, o.panel, next++, "AdButton");
     o.back = back(scene, o.panel);
     return o;
 }

@@ -36,7 +36,8 @@ public:
         MenuKit::Control mechanics, rules, back;
     };
     // The options: the sound's switch, the language, when asked for the control scheme, the
-    // rules the matches are played by, the ads consent and, when asked for, an ad shown at once.
+    // rules the matches are played by, the ads consent and, when asked for, an ad shown at once
+    // (neither of the two in a build without the ads: their controls are left empty).
     struct Options {
         Panel panel;
         MenuKit::Control sound, language, control, rules, consent, ad, back;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ads/AdsAccount.h"
 #include "ads/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
 #include "common/SceneIndex.h"
@@ -275,9 +276,11 @@ MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& c
     on(options.sound, menu, &MainMenuStateNew::AudioButton);
     on(options.language, menu, &MainMenuStateNew::IdiomaButton);
     on(options.rules, menu, &MainMenuStateNew::RulesButton);
-    options.consent.label->text = "AD PRIVACY";
-    options.ad.label->text = "WATCH AN AD";
-    on(options.ad, menu, &MainMenuStateNew::ButtonAuncio);
+    if (AdsAccount::shipped) {
+        options.consent.label->text = "AD PRIVACY";
+        options.ad.label->text = "WATCH AN AD";
+        on(options.ad, menu, &MainMenuStateNew::ButtonAuncio);
+    }
     on(options.back, menu, &MainMenuStateNew::BackButton);
     return options.consent;
 }
@@ -292,8 +295,10 @@ void MenuScene::build(platform::Scene& scene) {
                                                ? buildAltMenu(scene, canvas)
                                                : buildMainMenu(scene, canvas);
     // Built last, so that it lies over every panel.
-    Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);
-    on(consentButton, [consent] { consent->ButtonGDPR(); });
+    if (AdsAccount::shipped) {
+        Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);
+        on(consentButton, [consent] { consent->ButtonGDPR(); });
+    }
     // Music under the menus, and a click for every button.
     MatchAudio::music(scene);
     MatchAudio::clicks(scene, [](const platform::GameObject&) { return true; });

@@ -21,5 +21,5 @@ void SplashScene::build(platform::Scene& scene) {
                       {.anchor = Vec2(0.5f, 0), .position = Vec2(0, 70), .size = Vec2(420, 16)});
     // The run's manager comes from the start scene; this one stands in for a run opened here,
     // and gives way otherwise.
-    AdsManagerObject::build(scene);
+    AdsManagerObject::place(scene);
 }

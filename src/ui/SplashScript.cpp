@@ -1,5 +1,6 @@
 #include "ui/SplashScript.h"
 
+#include "ads/AdsAccount.h"
 #include "ads/ManagerAds.h"
 #include "common/SceneIndex.h"
 
@@ -27,6 +28,7 @@ void SplashScript::FadeIn() {
 }
 
 bool SplashScript::adsReady() {
+    if (!AdsAccount::shipped) return true;
     const ManagerAds* ads = ManagerAds::instance(engine());
     return ads && ads->GetIsManagerLoad();
 }

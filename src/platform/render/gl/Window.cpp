@@ -78,6 +78,16 @@ void setAttributes(const Window::Options& o, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
+void setIcon(SDL_Window* window, const TextureImage& icon) {
+    if (icon.empty() || icon.channels != 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+        icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
@@ -102,6 +112,11 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
     if (!named && !x11 && !wayland) return fail(kNoDisplay);
     // Only the kind of display the session has is tried.
     if (!named && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    // SDL 2.26 reads the class only from the environment, when it creates the window.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     if (SDL_InitSubSystem(kSubsystems) != 0)
         return fail(named ? std::string("cannot start SDL video: ") + SDL_GetError() : kNoDisplay);
     if (!named && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -133,6 +148,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
                     (options.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
     }
     SDL_GL_MakeCurrent(window, context);
+    setIcon(window, options.icon);
     // The game paces its own frames.
     SDL_GL_SetSwapInterval(0);
     std::unique_ptr<Window> w(new Window(engine, window, context));

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/TextureImage.h"
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -34,6 +36,12 @@ public:
         // edges).
         int msaaSamples = 0;
         std::string title;
+        // The window's class (X11's WM_CLASS, Wayland's app id): what a desktop matches with
+        // the launcher's StartupWMClass. Empty leaves SDL's default, the program's name; the
+        // user's SDL_VIDEO_X11_WMCLASS wins over it.
+        std::string windowClass;
+        // Straight-alpha RGBA; none when empty.
+        TextureImage icon;
     };
 
     // Opens the window and makes its context current; nullptr with a one-line `error` (also
