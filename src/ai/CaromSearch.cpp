@@ -19,9 +19,9 @@ constexpr float kAimReach = 1.0f;
 }  // namespace
 
 CaromSearch::Strength CaromSearch::strengthOf(int level) {
-    if (level <= 0) return {24, {55}, 0};
-    if (level == 1) return {72, {45, 70}, 0};
-    return {96, {40, 60, 85}, 4};
+    if (level <= 0) return {16, {55}, 0};
+    if (level == 1) return {48, {45, 70}, 0};
+    return {64, {40, 60, 85}, 4};
 }
 
 CaromSearch::CaromSearch(const ServedPlayer& player, int level, bool officialRules)
