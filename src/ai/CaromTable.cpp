@@ -32,7 +32,8 @@ void CaromTable::build(platform::Scene& copy, const platform::Scene& real) {
         if (!o->activeInHierarchy() || o->destroyPending()) continue;
         if (o->getComponent<PoolBall>())
             copyBall(copy, *o);
-        else if (const auto* box = o->getComponent<platform::BoxCollider>(); box && !box->isTrigger())
+        else if (const auto* box = o->getComponent<platform::BoxCollider>();
+                 box && !box->isTrigger())
             copyBox(copy, *o);
     }
 }
@@ -112,8 +113,8 @@ bool CaromTable::advance(int steps) {
         ++steps_;
         elapsed_ += step_;
         watchMiss();
-        const bool decided = cueContacts().ballsTouched().size() >= 2 ||
-                             (!official_ && bothObjectBallsHit());
+        const bool decided =
+            cueContacts().ballsTouched().size() >= 2 || (!official_ && bothObjectBallsHit());
         over_ = decided || elapsed_ >= kTrialSeconds || cueStill();
     }
     return over_;

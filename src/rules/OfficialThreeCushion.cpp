@@ -28,7 +28,8 @@ void OfficialThreeCushion::changeTurnRPC(bool foul, int turn) {
     PoolGameScript3Bandas::changeTurnRPC(foul, turn);
     // Whose ball is struck must be plain at every change: the two cue balls look alike at a
     // glance across the table.
-    if (next) hubOf(*this).showTitleCard(next->playerName + shown(turn == 0 ? kWhiteBall : kYellowBall));
+    if (next)
+        hubOf(*this).showTitleCard(next->playerName + shown(turn == 0 ? kWhiteBall : kYellowBall));
 }
 
 void OfficialThreeCushion::swapCueBalls() {

@@ -1,12 +1,12 @@
 #include "scenes/GameScenes.h"
 
 #include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "display/RotateDevice.h"
 #include "display/SetFramerate.h"
 #include "look/LookAssets.h"
 #include "look/TableLook.h"
-#include "common/RunState.h"
 #include "rules/OfficialThreeCushion.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "rules/PoolGameScript8Ball.h"

@@ -79,7 +79,8 @@ protected:
         Vec3 towards = shot.point - white.transform().position();
         towards.y = 0;
         verdicts.clear();
-        white.fireBall(platform::normalizeOrZero(towards) * (cue->power * float(*shot.power) / 100));
+        white.fireBall(platform::normalizeOrZero(towards) *
+                       (cue->power * float(*shot.power) / 100));
         for (int i = 0; i < int(30 / kFrame) && verdicts.empty(); ++i) engine.frame(kFrame);
         return verdicts.empty() ? nullptr : &verdicts.front();
     }

@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgedCase{"CushionsOnEitherSideOfTheFirstBall", {kW4, "Ball3", kW1, kW2, "Ball1"}, true},
         JudgedCase{"TheOtherCueBallFirst", {"Ball1", kW1, kW2, kW3, kW4, "Ball3"}, true},
         JudgedCase{"TwoCushions", {"Ball3", kW1, kW2, "Ball1"}, false},
-        JudgedCase{"ThreeCushionsOnlyAfterTheSecondBall", {"Ball3", "Ball1", kW1, kW2, kW3},
-                   false},
+        JudgedCase{"ThreeCushionsOnlyAfterTheSecondBall", {"Ball3", "Ball1", kW1, kW2, kW3}, false},
         JudgedCase{"TheFirstBallAgainIsNoSecondBall", {"Ball3", kW1, kW2, kW3, "Ball3"}, false},
         JudgedCase{"OneBallOnly", {kW1, "Ball1", kW2, kW3, kW4}, false},
         JudgedCase{"NothingTouched", {}, false}),
@@ -174,7 +173,8 @@ TEST_F(OfficialCaromTest, TheCardsAreInSpanishToo) {
     EXPECT_EQ(cardsSince(cards).front(), "PUNTO");
     cards = hub.titleCards.size();
     ASSERT_TRUE(shoot({"Ball3"}));
-    EXPECT_EQ(cardsSince(cards), (std::vector<std::string>{"SIN PUNTO", "Player 2: BOLA AMARILLA"}));
+    EXPECT_EQ(cardsSince(cards),
+              (std::vector<std::string>{"SIN PUNTO", "Player 2: BOLA AMARILLA"}));
 }
 
 // The contacts come from the cue ball's own collisions, cushions and balls in their order, and
