@@ -67,8 +67,12 @@ float CaromSearch::judge() const {
     const CueBallContacts& contacts = table_->cueContacts();
     if (contacts.threeCushionPoint()) return 3;
     if (!official_ && table_->bothObjectBallsHit()) return 2;
+    // Short of a point: both balls with too few cushions, each cushion nearer the point...
+    if (const int cushions = contacts.cushionsBeforeSecondBall(); cushions >= 0)
+        return 1 + 0.1f * float(cushions);
+    // ...and below that the cue ball that came nearest the second ball after three cushions.
     const float miss = table_->closestMiss();
-    return miss < 0 ? 0 : 1 / (1 + miss);
+    return miss < 0 ? 0 : 0.9f / (1 + miss);
 }
 
 std::optional<ChosenShot> CaromSearch::step() {

@@ -2,8 +2,9 @@
 // The computer's three-cushion search: it plays candidate strokes (directions all round the cue
 // ball, at a few powers) on a copy of the table, a slice of physics steps a frame, and takes the
 // stroke that scores, preferring a real three-cushion point, and among those the one whose
-// neighbours score too, so that a stroke a hair off still makes it. Without a point it takes the
-// stroke whose cue ball came nearest the second ball after three cushions. Its strength is the
+// neighbours score too, so that a stroke a hair off still makes it. Without a point it takes a
+// stroke that meets both balls, else the one whose cue ball came nearest the second ball after
+// three cushions. Its strength is the
 // number of candidates: level 0 plays a few, level 2 many, and only level 2 refines its best.
 
 #include <memory>
@@ -40,7 +41,8 @@ public:
     int trialsPlayed() const { return int(tried_.size()); }
     // Physics steps the copy played in the last frame.
     int lastFrameSteps() const { return lastFrameSteps_; }
-    // The best stroke's score: 3 a three-cushion point, 2 the game's own carom, below 1 a miss.
+    // The best stroke's score: 3 a three-cushion point, 2 the game's own carom, 1 to 1.2 both
+    // balls with too few cushions, below 1 a miss.
     float bestScore() const { return best_ >= 0 ? tried_[std::size_t(best_)].score : 0; }
 
 private:
