@@ -14,6 +14,7 @@
 #include "common/HubListeners.h"
 #include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -176,6 +177,61 @@ TEST(CaromComputerMatches, LevelTwoBeatsLevelZeroFromEitherSeat) {
             if (r.winner == seat) ++wins;
         }
     EXPECT_GE(wins, played - 1);
+}
+
+// One whole computer match, told by its verdicts: each seat's points, the real three-cushion ones
+// among them, and its innings (the visits that ended with a miss, and the last one).
+class CaromTally {
+public:
+    std::array<int, 2> points{}, realPoints{}, innings{};
+    int winner = -1;
+
+    CaromTally(bool official, std::array<int, 2> levels, std::uint64_t seed)
+        : engine_(configFor(seed)) {
+        GameScenes::registerAll(engine_);
+        engine_.settings().setInt(SettingsKeys::nomHumans, 0);
+        engine_.settings().setInt(SettingsKeys::nomAI, 2);
+        RunState::of(engine_).isUk = true;
+        RunState::of(engine_).officialRules = official;
+        if (!engine_.openScene(SceneIndex::ThreeCushion)) return;
+        MatchRunner::applyLevels(engine_, levels);
+        for (long frame = 0; frame < 60L * 60 * 60 && winner < 0; ++frame) engine_.frame(1.0f / 60);
+    }
+
+private:
+    static platform::EngineConfig configFor(std::uint64_t seed) {
+        platform::EngineConfig config;
+        config.seed = seed;
+        return config;
+    }
+    void heard(const ShotVerdict& v) {
+        const auto seat = std::size_t(shooter_);
+        if (v.scored) {
+            ++points[seat];
+            if (v.cushionsBeforeSecondBall >= 3) ++realPoints[seat];
+        }
+        if (v.nextTurn != shooter_ || v.decided) ++innings[seat];
+        if (v.decided) winner = v.winner;
+        shooter_ = v.nextTurn;
+    }
+
+    platform::Engine engine_;
+    int shooter_ = 0;
+    HubSubscription listening_ = HubListeners::of(engine_).add([this](BaseGameManager& hub) {
+        return subscriptions(hub.onShotJudged.subscribeScoped(this, &CaromTally::heard));
+    });
+};
+
+// Under the game's own rules any carom scores; level 2 still plays for the real point.
+TEST(CaromComputerMatches, LevelTwosPointsAreMostlyRealThreeCushionPointsUnderTheGamesOwnRules) {
+    int points = 0, real = 0;
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        const CaromTally t(false, {2, 2}, seed);
+        EXPECT_GE(t.winner, 0) << seed;
+        points += t.points[0] + t.points[1];
+        real += t.realPoints[0] + t.realPoints[1];
+    }
+    EXPECT_GE(real * 2, points) << real << " of " << points;
 }
 
 TEST(CaromComputerMatches, AnOfficialMatchAtTheEasyLevelEndsAtFifteen) {
