@@ -183,6 +183,7 @@ TEST(CaromComputerMatches, LevelTwoBeatsLevelZeroFromEitherSeat) {
 // among them, and its innings (the visits that ended with a miss, and the last one).
 class CaromTally {
 public:
+    static constexpr float kFrame = 1.0f / 60;
     std::array<int, 2> points{}, realPoints{}, innings{};
     int winner = -1;
 
@@ -194,8 +195,18 @@ public:
         RunState::of(engine_).isUk = true;
         RunState::of(engine_).officialRules = official;
         if (!engine_.openScene(SceneIndex::ThreeCushion)) return;
+        // As the match runner starts its matches: the players exist after the first frame, and
+        // the seed's shake of the balls makes each match its own.
+        engine_.frame(kFrame);
         MatchRunner::applyLevels(engine_, levels);
-        for (long frame = 0; frame < 60L * 60 * 60 && winner < 0; ++frame) engine_.frame(1.0f / 60);
+        platform::Random& random = engine_.random();
+        constexpr float shake = MatchRunner::kShake;
+        for (PoolBall* ball : engine_.findObjectsOfType<PoolBall>())
+            ball->transform().setPosition(
+                ball->transform().position() +
+                Vec3(random.range(-shake, shake), 0, random.range(-shake, shake)));
+        for (long frame = 0; frame < long(3600 / kFrame) && winner < 0; ++frame)
+            engine_.frame(kFrame);
     }
 
 private:
