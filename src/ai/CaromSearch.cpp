@@ -1,7 +1,9 @@
 #include "ai/CaromSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include "ai/CaromTable.h"
 #include "ai/ServedPlayer.h"
@@ -15,13 +17,17 @@ namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 // A point a stroke aims through, this far from the cue ball (units).
 constexpr float kAimReach = 1.0f;
+// The strokes a best stroke is checked with: a hair off its direction either way, in radians
+// (0.15 and 0.35 degrees), what a stroke may be off by when the table plays it otherwise than
+// the copy by the last bit of a number.
+constexpr float kCheckOffsets[] = {-0.0061f, -0.0026f, 0.0026f, 0.0061f};
 
 }  // namespace
 
 CaromSearch::Strength CaromSearch::strengthOf(int level) {
-    if (level <= 0) return {16, {55}, 0};
-    if (level == 1) return {48, {45, 70}, 0};
-    return {64, {40, 60, 85}, 4};
+    if (level <= 0) return {16, {55}, 0, 0};
+    if (level == 1) return {48, {45, 70}, 0, 0};
+    return {64, {40, 60, 85}, 4, 5};
 }
 
 CaromSearch::CaromSearch(const ServedPlayer& player, int level, bool officialRules)
@@ -41,15 +47,34 @@ void CaromSearch::plan() {
             queue_.push_back({kTurn * float(d) / float(strength_.directions), power, 0});
 }
 
+std::vector<std::size_t> CaromSearch::bestTried(int count) const {
+    std::vector<std::size_t> order(tried_.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    const std::size_t n = std::min(order.size(), std::size_t(std::max(count, 0)));
+    std::partial_sort(order.begin(), order.begin() + long(n), order.end(),
+                      [this](std::size_t a, std::size_t b) {
+                          if (tried_[a].score != tried_[b].score)
+                              return tried_[a].score > tried_[b].score;
+                          return sureness(a) > sureness(b);
+                      });
+    order.resize(n);
+    return order;
+}
+
 void CaromSearch::refine() {
     refined_ = true;
-    if (best_ < 0 || strength_.refinements == 0) return;
-    const Candidate around = tried_[std::size_t(best_)];
     const float spacing = kTurn / float(strength_.directions);
-    for (int k = 1; k <= strength_.refinements; ++k) {
-        const float off = spacing * float(k) / float(strength_.refinements + 1);
-        queue_.push_back({around.angle - off, around.power, 0});
-        queue_.push_back({around.angle + off, around.power, 0});
+    for (std::size_t i : bestTried(strength_.refined))
+        for (float part : {-2.0f, -1.0f, 1.0f, 2.0f})
+            queue_.push_back({tried_[i].angle + spacing * part / 3, tried_[i].power, 0, -1});
+}
+
+void CaromSearch::check() {
+    checked_ = true;
+    for (std::size_t i : bestTried(strength_.checked)) {
+        checkedOf_.push_back(int(i));
+        for (float off : kCheckOffsets)
+            queue_.push_back({tried_[i].angle + off, tried_[i].power, 0, int(i)});
     }
 }
 
@@ -84,11 +109,11 @@ std::optional<ChosenShot> CaromSearch::step() {
     lastFrameSteps_ = 0;
     while (lastFrameSteps_ < kStepsPerFrame) {
         if (!trialUnderWay_) {
+            if (tried_.size() == queue_.size() && !refined_) refine();
+            if (tried_.size() == queue_.size() && !checked_) check();
             if (tried_.size() == queue_.size()) {
                 pickBest();
-                if (refined_) return chosen();
-                refine();
-                if (tried_.size() == queue_.size()) return chosen();
+                return chosen();
             }
             startNext();
         }
@@ -105,23 +130,35 @@ std::optional<ChosenShot> CaromSearch::step() {
 }
 
 float CaromSearch::sureness(std::size_t i) const {
-    // The planned strokes lie power by power, each a full turn of directions.
+    // The planned strokes lie power by power, each a full turn of directions; a refined one
+    // has no neighbours of its own.
     const std::size_t n = std::size_t(strength_.directions);
-    const std::size_t planned = n * strength_.powers.size();
-    if (i >= planned) return tried_[i].score * 3;
+    if (i >= n * strength_.powers.size()) return tried_[i].score * 2;
     const std::size_t first = i - i % n;
     const float before = tried_[first + (i % n + n - 1) % n].score;
     const float after = tried_[first + (i % n + 1) % n].score;
     return tried_[i].score * 2 + (before + after) / 2;
 }
 
+float CaromSearch::checkedScore(int i) const {
+    float total = tried_[std::size_t(i)].score;
+    for (const Candidate& c : tried_)
+        if (c.of == i) total += c.score;
+    return total;
+}
+
 void CaromSearch::pickBest() {
     best_ = -1;
-    float bestSure = -1;
+    float most = -1;
     for (std::size_t i = 0; i < tried_.size(); ++i) {
-        const float sure = sureness(i);
-        if (sure > bestSure) {
-            bestSure = sure;
+        if (tried_[i].of >= 0) continue;
+        const bool checked =
+            std::find(checkedOf_.begin(), checkedOf_.end(), int(i)) != checkedOf_.end();
+        // Once strokes were checked, only they compete: by their own score and their checks'.
+        if (!checkedOf_.empty() && !checked) continue;
+        const float score = checkedOf_.empty() ? sureness(i) : checkedScore(int(i));
+        if (score > most) {
+            most = score;
             best_ = int(i);
         }
     }

@@ -2,10 +2,12 @@
 // The computer's three-cushion search: it plays candidate strokes (directions all round the cue
 // ball, at a few powers) on a copy of the table, a slice of physics steps a frame, and takes the
 // stroke that scores, preferring a real three-cushion point, and among those the one whose
-// neighbours score too, so that a stroke a hair off still makes it. Without a point it takes a
-// stroke that meets both balls, else the one whose cue ball came nearest the second ball after
-// three cushions. Its strength is the
-// number of candidates: level 0 plays a few, level 2 many, and only level 2 refines its best.
+// neighbours score too. Without a point it takes a stroke that meets both balls, else the one
+// whose cue ball came nearest the second ball after three cushions. Its strength is the number
+// of candidates, level 0 a few and level 2 many, and its precision: level 2 tries finer
+// directions about its best strokes, then plays its best few again a hair off their direction
+// and takes the one that still scores, since the real table, whose bodies have a history the
+// copy lacks, may play a stroke a hair otherwise.
 
 #include <memory>
 #include <optional>
@@ -19,14 +21,17 @@ class ServedPlayer;
 
 class CaromSearch : public ShotSearch {
 public:
-    // Physics steps of the copy played in one frame: a frame of the real table is three.
-    static constexpr int kStepsPerFrame = 240;
+    // Physics steps of the copy played in one frame: a frame of the real table is three. About
+    // 0.8 ms of a frame, what the pool searches spend in their longer frames.
+    static constexpr int kStepsPerFrame = 160;
 
     struct Strength {
         int directions = 0;
         std::vector<int> powers;
-        // Finer directions tried round the best stroke, each side, at its power.
-        int refinements = 0;
+        // The best strokes tried again in finer directions about them, and the best then
+        // checked a hair off their direction.
+        int refined = 0;
+        int checked = 0;
     };
     static Strength strengthOf(int level);
 
@@ -51,14 +56,21 @@ private:
         float angle = 0;
         int power = 0;
         float score = 0;
+        // The planned stroke this one checks; -1 for a planned one.
+        int of = -1;
     };
 
     void plan();
     void refine();
+    void check();
+    // The indexes of the `count` best strokes tried, best first.
+    std::vector<std::size_t> bestTried(int count) const;
     void startNext();
     float judge() const;
     // The score with its neighbours' in direction at the same power: how sure a stroke is.
     float sureness(std::size_t i) const;
+    // A checked stroke's score with its checks'.
+    float checkedScore(int i) const;
     void pickBest();
     platform::Vec3 direction(float angle) const;
     ChosenShot chosen() const;
@@ -72,6 +84,8 @@ private:
     std::vector<Candidate> tried_;
     bool trialUnderWay_ = false;
     bool refined_ = false;
+    bool checked_ = false;
+    std::vector<int> checkedOf_;
     int best_ = -1;
     int lastFrameSteps_ = 0;
 };

@@ -27,6 +27,8 @@ CaromTable::CaromTable(platform::Engine& real, bool officialRules) : official_(o
 }
 
 void CaromTable::build(platform::Scene& copy, const platform::Scene& real) {
+    balls_.clear();
+    cue_ = -1;
     copy.settings() = real.settings();
     for (const auto& o : real.objects()) {
         if (!o->activeInHierarchy() || o->destroyPending()) continue;
@@ -85,20 +87,13 @@ void CaromTable::copyBall(platform::Scene& copy, const GameObject& real) {
         radius_ = sphere->radius();
     }
     auto& trial = o.addComponent<CaromTrialBall>();
-    balls_.push_back({const_cast<GameObject*>(&real), &o, &trial, &ownBody});
+    balls_.push_back({&o, &trial, &ownBody});
 }
 
 void CaromTable::strike(Vec3 impulse) {
-    for (Ball& b : balls_) {
-        b.trial->contacts.clear();
-        if (const GameObject* real = b.real.get()) {
-            b.copy->transform().setPosition(real->transform().position());
-            b.copy->transform().setRotation(real->transform().rotation());
-        }
-        b.body->setKinematic(false);
-        b.body->setVelocity(Vec3(0));
-        b.body->setAngularVelocity(Vec3(0));
-    }
+    // Every trial on a copy made afresh from the real table: the bodies' and the contacts' state
+    // left over from the last trial would play the next one otherwise than the real table does.
+    engine_.openScene(kCopyScene);
     elapsed_ = 0;
     closestMiss_ = -1;
     over_ = cue_ < 0;

@@ -16,11 +16,12 @@ public:
     // or four seconds of the stroke, or by a ball rolling too slowly to be played for.
     static constexpr float kTrialSeconds = 5.0f;
 
-    // Copies the active scene of `real`; the cue ball is the one named with "White".
+    // Copies the active scene of `real`, which must outlive the copy; the cue ball is the one
+    // named with "White".
     explicit CaromTable(platform::Engine& real, bool officialRules);
 
-    // Starts a trial: every ball where its real one stands now and still, then the cue ball
-    // struck with `impulse` (kg·units/s), level with the cloth.
+    // Starts a trial on a fresh copy: every ball where its real one stands now and still, then
+    // the cue ball struck with `impulse` (kg·units/s), level with the cloth.
     void strike(platform::Vec3 impulse);
     // Plays up to `steps` physics steps of the trial; true once it is over: the cue ball has
     // touched two balls (under the game's own rules: or both object balls were hit), or it has
@@ -41,7 +42,6 @@ public:
 
 private:
     struct Ball {
-        platform::Ref<platform::GameObject> real;
         platform::GameObject* copy = nullptr;
         CaromTrialBall* trial = nullptr;
         platform::Rigidbody* body = nullptr;
