@@ -18,8 +18,8 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 // A point a stroke aims through, this far from the cue ball (units).
 constexpr float kAimReach = 1.0f;
 // The strokes a best stroke is checked with: a hair off its direction either way, in radians
-// (0.15 and 0.35 degrees), what a stroke may be off by when the table plays it otherwise than
-// the copy by the last bit of a number.
+// (0.15 and 0.35 degrees). A stroke that scores only on its exact line is lost to the rounding of
+// the real table's numbers, which after a ball and a few cushions is worth that much.
 constexpr float kCheckOffsets[] = {-0.0061f, -0.0026f, 0.0026f, 0.0061f};
 
 }  // namespace

@@ -21,8 +21,9 @@ class ServedPlayer;
 
 class CaromSearch : public ShotSearch {
 public:
-    // Physics steps of the copy played in one frame: a frame of the real table is three. About
-    // 0.8 ms of a frame, what the pool searches spend in their longer frames.
+    // Physics steps of the copy played in one frame: a frame of the real table is three. About a
+    // millisecond of a frame, twice the pool searches' mean frame and below their longest; level
+    // 2 then thinks for about 1200 frames.
     static constexpr int kStepsPerFrame = 160;
 
     struct Strength {
