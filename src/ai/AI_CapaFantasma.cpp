@@ -1,9 +1,11 @@
 #include "ai/AI_CapaFantasma.h"
 
+#include "ai/AIPlayer.h"
 #include "ai/AIShotTaker.h"
 #include "ai/CaromSearch.h"
 #include "ai/GeometricSearch.h"
 #include "ai/SimulatedSearch.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
 #include "core/BasePlayer.h"
 
@@ -70,7 +72,9 @@ std::unique_ptr<ShotSearch> AI_CapaFantasma::make(SearchRoutine routine) {
         return std::make_unique<SimulatedSearch>(probe_, served_, power);
     if (routine == SearchRoutine::Geometric)
         return std::make_unique<GeometricSearch>(probe_, served_);
-    return std::make_unique<CaromSearch>(probe_, served_);
+    const auto* computer = dynamic_cast<const AIPlayer*>(served_.taker());
+    return std::make_unique<CaromSearch>(served_, computer ? computer->AIlevel : 0,
+                                         RunState::of(engine()).officialRules);
 }
 
 void AI_CapaFantasma::speedUp() {
@@ -122,7 +126,10 @@ void AI_CapaFantasma::terminarBusqueda() {
 }
 
 void AI_CapaFantasma::handOver(const ChosenShot& shot) {
-    if (shot.travel) power = PowerTable::powerFor(*shot.travel);
+    if (shot.power)
+        power = *shot.power;
+    else if (shot.travel)
+        power = PowerTable::powerFor(*shot.travel);
     AIShotTaker* player = served_.taker();
     terminarBusqueda();
     if (!player) return;

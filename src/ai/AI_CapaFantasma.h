@@ -1,10 +1,10 @@
 #pragma once
 // The computer's shot search on one table: the component the computer players find and ask for
 // their shots. It finds the player it serves, runs the search a turn asks for one step per frame
-// and hands its shot back through the player's DispararBola or DisparBolaApuntando. The
-// searches (SimulatedSearch, GeometricSearch, CaromSearch) share its probe of the table and the
-// power kept from shot to shot; the first two run with the game's time scale at 4 and set it
-// back to 1 as they hand over.
+// and hands its shot back through the player's DispararBola or DisparBolaApuntando. The pool
+// searches (SimulatedSearch, GeometricSearch) share its probe of the table and the power kept
+// from shot to shot, and run with the game's time scale at 4, set back to 1 as they hand over;
+// the carom search plays on a copy of the table of its own and chooses its power itself.
 
 #include <memory>
 #include <string>

@@ -15,12 +15,14 @@ struct ChosenShot {
     platform::Vec3 point{0};
     // Cue ball to its ball plus that ball to the pocket, in table units.
     std::optional<float> travel;
+    // The cue's power in percent, when the search chose it itself; it goes before `travel`.
+    std::optional<int> power;
 
     static ChosenShot blind() { return {}; }
     static ChosenShot atCandidate(int i, float travel) {
-        return {Kind::AtCandidate, i, platform::Vec3(0), travel};
+        return {Kind::AtCandidate, i, platform::Vec3(0), travel, std::nullopt};
     }
     static ChosenShot atPoint(platform::Vec3 point, std::optional<float> travel) {
-        return {Kind::AtPoint, -1, point, travel};
+        return {Kind::AtPoint, -1, point, travel, std::nullopt};
     }
 };

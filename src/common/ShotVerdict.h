@@ -24,6 +24,10 @@ struct ShotVerdict {
     bool foul = false;
     Kind kind = Kind::Nothing;
     int tipoFalta = 0;
+    // The cue ball's cushion contacts in the shot, and those before it touched a second
+    // different ball (-1 when it touched fewer than two): a three-cushion point needs three.
+    int cushions = 0;
+    int cushionsBeforeSecondBall = -1;
     // The title cards raised between the strike and the verdict.
     std::vector<std::string> cards;
     // Scores of seat 0 and seat 1 after the shot.

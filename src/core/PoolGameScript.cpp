@@ -146,6 +146,10 @@ void PoolGameScript::announceVerdict(bool judged, bool foulResult) {
     v.foul = foulResult;
     v.tipoFalta = judged ? tipoFalta : 0;
     v.kind = judged ? ShotVerdict::Kind(tipoFalta) : ShotVerdict::Kind::Nothing;
+    if (const WhiteBall* white = m_whiteBall.get()) {
+        v.cushions = white->contacts.cushions();
+        v.cushionsBeforeSecondBall = white->contacts.cushionsBeforeSecondBall();
+    }
     v.scoreP1 = match().puntosP1;
     v.scoreP2 = match().puntosP2;
     v.scored = judged ? scoredShot(foulResult, shotPots_) : decidingShotScored(shotPots_);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr RuleText kGreatShot{"GREAT SHOT", "¡BUEN DISPARO!"};
-constexpr RuleText kFault{"FAULT", "FALLO"};
 // Pocketed balls that win a match played on a table with pockets.
 constexpr int kPocketedToWin = 8;
 
@@ -37,22 +35,26 @@ void PoolGameScript3Bandas::enterPocketRPC(const std::string& name, int playerTu
         endMatch(m_playerTurn, m_playerTurn, kWins);
 }
 
-bool PoolGameScript3Bandas::handleFouls() {
-    RunState::of(engine()).sacarBolaBlanca = false;
+bool PoolGameScript3Bandas::madePoint() const {
     // Object balls that a ball hit during the shot; the cue ball's own flag is never set by a
     // contact, so with two object balls two means a carom.
     int hit = 0;
     for (const platform::Ref<PoolBall>& ref : m_balls)
         if (const PoolBall* ball = ref.get(); ball && ball->ballHit) ++hit;
+    return hit >= 2;
+}
+
+bool PoolGameScript3Bandas::handleFouls() {
+    RunState::of(engine()).sacarBolaBlanca = false;
     bool result = false;
-    if (hit >= 2 || debug) {
+    if (debug || madePoint()) {
         int& score = scoreOf(m_playerTurn);
         score += 1;
         if (score >= TotalCarambolas) endMatch(m_playerTurn, m_playerTurn, kWins);
         // The game-over message is the last word on the winning shot.
-        if (!m_gameover) hubOf(*this).showTitleCard(shown(kGreatShot));
+        if (!m_gameover) hubOf(*this).showTitleCard(shown(pointCard()));
     } else if (!m_gameover) {
-        hubOf(*this).showTitleCard(shown(kFault));
+        hubOf(*this).showTitleCard(shown(missCard()));
         result = true;
     }
     m_foul = result;

@@ -45,12 +45,16 @@ public:
     }
 
 protected:
+    // Whether the shot that just stopped scores: here a carom of both object balls, by any ball.
+    virtual bool madePoint() const;
+    // The cards of a point and of a shot without one.
+    virtual RuleText pointCard() const { return {"GREAT SHOT", "¡BUEN DISPARO!"}; }
+    virtual RuleText missCard() const { return {"FAULT", "FALLO"}; }
+    int& scoreOf(int seat);
+
     // The turn passes on a fault, a shot without a carom.
     void passTurn(bool foulResult) override;
     // A shot scores when it makes the carom; a fault is no foul of the figures.
     bool scoredShot(bool foulResult, int pots) const override;
     bool countedFoul(bool) const override { return false; }
-
-private:
-    int& scoreOf(int seat);
 };

@@ -11,6 +11,7 @@
 #include "rules/OfficialNineBall.h"
 #include "rules/OfficialRace.h"
 #include "rules/OfficialSnooker.h"
+#include "rules/OfficialThreeCushion.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "rules/PoolGameScript8Ball.h"
 #include "rules/PoolGameScript9Ball.h"
@@ -86,9 +87,13 @@ void GameScenes::buildThreeCushionMatch(platform::Scene& scene) {
     // Either object ball may be struck first.
     def.cue = CueBuilder::Kind::Any;
     def.aiToSpawn = "3Bandas";
-    auto& rules = MatchSceneBuilder::build<PoolGameScript3Bandas>(scene, def);
-    rules.TotalCarambolas = 3;
-    rules.debug = false;
+    if (RunState::of(scene.engine()).officialRules) {
+        MatchSceneBuilder::build<OfficialThreeCushion>(scene, def);
+    } else {
+        auto& rules = MatchSceneBuilder::build<PoolGameScript3Bandas>(scene, def);
+        rules.TotalCarambolas = 3;
+        rules.debug = false;
+    }
     TableLook::dress(scene);
 }
 

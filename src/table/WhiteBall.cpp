@@ -39,6 +39,7 @@ void WhiteBall::strike(Vec3 vec) {
 
 void WhiteBall::fireBall(Vec3 vec) {
     m_slowTime = 0;
+    contacts.clear();
     strike(vec);
     m_state = State::ROLL;
     hubOf(*this).fireBall();
@@ -100,6 +101,7 @@ void WhiteBall::onBallStop() {
 
 void WhiteBall::onCollisionEnter(const platform::Collision& collision) {
     const std::string& partner = collision.gameObject->name();
+    contacts.note(partner);
     if (contains(partner, "Ball"))
         if (PoolBall* ball = collision.gameObject->getComponent<PoolBall>()) {
             if (!m_hitBall) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "table/CueBallContacts.h"
 #include "table/PoolBall.h"
 
 class Constraint;
@@ -30,6 +31,8 @@ public:
     bool foul = true;
     // The last judged shot pocketed the cue ball.
     bool sacar = true;
+    // What the ball touched since its last stroke, for every table's referee.
+    CueBallContacts contacts;
 
     void fireBall(platform::Vec3 vec);
     void fireBallRPC(platform::Vec3 vec) { fireBall(vec); }

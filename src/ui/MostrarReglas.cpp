@@ -5,6 +5,7 @@
 #include "rules/OfficialEightBall.h"
 #include "rules/OfficialRace.h"
 #include "rules/OfficialSnooker.h"
+#include "rules/OfficialThreeCushion.h"
 #include "rules/PoolGameScript3Bandas.h"
 
 namespace {
@@ -50,16 +51,7 @@ constexpr RuleText kThreeCushion = PoolGameScript3Bandas::rulesText();
 constexpr RuleText kOfficialRace = OfficialRace::rulesText();
 constexpr RuleText kOfficialClassic = OfficialEightBall::rulesText();
 constexpr RuleText kOfficialSnooker = OfficialSnooker::rulesText();
-
-constexpr RuleText kOfficialThreeCushion{
-    "OFFICIAL RULES.\n\nEACH PLAYER HAS HIS OWN CUE BALL, THE WHITE OR THE YELLOW, FOR THE WHOLE "
-    "GAME.\n\nYOU SCORE A POINT WHEN YOUR CUE BALL TOUCHES BOTH OTHER BALLS AND AT LEAST THREE "
-    "CUSHIONS BEFORE IT TOUCHES THE SECOND BALL.\n\nAFTER A POINT YOU PLAY ON. WITHOUT ONE, IT IS "
-    "YOUR OPPONENT'S TURN.\n\nTHE FIRST PLAYER TO 15 POINTS WINS.",
-    "REGLAS OFICIALES.\n\nCADA JUGADOR TIENE SU PROPIA BOLA, LA BLANCA O LA AMARILLA, TODA LA "
-    "PARTIDA.\n\nSUMAS UN PUNTO CUANDO TU BOLA TOCA LAS OTRAS DOS BOLAS Y AL MENOS TRES BANDAS "
-    "ANTES DE TOCAR LA SEGUNDA BOLA.\n\nTRAS UN PUNTO SIGUES TIRANDO. SI NO, LE TOCA A TU "
-    "RIVAL.\n\nGANA EL PRIMERO QUE LLEGA A 15 PUNTOS."};
+constexpr RuleText kOfficialThreeCushion = OfficialThreeCushion::rulesText();
 
 }  // namespace
 

@@ -417,7 +417,7 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         {SceneIndex::EightBallClassic, 2, Search::None},
         {SceneIndex::EightBallClassic, 2, Search::Geometric, true},
         {SceneIndex::Snooker, 2, Search::Geometric},
-        // Three-cushion has no pockets for the pool routines: the carom routine at every level.
+        // Three-cushion has no pockets for the pool routines: the carom search at every level.
         {SceneIndex::ThreeCushion, 0, Search::Carom},
         {SceneIndex::ThreeCushion, 1, Search::Carom},
         {SceneIndex::ThreeCushion, 2, Search::Carom},
@@ -429,7 +429,8 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         if (c.rackBroken) place(*ball("Ball15"), -9, 2);
         const AI_CapaFantasma& search = *engine.findObjectOfType<AI_CapaFantasma>();
         Search seen = Search::None;
-        for (int i = 0; i < int(10 / kFrame) && shots.empty(); ++i) {
+        // The carom search plays hundreds of strokes on its copy of the table at level 2.
+        for (int i = 0; i < int(30 / kFrame) && shots.empty(); ++i) {
             engine.frame(kFrame);
             if (!search.searching()) continue;
             const ShotSearch* running = search.lastSearch();
@@ -439,7 +440,7 @@ TEST_F(ComputerPlayer, ItChoosesItsShotByLevelAndTheCaromTableByItsRoutine) {
         }
         ASSERT_FALSE(shots.empty());
         EXPECT_EQ(seen, c.search);
-        // Level 0 strikes a ball; the geometric search and the carom routine aim at a point, as
+        // Level 0 strikes a ball; the geometric search and the carom search aim at a point, as
         // the blind shot does.
         const bool pointShot = computer(0)->m_targetBall.get() == &cueBall();
         if (c.search == Search::None) {
