@@ -21,7 +21,15 @@ void AudioVolume::onDisable() {
     hubOf(*this).onToggleAudio.unsubscribe(this, &AudioVolume::onSetAudioVolume);
 }
 
+void AudioVolume::update() {
+    if (engine().input().attended() == attended_) return;
+    attended_ = engine().input().attended();
+    onSetAudioVolume();
+}
+
 void AudioVolume::onSetAudioVolume() {
     if (!source_) return;
-    source_->setVolume(engine().settings().getFloat(SettingsKeys::AudioVolume, 1.0f) * m_initalVol);
+    const float away = source_->music() && !attended_ ? kUnattendedMusic : 1.0f;
+    source_->setVolume(engine().settings().getFloat(SettingsKeys::AudioVolume, 1.0f) *
+                       m_initalVol * away);
 }

@@ -7,6 +7,7 @@
 #include "controls/ButtonFireScript.h"
 #include "display/ControlResolution.h"
 #include "ui/BallIconScript.h"
+#include "ui/MatchKeys.h"
 #include "ui/MenuScriptInGame.h"
 #include "ui/MostrarPuntos.h"
 #include "ui/TitleCard.h"
@@ -205,5 +206,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
          [&menu] { menu.ButtonBackMenu(); });
     panel.setActive(false);
+    auto& keys = canvas.addComponent<MatchKeys>();
+    keys.fire = &fireScript;
+    keys.pauseMenu = &menu;
     return fire;
 }
