@@ -1,0 +1,89 @@
+// The menus on the keyboard: Tab, Shift+Tab and the up and down arrows move a focus among the
+// buttons that can be pressed, the focused one shows it, and Return presses it as a click
+// would. Nothing is focused before the first of those keys.
+
+#include "ui/MenuFixture.h"
+
+namespace {
+
+class MenuKeysTest : public MenuFixture {
+protected:
+    void tap(platform::Key k, bool shift = false) {
+        const long f = engine.time().frameCount() + 1;
+        if (shift) script.key(f, platform::Key::Shift, true);
+        script.key(f, k, true);
+        script.key(f + 1, k, false);
+        if (shift) script.key(f + 1, platform::Key::Shift, false);
+        run(2);
+    }
+    const platform::EventSystem& events() {
+        return *engine.findObjectOfType<platform::EventSystem>();
+    }
+    std::string focusedName() {
+        const platform::Selectable* s = events().focused();
+        return s ? s->gameObject().name() : "";
+    }
+    // Tabs until `name` holds the focus; false after a whole round without it.
+    bool tabTo(const std::string& name) {
+        for (int i = 0; i < 40; ++i) {
+            if (focusedName() == name) return true;
+            tap(platform::Key::Tab);
+        }
+        return false;
+    }
+};
+
+TEST_F(MenuKeysTest, TabMovesTheFocusWhichShowsAndReturnPressesIt) {
+    open();
+    EXPECT_EQ(focusedName(), "") << "no focus before the keyboard asks for one";
+    tap(platform::Key::Return);
+    EXPECT_TRUE(visible("mainMenu")) << "Return without a focus presses nothing";
+
+    ASSERT_TRUE(tabTo("OptionsButton"));
+    runSeconds(0.3f);
+    const platform::Selectable* options = events().focused();
+    EXPECT_EQ(options->image()->tint(), options->colors.focused);
+    int focusedCount = 0;
+    for (const platform::Button* b : engine.findObjectsOfType<platform::Button>())
+        focusedCount += b->isFocused();
+    EXPECT_EQ(focusedCount, 1);
+
+    tap(platform::Key::Tab);
+    const std::string next = focusedName();
+    EXPECT_NE(next, "OptionsButton");
+    runSeconds(0.3f);
+    EXPECT_EQ(options->image()->tint(), options->colors.normal) << "the old focus lets go";
+    tap(platform::Key::Tab, true);
+    EXPECT_EQ(focusedName(), "OptionsButton") << "Shift+Tab goes back";
+    tap(platform::Key::Down);
+    EXPECT_EQ(focusedName(), next) << "Down is Tab";
+    tap(platform::Key::Up);
+    EXPECT_EQ(focusedName(), "OptionsButton") << "Up is Shift+Tab";
+
+    tap(platform::Key::Return);
+    run(30);
+    EXPECT_TRUE(visible("menuOptiones"));
+    EXPECT_EQ(focusedName(), "") << "the pressed button's panel went, and its focus with it";
+}
+
+TEST_F(MenuKeysTest, TheFocusWrapsAroundAndSkipsWhatCannotBePressed) {
+    open();
+    tap(platform::Key::Tab, true);
+    const std::string last = focusedName();
+    ASSERT_NE(last, "");
+    tap(platform::Key::Tab);
+    const std::string first = focusedName();
+    EXPECT_NE(first, last);
+    tap(platform::Key::Tab, true);
+    EXPECT_EQ(focusedName(), last) << "back from the first is the last";
+    for (int i = 0; i < 40; ++i) {
+        tap(platform::Key::Tab);
+        const platform::Selectable* s = events().focused();
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isInteractable()) << s->gameObject().name();
+        if (focusedName() == first) break;
+    }
+    EXPECT_EQ(focusedName(), first) << "a whole round comes back to the start";
+}
+
+}  // namespace
