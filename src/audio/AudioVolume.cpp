@@ -1,7 +1,7 @@
 #include "audio/AudioVolume.h"
 
 #include "common/MatchContext.h"
-#include "common/SettingsKeys.h"
+#include "audio/SoundMix.h"
 
 void AudioVolume::awake() {
     source_ = getComponent<platform::AudioSource>();
@@ -29,7 +29,8 @@ void AudioVolume::update() {
 
 void AudioVolume::onSetAudioVolume() {
     if (!source_) return;
-    const float away = source_->music() && !attended_ ? kUnattendedMusic : 1.0f;
-    source_->setVolume(engine().settings().getFloat(SettingsKeys::AudioVolume, 1.0f) *
-                       m_initalVol * away);
+    const bool music = source_->music();
+    const float away = music && !attended_ ? kUnattendedMusic : 1.0f;
+    const SoundMix::Channel channel = music ? SoundMix::Channel::Music : SoundMix::Channel::Effects;
+    source_->setVolume(SoundMix::gain(engine(), channel) * m_initalVol * away);
 }

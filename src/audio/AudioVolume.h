@@ -1,7 +1,8 @@
 #pragma once
-// Applies the stored sound switch ("AudioVolume", 1 on and 0 off) to its object's audio source:
-// the source plays at the switch times the volume it had when this component was made, from
-// then on and again after every toggle of the sound. Music plays lower while the window does not
+// Applies the stored sound switch ("AudioVolume", 1 on and 0 off) and its channel's switch and
+// volume (SoundMix: music for a music source, effects for any other) to its object's audio
+// source: the source plays at their product times the volume it had when this component was
+// made, from then on and again after every change of the sound. Music plays lower while the window does not
 // have the player's attention (another window in front, or minimised), as a courtesy to
 // whatever the player went to.
 

@@ -2,6 +2,7 @@
 // buttons that can be pressed, the focused one shows it, and Return presses it as a click
 // would. Nothing is focused before the first of those keys.
 
+#include "ui/MenuBackKey.h"
 #include "ui/MenuFixture.h"
 
 namespace {
@@ -85,5 +86,41 @@ TEST_F(MenuKeysTest, TheFocusWrapsAroundAndSkipsWhatCannotBePressed) {
     }
     EXPECT_EQ(focusedName(), first) << "a whole round comes back to the start";
 }
+
+// Both main menus ask before Escape ends the game, in the game's language; Tab and Return
+// answer as well as the pointer does.
+struct RootCase {
+    bool alt;
+    bool english;
+    const char* root;
+};
+
+class EscapeOnRoot : public MenuKeysTest, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(EscapeOnRoot, AsksAndTheKeysAnswer) {
+    const RootCase& c = GetParam();
+    engine.settings().setInt(SettingsKeys::MenuAlt, c.alt ? 1 : 0);
+    RunState::of(engine).isUk = c.english;
+    open();
+    ASSERT_TRUE(visible(c.root));
+    tap(platform::Key::Escape);
+    ASSERT_TRUE(visible("menuSalir"));
+    EXPECT_FALSE(visible(c.root));
+    EXPECT_EQ(text("StayButton"), MenuBackKey::kStay.shown(c.english));
+    ASSERT_TRUE(tabTo("StayButton"));
+    tap(platform::Key::Return);
+    EXPECT_TRUE(visible(c.root));
+    EXPECT_FALSE(engine.application().quitRequested());
+    tap(platform::Key::Escape);
+    ASSERT_TRUE(tabTo("QuitButton"));
+    tap(platform::Key::Return);
+    runSeconds(1);
+    EXPECT_TRUE(engine.application().quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMenus, EscapeOnRoot,
+                         ::testing::Values(RootCase{false, true, "mainMenu"},
+                                           RootCase{false, false, "mainMenu"},
+                                           RootCase{true, true, "mainPanel"}));
 
 }  // namespace
