@@ -9,7 +9,6 @@
 void SoundMixPanel::open() {
     if (platform::GameObject* o = options.get()) o->setActive(false);
     if (platform::GameObject* l = layer.get()) l->setActive(true);
-    show();
 }
 
 void SoundMixPanel::back() {
