@@ -308,12 +308,13 @@ MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& c
     return options.consent;
 }
 
-// The question Escape asks on a root menu: quit or keep playing. Hidden until asked.
+// The question Escape asks on a root menu: keep playing (the gold one, as a slip of the key
+// should cost nothing) or quit. Hidden until asked.
 void buildQuitQuestion(platform::Scene& scene, platform::GameObject& canvas, MenuBackKey& keys) {
     const MenuLayout::Panel ask = MenuLayout::panel(scene, canvas, "menuSalir", 2);
-    const MenuKit::Control quit =
-        MenuLayout::button(scene, ask, 0, "QuitButton", MenuKit::Emphasis::Main);
-    const MenuKit::Control stay = MenuLayout::button(scene, ask, 1, "StayButton");
+    const MenuKit::Control stay =
+        MenuLayout::button(scene, ask, 0, "StayButton", MenuKit::Emphasis::Main);
+    const MenuKit::Control quit = MenuLayout::button(scene, ask, 1, "QuitButton");
     MenuBackKey* k = &keys;
     on(quit, [k] { k->answer(true); });
     on(stay, [k] { k->answer(false); });
