@@ -31,6 +31,10 @@ constexpr Vec2 kLanguageButton{180, 70};
 constexpr float kLanguageX = 520;
 constexpr int kLanguageFont = 24;
 constexpr float kPageInset = 22;
+// The keys' block in the language buttons' column, under them.
+constexpr Vec2 kKeysBlock{200, 240};
+constexpr float kKeysDrop = 182;
+constexpr int kKeysFont = 16;
 constexpr float kRootWidth = 540;
 // A game's balls on its button, from the button's left edge.
 constexpr float kBadge = 46;
@@ -213,6 +217,9 @@ MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObje
     };
     r.english = language("EnglishButton", "ENGLISH", kReaderDrop + 120);
     r.spanish = language("SpanishButton", "ESPAÑOL", kReaderDrop + 30);
+    r.keys = &UiKit::text(scene, *r.panel.layer, "KeysText",
+                          {.position = Vec2(kLanguageX, kReaderDrop - kKeysDrop), .size = kKeysBlock},
+                          {{}, kKeysFont, platform::TextAlignment::UpperCenter, S::cream});
     return r;
 }
 

@@ -61,6 +61,8 @@ public:
         // Where the rules' labels go.
         platform::GameObject* page = nullptr;
         MenuKit::Control english, spanish;
+        // The keys of a match, under the language buttons.
+        platform::Label* keys = nullptr;
     };
 
     static constexpr float kRowWidth = 600;

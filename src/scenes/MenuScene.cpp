@@ -16,6 +16,7 @@
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
 #include "ui/PreGameMenuScript.h"
+#include "ui/ReaderKeys.h"
 #include "ui/SoundMixPanel.h"
 
 namespace {
@@ -80,6 +81,15 @@ void buildSoundMix(platform::Scene& scene, platform::GameObject& canvas,
     on(rows.effectsVolume, [m] { m->stepVolume(Channel::Effects); });
     // Its captions come when it opens, in the language of that moment.
     rows.panel.layer->setActive(false);
+}
+
+// The keys of a match beside a reader, following its language buttons.
+void addReaderKeys(const MenuLayout::Reader& reader) {
+    auto& keys = reader.panel.layer->addComponent<ReaderKeys>();
+    keys.text = reader.keys;
+    ReaderKeys* k = &keys;
+    on(reader.english, [k] { k->show(true); });
+    on(reader.spanish, [k] { k->show(false); });
 }
 
 // ---------------------------------------------------------------- the main menu
@@ -168,6 +178,7 @@ void buildMainReader(platform::Scene& scene, platform::GameObject& canvas, MainM
     menu.scriptVerReglas = r;
     on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
     on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
+    addReaderKeys(reader);
     on(MenuLayout::back(scene, reader.panel), menu, &MainMenuBonito::BUTTON_BACK_LEER_REGLAS);
 }
 
@@ -273,6 +284,7 @@ void buildAltGames(platform::Scene& scene, platform::GameObject& canvas, MainMen
     on(rules.back, menu, &MainMenuStateNew::BackTutoriaButton);
     on(reader.english, menu, &MainMenuStateNew::EnglishButton);
     on(reader.spanish, menu, &MainMenuStateNew::EspanishhButton);
+    addReaderKeys(reader);
     on(MenuLayout::back(scene, reader.panel), menu, &MainMenuStateNew::RulesBackButton);
 }
 

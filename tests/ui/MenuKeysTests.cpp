@@ -4,6 +4,7 @@
 
 #include "ui/MenuBackKey.h"
 #include "ui/MenuFixture.h"
+#include "ui/ReaderKeys.h"
 
 namespace {
 
@@ -85,6 +86,18 @@ TEST_F(MenuKeysTest, TheFocusWrapsAroundAndSkipsWhatCannotBePressed) {
         if (focusedName() == first) break;
     }
     EXPECT_EQ(focusedName(), first) << "a whole round comes back to the start";
+}
+
+// The rules reader names the keys of a match in the language the rules are read in.
+TEST_F(MenuKeysTest, TheReaderNamesTheKeysInTheRulesLanguage) {
+    RunState::of(engine).isUk = false;
+    open();
+    clickAll({"TutorialButton", "RulesButton", "SnookerRulesButton"});
+    EXPECT_EQ(text("KeysText"), ReaderKeys::kKeys.spanish);
+    click("EnglishButton");
+    EXPECT_EQ(text("KeysText"), ReaderKeys::kKeys.english);
+    click("SpanishButton");
+    EXPECT_EQ(text("KeysText"), ReaderKeys::kKeys.spanish);
 }
 
 // Both main menus ask before Escape ends the game, in the game's language; Tab and Return
