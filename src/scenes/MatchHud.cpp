@@ -231,5 +231,6 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     auto& keys = canvas.addComponent<MatchKeys>();
     keys.fire = &fireScript;
     keys.pauseMenu = &menu;
+    keys.pauseButton = pause.getComponent<platform::Button>();
     return fire;
 }

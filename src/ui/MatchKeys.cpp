@@ -16,8 +16,11 @@ void MatchKeys::pauseKeys() {
     if (!menu) return;
     const platform::Input& input = engine().input();
     const float scale = engine().time().timeScale;
-    if (input.attended() != attended_) {
-        attended_ = input.attended();
+    const bool wasAttended = attended_;
+    attended_ = input.attended();
+    const platform::Button* button = pauseButton.get();
+    if (!button || !button->isInteractable()) return;
+    if (attended_ != wasAttended) {
         if (!attended_ && scale == 1.0f) {
             menu->ButtonPause();
             pausedWhileAway_ = true;

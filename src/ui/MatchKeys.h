@@ -3,7 +3,8 @@
 // wheel and Page Up/Down set the power, Space or Return shoots, Escape opens and closes the
 // pause panel; the touch controls stay as they are beside them. A window that loses the
 // player's attention pauses the match as the pause button does, and gives it back when the
-// player returns, unless the player had paused it already.
+// player returns, unless the player had paused it already. Both only while the pause button
+// itself could be pressed: not over the start screen's PLAY nor over the results.
 
 #include "platform/platform.h"
 
@@ -21,6 +22,7 @@ public:
 
     platform::Ref<ButtonFireScript> fire;
     platform::Ref<MenuScriptInGame> pauseMenu;
+    platform::Ref<platform::Button> pauseButton;
 
 protected:
     void update() override;

@@ -88,6 +88,25 @@ TEST_F(MenuKeysTest, TheFocusWrapsAroundAndSkipsWhatCannotBePressed) {
     EXPECT_EQ(focusedName(), first) << "a whole round comes back to the start";
 }
 
+// Escape in a match does what the pause button would, and nothing while that button is away:
+// over the start screen it must not start the match behind the PLAY button.
+TEST_F(MenuKeysTest, EscapeInAMatchOnlyPausesWhereThePauseButtonCould) {
+    RunState::of(engine).showStartScreen = true;
+    engine.settings().setInt(SettingsKeys::nomHumans, 2);
+    engine.settings().setInt(SettingsKeys::nomAI, 0);
+    open(SceneIndex::EightBallClassic);
+    run(10);
+    ASSERT_EQ(engine.time().timeScale, 0.0f) << "the start screen holds the match";
+    tap(platform::Key::Escape);
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    EXPECT_FALSE(visible("PausePanel"));
+    click("PlayButton");
+    ASSERT_EQ(engine.time().timeScale, 1.0f);
+    tap(platform::Key::Escape);
+    EXPECT_TRUE(visible("PausePanel"));
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+}
+
 // The rules reader names the keys of a match in the language the rules are read in.
 TEST_F(MenuKeysTest, TheReaderNamesTheKeysInTheRulesLanguage) {
     RunState::of(engine).isUk = false;
