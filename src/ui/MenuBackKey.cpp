@@ -13,14 +13,19 @@ platform::GameObject* panelOf(platform::Button& button) {
 
 void MenuBackKey::update() {
     if (!engine().input().getKeyDown(platform::Key::Escape)) return;
+    const platform::EventSystem* events = engine().findObjectOfType<platform::EventSystem>();
+    const auto reachable = [events](platform::Button& b) {
+        return b.isInteractable() && (!events || events->controlAt(b.screenRect().center()) == &b);
+    };
     platform::Button* exit = nullptr;
     for (platform::Button* b : engine().findObjectsOfType<platform::Button>()) {
-        if (!b->isInteractable()) continue;
-        if (b->gameObject().name() == kBackButton) {
+        if (!reachable(*b)) continue;
+        const std::string& name = b->gameObject().name();
+        if (name == kBackButton || name == kConsentClose) {
             b->onClick.invoke();
             return;
         }
-        if (b->gameObject().name() == kExitButton) exit = b;
+        if (name == kExitButton) exit = b;
     }
     if (exit && question) ask(*exit);
 }

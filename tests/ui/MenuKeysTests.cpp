@@ -2,6 +2,9 @@
 // buttons that can be pressed, the focused one shows it, and Return presses it as a click
 // would. Nothing is focused before the first of those keys.
 
+#include <set>
+#include <string>
+
 #include "ui/MenuBackKey.h"
 #include "ui/MenuFixture.h"
 #include "ui/ReaderKeys.h"
@@ -86,6 +89,27 @@ TEST_F(MenuKeysTest, TheFocusWrapsAroundAndSkipsWhatCannotBePressed) {
         if (focusedName() == first) break;
     }
     EXPECT_EQ(focusedName(), first) << "a whole round comes back to the start";
+}
+
+// A panel over the menu (the consent choice on a first start) keeps the focus among its own
+// buttons: those under it are out of reach of the keys as of the pointer.
+TEST_F(MenuKeysTest, TheFocusStaysOnThePanelOnTop) {
+    engine.settings().deleteKey(SettingsKeys::showGDPR);
+    open();
+    ASSERT_TRUE(visible("BtPersonal"));
+    std::set<std::string> reached;
+    for (int i = 0; i < 12; ++i) {
+        tap(platform::Key::Tab);
+        reached.insert(focusedName());
+    }
+    EXPECT_TRUE(reached.count("BtPersonal") && reached.count("BtNoPersonal"));
+    for (const char* under : {"PlayButton", "OptionsButton", "ExitButton"})
+        EXPECT_FALSE(reached.count(under)) << under;
+    // Escape closes the panel, and only then asks on the menu.
+    tap(platform::Key::Escape);
+    EXPECT_FALSE(visible("BtPersonal"));
+    EXPECT_FALSE(visible("menuSalir"));
+    EXPECT_TRUE(visible("mainMenu"));
 }
 
 // Escape in a match does what the pause button would, and nothing while that button is away:

@@ -66,7 +66,10 @@ std::vector<Selectable*> EventSystem::focusable() const {
     for (Canvas* canvas : Canvas::roots(engine()))
         for (UiElement* e : canvas->elementsInDrawOrder())
             for (Button* b : e->gameObject().getComponents<Button>())
-                if (b->isInteractable() && std::find(out.begin(), out.end(), b) == out.end())
+                // One under a panel that covers it (a dialog over the menu) is out of reach, as
+                // it is for the pointer.
+                if (b->isInteractable() && controlAt(b->screenRect().center()) == b &&
+                    std::find(out.begin(), out.end(), b) == out.end())
                     out.push_back(b);
     return out;
 }

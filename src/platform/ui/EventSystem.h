@@ -5,7 +5,8 @@
 // button or slider; drags and the release go to the control that took the press, and a release
 // over that same control clicks it. It also answers Input::isPointerOverUI for the game.
 //
-// The keyboard has a focus of its own among the buttons that can be pressed now: Tab (or Down)
+// The keyboard has a focus of its own among the buttons the pointer could press now (none
+// under a panel that covers it): Tab (or Down)
 // moves it to the next one in drawing order, Shift+Tab (or Up) to the one before, Return
 // presses it. Nothing holds the focus until one of those keys is pressed, so that the game's
 // own use of Return stays as it was for a player who never moves the focus.
