@@ -5,12 +5,15 @@
 //            and its GL, the start scene, the splash (its card's fade and the hand-over's
 //            delay), the menu. Median of 5, with the fastest and the slowest.
 //   idle     the CPU time (every thread, Mesa's rasteriser's too) per frame and in cores while
-//            the menu stands still for five seconds, at the frame rate the splash set.
+//            the menu stands still for five seconds, at the frame rate the splash set; the
+//            same for a match between two people with every ball at rest and nobody touching
+//            anything, and for that match once the window is minimised.
 //   memory   the peak resident size through the whole way: launch, menu, the pre-game panel,
 //            the request of a match against the computer, and five seconds of that match.
 // Run it under Xvfb for Mesa's software renderer:
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/bench_launch
 
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,15 +105,20 @@ Figures launch(Clock::time_point start) {
     return f;
 }
 
-Figures idle() {
+// Five seconds of CPU from the first frame `settled` says yes to; `prepare` runs on every
+// frame before that.
+Figures idleOnce(const std::function<void(platform::Engine&)>& prepare,
+                 const std::function<bool(platform::Engine&)>& settled) {
     Figures f;
-    MenuWatch menu;
     constexpr double kSeconds = 5;
     long first = -1;
     double cpu0 = 0;
     Clock::time_point wall0;
     playWindow([&](platform::Engine& engine, long frame) {
-        if (!menu.up(engine)) return;
+        if (first < 0 && !settled(engine)) {
+            prepare(engine);
+            return;
+        }
         if (first < 0) {
             first = frame;
             cpu0 = cpuSeconds();
@@ -127,6 +135,41 @@ Figures idle() {
         engine.application().quit();
     });
     return f;
+}
+
+Figures idle() {
+    MenuWatch menu;
+    return idleOnce([](platform::Engine&) {}, [&](platform::Engine& e) { return menu.up(e); });
+}
+
+// A match between two people, left alone once its camera has flown in and the rack has
+// settled; minimised at that moment when asked, as the window system would tell the game.
+Figures stillMatch(bool minimised) {
+    MenuWatch menu;
+    bool asked = false;
+    Clock::time_point opened;
+    return idleOnce(
+        [&](platform::Engine& engine) {
+            if (asked || !menu.up(engine)) return;
+            asked = true;
+            engine.settings().setInt(SettingsKeys::nomHumans, 2);
+            engine.settings().setInt(SettingsKeys::nomAI, 0);
+            engine.loadScene(SceneIndex::EightBallClassic);
+            opened = Clock::now();
+        },
+        [&](platform::Engine& engine) {
+            constexpr double kSettleSeconds = 8;
+            if (!asked || engine.activeScene().index() != SceneIndex::EightBallClassic ||
+                ms(Clock::now() - opened) < kSettleSeconds * 1000)
+                return false;
+            if (minimised) {
+                SDL_Event e{};
+                e.type = SDL_WINDOWEVENT;
+                e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+                SDL_PushEvent(&e);
+            }
+            return true;
+        });
 }
 
 Figures wholeWay() {
@@ -211,6 +254,14 @@ int main() {
         "menu standing still: %.2f ms of CPU per frame at %.0f frames a second, %.3f "
         "cores\n",
         still.idleCpuMsPerFrame, still.idleFps, still.idleCores);
+
+    for (const bool minimised : {false, true}) {
+        const Figures match =
+            inChild([minimised](Clock::time_point) { return stillMatch(minimised); });
+        std::printf("%s: %.2f ms of CPU per frame at %.0f frames a second, %.3f cores\n",
+                    minimised ? "match minimised" : "match standing still",
+                    match.idleCpuMsPerFrame, match.idleFps, match.idleCores);
+    }
 
     const Figures way = inChild([](Clock::time_point) { return wholeWay(); });
     std::printf("peak memory from the launch through the menus into a match: %.0f MB\n",

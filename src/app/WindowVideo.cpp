@@ -69,7 +69,7 @@ void WindowVideo::draw() {
     frameUi_ = platform::UiRenderData::collect(engine_);
     const bool shotDue =
         !options_.screenshotPath.empty() && !tried_ && frame_ + 1 >= options_.screenshotFrames;
-    drawn_ = still_.mustDraw(engine_, frameUi_) || shotDue;
+    drawn_ = still_.mustDraw(engine_, frameUi_, !window_->minimised()) || shotDue;
     if (!drawn_) return;
     renderer_->draw(engine_);
     // Read back before the swap: the back buffer holds this frame's picture.

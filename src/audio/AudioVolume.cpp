@@ -1,7 +1,7 @@
 #include "audio/AudioVolume.h"
 
 #include "common/MatchContext.h"
-#include "common/SettingsKeys.h"
+#include "audio/SoundMix.h"
 
 void AudioVolume::awake() {
     source_ = getComponent<platform::AudioSource>();
@@ -21,9 +21,16 @@ void AudioVolume::onDisable() {
     hubOf(*this).onToggleAudio.unsubscribe(this, &AudioVolume::onSetAudioVolume);
 }
 
+void AudioVolume::update() {
+    if (engine().input().attended() == attended_) return;
+    attended_ = engine().input().attended();
+    onSetAudioVolume();
+}
+
 void AudioVolume::onSetAudioVolume() {
     if (!source_) return;
-    // Through the key: a stored value that cannot be heard (below 0, NaN) is dropped, so the
-    // sound plays as the options show it, on.
-    source_->setVolume(SettingsKeys::AudioVolume.read(engine(), 1.0f) * m_initalVol);
+    const bool music = source_->music();
+    const float away = music && !attended_ ? kUnattendedMusic : 1.0f;
+    const SoundMix::Channel channel = music ? SoundMix::Channel::Music : SoundMix::Channel::Effects;
+    source_->setVolume(SoundMix::gain(engine(), channel) * m_initalVol * away);
 }

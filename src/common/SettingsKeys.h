@@ -22,6 +22,12 @@ struct SettingsKeys {
     static constexpr IntKey RankChamp{"RankChamp", {8, 4, 2}};
     // 1.0 sound on, 0.0 off: it multiplies volumes.
     static constexpr FloatKey AudioVolume{"AudioVolume", 0.0f, 1.0f};
+    // Music and effects apart, under AudioVolume: each its switch (absent: on) and its volume
+    // (absent: full).
+    static constexpr IntKey MusicOn{"MusicOn", {0, 1}};
+    static constexpr FloatKey MusicVolume{"MusicVolume", 0.0f, 1.0f};
+    static constexpr IntKey EffectsOn{"EffectsOn", {0, 1}};
+    static constexpr FloatKey EffectsVolume{"EffectsVolume", 0.0f, 1.0f};
     // Yes: English, no: Spanish.
     static constexpr IntKey isUK{"isUK"};
     // Yes: the new control scheme; its presence marks that the first run is done.

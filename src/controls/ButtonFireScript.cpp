@@ -105,11 +105,20 @@ void ButtonFireScript::ButtonFIre() {
     if (platform::Button* button = miButton.get()) button->gameObject().setActive(false);
     if (platform::GameObject* aim = aimButton.get()) aim->setActive(false);
     if (!allOk) return;
-    HumanPlayer* player = TurnoPlayer == 0 ? player1.get() : player2.get();
+    HumanPlayer* player = playerOnTurn();
     if (!player) return;
     player->InterfazVisible = false;
     player->hubActivado = false;
     if (PoolCue* cue = player->getCue()) cue->requestFireRPC();
+}
+
+HumanPlayer* ButtonFireScript::playerOnTurn() const {
+    return TurnoPlayer == 0 ? player1.get() : player2.get();
+}
+
+bool ButtonFireScript::ready() const {
+    const platform::Button* button = miButton.get();
+    return allOk && activo && button && button->isInteractable() && playerOnTurn();
 }
 
 void ButtonFireScript::showFireButton(const HumanPlayer& player) {

@@ -39,6 +39,10 @@ public:
     bool activo = false;
 
     void ButtonFIre();
+    // The human whose turn it is, if any.
+    HumanPlayer* playerOnTurn() const;
+    // The fire button is up and answers: a human may aim, set the power and shoot now.
+    bool ready() const;
     // At every hand-over (the hub's onHandOver), with the seat whose turn begins.
     void ChangeTurno(int turno);
     // Hub handler.

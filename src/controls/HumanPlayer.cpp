@@ -113,9 +113,12 @@ void HumanPlayer::rotateBall() {
     }
     engine().log().debug(blocked ? "True" : "False");
     if (!held || blocked) return;
+    turnBy(a * rotationSpeed * engine().time().deltaTime());
+}
 
+void HumanPlayer::turnBy(float degrees) {
     if (WhiteBall* ball = m_ball.get()) {
-        ball->transform().rotate(Vec3(0, 1, 0), a * rotationSpeed * engine().time().deltaTime());
+        ball->transform().rotate(Vec3(0, 1, 0), degrees);
         if (!game.lesson && sacarBolaBlanca) restrictBreak(ball->transform());
     }
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();

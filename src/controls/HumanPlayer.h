@@ -27,6 +27,9 @@ public:
     void onMyTurn() override;
     // Fires this player's cue, hiding its controls.
     void Disparar();
+    // Turns the cue ball by `degrees` about the vertical, as the arrow keys do, within the
+    // break's restriction, and asks the cue for the new aim.
+    void turnBy(float degrees);
     // One step of the old scheme.
     void rotateBall();
     // One step of the new scheme.

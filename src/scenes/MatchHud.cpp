@@ -7,8 +7,12 @@
 #include "controls/ButtonFireScript.h"
 #include "display/ControlResolution.h"
 #include "ui/BallIconScript.h"
+#include "ui/MatchKeys.h"
+#include "ui/MenuKit.h"
+#include "ui/MenuToggle.h"
 #include "ui/MenuScriptInGame.h"
 #include "ui/MostrarPuntos.h"
+#include "ui/SoundMixPanel.h"
 #include "ui/TitleCard.h"
 
 using platform::ElementDef;
@@ -36,11 +40,16 @@ constexpr int kPointsFontSize = 22;
 // message of any game (about fifty characters) to stay on one line inside it.
 constexpr Rect kTitleCard{310, 655, 660, 60};
 constexpr int kCardFontSize = 25;
-// The pause panel covers the table's centre; its buttons sit in a row across it.
-constexpr Rect kPausePanel{390, 235, 500, 250};
-constexpr Rect kRestartButton{60, 75, 100, 100};
-constexpr Rect kSoundButton{200, 75, 100, 100};
-constexpr Rect kMenuButton{340, 75, 100, 100};
+// The pause panel covers the table's centre; its buttons sit in a row across it, over the
+// music's and the effects' rows, each a switch and its volume.
+constexpr Rect kPausePanel{360, 105, 560, 380};
+constexpr Rect kRestartButton{90, 205, 100, 100};
+constexpr Rect kSoundButton{230, 205, 100, 100};
+constexpr Rect kMenuButton{370, 205, 100, 100};
+constexpr Rect kMusicSwitch{30, 110, 330, 64};
+constexpr Rect kMusicVolume{374, 110, 156, 64};
+constexpr Rect kEffectsSwitch{30, 30, 330, 64};
+constexpr Rect kEffectsVolume{374, 30, 156, 64};
 constexpr int kHudFontSize = 36;
 // The pocketed-ball icons sit just above the pause panel: the stripes row over the solids row,
 // each with the label of the player holding that group at its left.
@@ -204,6 +213,24 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     menu.soundOffSprite = "SoundOff";
     bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
          [&menu] { menu.ButtonBackMenu(); });
+    auto& mix = panel.addComponent<SoundMixPanel>();
+    const auto channel = [&](const char* name, Rect toggleAt, const char* volumeName,
+                             Rect volumeAt, SoundMix::Channel c, SoundMixPanel::Row& row) {
+        const MenuKit::Control toggle = MenuKit::toggle(scene, panel, name, at(toggleAt), {});
+        const MenuKit::Control volume = MenuKit::button(scene, panel, volumeName, at(volumeAt), {});
+        row = {toggle.label, volume.label, toggle.object->getComponent<MenuToggle>()};
+        SoundMixPanel* m = &mix;
+        toggle.button->onClick.addListener([m, c] { m->toggle(c); });
+        volume.button->onClick.addListener([m, c] { m->stepVolume(c); });
+    };
+    channel("MusicButton", kMusicSwitch, "MusicVolumeButton", kMusicVolume,
+            SoundMix::Channel::Music, mix.music);
+    channel("EffectsButton", kEffectsSwitch, "EffectsVolumeButton", kEffectsVolume,
+            SoundMix::Channel::Effects, mix.effects);
     panel.setActive(false);
+    auto& keys = canvas.addComponent<MatchKeys>();
+    keys.fire = &fireScript;
+    keys.pauseMenu = &menu;
+    keys.pauseButton = pause.getComponent<platform::Button>();
     return fire;
 }

@@ -32,6 +32,10 @@ constexpr Vec2 kLanguageButton{180, 70};
 constexpr float kLanguageX = 520;
 constexpr int kLanguageFont = 24;
 constexpr float kPageInset = 22;
+// The keys' block in the language buttons' column, under them.
+constexpr Vec2 kKeysBlock{200, 240};
+constexpr float kKeysDrop = 182;
+constexpr int kKeysFont = 16;
 constexpr float kRootWidth = 540;
 // A game's balls on its button, from the button's left edge.
 constexpr float kBadge = 46;
@@ -137,7 +141,35 @@ MenuLayout::Options MenuLayout::options(platform::Scene& scene, platform::GameOb
     if (ads) o.consent = button(scene, o.panel, next++, "ConsentButton");
     if (ads && rows.ad) o.ad = button(scene, o.panel, next++, "AdButton");
     o.back = back(scene, o.panel);
+    o.mix = MenuKit::icon(scene, *o.panel.layer, "SoundMixButton",
+                          {.anchor = Vec2(1, 1),
+                           .position = Vec2(-kCornerInset, -kCornerInset),
+                           .size = Vec2(S::iconButton)},
+                          "SoundOn");
     return o;
+}
+
+MenuLayout::SoundRows MenuLayout::soundMix(platform::Scene& scene, platform::GameObject& canvas,
+                                           const char* name) {
+    SoundRows r;
+    r.panel = panel(scene, canvas, name, 2);
+    platform::GameObject& felt = *r.panel.felt;
+    // The switch takes most of the row, its volume the rest at its right.
+    const auto split = [&](int index, bool volume) {
+        ElementDef def = row(r.panel, index);
+        const float gap = S::rowGap;
+        const float switchWidth = (def.size.x - gap) * 0.68f;
+        const float volumeWidth = def.size.x - gap - switchWidth;
+        def.position.x += volume ? (def.size.x - volumeWidth) / 2 : -(def.size.x - switchWidth) / 2;
+        def.size.x = volume ? volumeWidth : switchWidth;
+        return def;
+    };
+    r.music = MenuKit::toggle(scene, felt, "MusicButton", split(0, false), {});
+    r.musicVolume = MenuKit::button(scene, felt, "MusicVolumeButton", split(0, true), {});
+    r.effects = MenuKit::toggle(scene, felt, "EffectsButton", split(1, false), {});
+    r.effectsVolume = MenuKit::button(scene, felt, "EffectsVolumeButton", split(1, true), {});
+    r.back = back(scene, r.panel);
+    return r;
 }
 
 MenuKit::Control MenuLayout::back(platform::Scene& scene, const Panel& panel) {
@@ -188,6 +220,9 @@ MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObje
     };
     r.english = language("EnglishButton", "ENGLISH", kReaderDrop + 120);
     r.spanish = language("SpanishButton", "ESPAÑOL", kReaderDrop + 30);
+    r.keys = &UiKit::text(scene, *r.panel.layer, "KeysText",
+                          {.position = Vec2(kLanguageX, kReaderDrop - kKeysDrop), .size = kKeysBlock},
+                          {{}, kKeysFont, platform::TextAlignment::UpperCenter, S::cream});
     return r;
 }
 

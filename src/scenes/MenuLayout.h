@@ -37,10 +37,16 @@ public:
     };
     // The options: the sound's switch, the language, when asked for the control scheme, the
     // rules the matches are played by, the ads consent and, when asked for, an ad shown at once
-    // (neither of the two in a build without the ads: their controls are left empty).
+    // (neither of the two in a build without the ads: their controls are left empty). Its
+    // top-right icon opens the music and the effects apart (soundMix).
     struct Options {
         Panel panel;
-        MenuKit::Control sound, language, control, rules, consent, ad, back;
+        MenuKit::Control sound, language, control, rules, consent, ad, back, mix;
+    };
+    // The music and the effects: each a row of its switch and its volume.
+    struct SoundRows {
+        Panel panel;
+        MenuKit::Control music, musicVolume, effects, effectsVolume, back;
     };
     // The rows an options panel has beyond those every one has.
     struct OptionRows {
@@ -56,6 +62,8 @@ public:
         // Where the rules' labels go.
         platform::GameObject* page = nullptr;
         MenuKit::Control english, spanish;
+        // The keys of a match, under the language buttons.
+        platform::Label* keys = nullptr;
     };
 
     static constexpr float kRowWidth = 600;
@@ -79,6 +87,8 @@ public:
     static Lessons lessons(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     static Options options(platform::Scene& scene, platform::GameObject& canvas, const char* name,
                            OptionRows rows);
+    static SoundRows soundMix(platform::Scene& scene, platform::GameObject& canvas,
+                              const char* name);
     static PreGame preGame(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     static Reader reader(platform::Scene& scene, platform::GameObject& canvas, const char* name);
     // A page of rules text filling the reader's page.

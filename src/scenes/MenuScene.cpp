@@ -17,6 +17,8 @@
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
 #include "ui/PreGameMenuScript.h"
+#include "ui/ReaderKeys.h"
+#include "ui/SoundMixPanel.h"
 
 namespace {
 
@@ -59,6 +61,38 @@ void on(const MenuKit::Control& c, Menu& menu, void (Menu::*action)()) {
     on(c, [m, action] { (m->*action)(); });
 }
 
+// The music and the effects apart, opened from the options' sound icon; hidden until then.
+void buildSoundMix(platform::Scene& scene, platform::GameObject& canvas,
+                   const MenuLayout::Options& options) {
+    const MenuLayout::SoundRows rows = MenuLayout::soundMix(scene, canvas, "menuSonido");
+    auto& mix = rows.panel.layer->addComponent<SoundMixPanel>();
+    mix.layer = rows.panel.layer;
+    mix.options = options.panel.layer;
+    mix.music = {rows.music.label, rows.musicVolume.label,
+                 rows.music.object->getComponent<MenuToggle>()};
+    mix.effects = {rows.effects.label, rows.effectsVolume.label,
+                   rows.effects.object->getComponent<MenuToggle>()};
+    SoundMixPanel* m = &mix;
+    using Channel = SoundMix::Channel;
+    on(options.mix, [m] { m->open(); });
+    on(rows.back, [m] { m->back(); });
+    on(rows.music, [m] { m->toggle(Channel::Music); });
+    on(rows.effects, [m] { m->toggle(Channel::Effects); });
+    on(rows.musicVolume, [m] { m->stepVolume(Channel::Music); });
+    on(rows.effectsVolume, [m] { m->stepVolume(Channel::Effects); });
+    // Its captions come when it opens, in the language of that moment.
+    rows.panel.layer->setActive(false);
+}
+
+// The keys of a match beside a reader, following its language buttons.
+void addReaderKeys(const MenuLayout::Reader& reader) {
+    auto& keys = reader.panel.layer->addComponent<ReaderKeys>();
+    keys.text = reader.keys;
+    ReaderKeys* k = &keys;
+    on(reader.english, [k] { k->show(true); });
+    on(reader.spanish, [k] { k->show(false); });
+}
+
 // ---------------------------------------------------------------- the main menu
 
 void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
@@ -91,6 +125,7 @@ MenuKit::Control buildMainOptions(platform::Scene& scene, platform::GameObject& 
     on(options.control, menu, &MainMenuBonito::BUTTON_CONTROL);
     on(options.rules, menu, &MainMenuBonito::BUTTON_RULES);
     on(options.back, [m] { m->Button_BackOptions(0); });
+    buildSoundMix(scene, canvas, options);
     return options.consent;
 }
 
@@ -144,6 +179,7 @@ void buildMainReader(platform::Scene& scene, platform::GameObject& canvas, MainM
     menu.scriptVerReglas = r;
     on(reader.english, [r] { r->BUTTON_LEER_IDIOMA(true); });
     on(reader.spanish, [r] { r->BUTTON_LEER_IDIOMA(false); });
+    addReaderKeys(reader);
     on(MenuLayout::back(scene, reader.panel), menu, &MainMenuBonito::BUTTON_BACK_LEER_REGLAS);
 }
 
@@ -249,6 +285,7 @@ void buildAltGames(platform::Scene& scene, platform::GameObject& canvas, MainMen
     on(rules.back, menu, &MainMenuStateNew::BackTutoriaButton);
     on(reader.english, menu, &MainMenuStateNew::EnglishButton);
     on(reader.spanish, menu, &MainMenuStateNew::EspanishhButton);
+    addReaderKeys(reader);
     on(MenuLayout::back(scene, reader.panel), menu, &MainMenuStateNew::RulesBackButton);
 }
 
@@ -282,7 +319,25 @@ MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& c
         on(options.ad, menu, &MainMenuStateNew::ButtonAuncio);
     }
     on(options.back, menu, &MainMenuStateNew::BackButton);
+    buildSoundMix(scene, canvas, options);
     return options.consent;
+}
+
+// The question Escape asks on a root menu: keep playing (the gold one, as a slip of the key
+// should cost nothing) or quit. Hidden until asked.
+void buildQuitQuestion(platform::Scene& scene, platform::GameObject& canvas, MenuBackKey& keys) {
+    const MenuLayout::Panel ask = MenuLayout::panel(scene, canvas, "menuSalir", 2);
+    const MenuKit::Control stay =
+        MenuLayout::button(scene, ask, 0, "StayButton", MenuKit::Emphasis::Main);
+    const MenuKit::Control quit = MenuLayout::button(scene, ask, 1, "QuitButton");
+    MenuBackKey* k = &keys;
+    on(quit, [k] { k->answer(true); });
+    on(stay, [k] { k->answer(false); });
+    on(MenuLayout::back(scene, ask), [k] { k->answer(false); });
+    keys.question = ask.layer;
+    keys.quitText = quit.label;
+    keys.stayText = stay.label;
+    ask.layer->setActive(false);
 }
 
 }  // namespace
@@ -290,10 +345,11 @@ MenuKit::Control buildAltOptions(platform::Scene& scene, platform::GameObject& c
 void MenuScene::build(platform::Scene& scene) {
     platform::GameObject& canvas = MenuKit::screen(scene);
     scene.createObject("LevelLoader").addComponent<LevelLoader>();
-    canvas.addComponent<MenuBackKey>();
+    auto& keys = canvas.addComponent<MenuBackKey>();
     const MenuKit::Control consentButton = SettingsKeys::MenuAlt.read(scene.engine()) != 0
                                                ? buildAltMenu(scene, canvas)
                                                : buildMainMenu(scene, canvas);
+    buildQuitQuestion(scene, canvas, keys);
     // Built last, so that it lies over every panel.
     if (AdsAccount::shipped) {
         Gdpr_Panel* consent = &GdprPanelLayout::build(scene, canvas);

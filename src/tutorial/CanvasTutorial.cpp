@@ -67,8 +67,10 @@ void CanvasTutorial::ReiniciarMesa() {
 
 // ---------------------------------------------------------------- buttons
 
-void CanvasTutorial::startLesson(platform::Sequence script, const char* name) {
+void CanvasTutorial::startLesson(platform::Sequence script, const char* name,
+                                 const RuleText* keys) {
     setActive(panel, false);
+    if (keys) showPowerText(*keys);
     setActive(skipButton, true);
     setActive(dedo, true);
     engine().time().timeScale = 1;
@@ -83,7 +85,7 @@ void CanvasTutorial::runScript(platform::Sequence script, const char* name) {
 }
 
 void CanvasTutorial::CueButton() {
-    startLesson(tutorial_Cue(), "tutorial_Cue");
+    startLesson(tutorial_Cue(), "tutorial_Cue", &kCueKeys);
 }
 
 void CanvasTutorial::WhiteBallButton() {
@@ -92,7 +94,7 @@ void CanvasTutorial::WhiteBallButton() {
 
 void CanvasTutorial::PowerButton() {
     makePowerLine();
-    startLesson(tutorialPower(), "tutorialPower");
+    startLesson(tutorialPower(), "tutorialPower", &kPowerKeys);
 }
 
 void CanvasTutorial::ActivarTutoCue() {

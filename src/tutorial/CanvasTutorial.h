@@ -35,6 +35,12 @@ public:
     static constexpr RuleText kLessPowerText{
         "Less Power = Less Acuracy with Line Help.",
         "Menos Fuerza = Menos precisión de la línea de trayectoria."};
+    // The keys that do what the finger shows, under the lessons that have them.
+    static constexpr RuleText kCueKeys{"Keys: Left / Right turn the cue, with Shift finely.",
+                                       "Teclas: Izquierda / Derecha giran el palo; con Mayús, fino."};
+    static constexpr RuleText kPowerKeys{
+        "Keys: the wheel or Page Up / Down set the power, Space shoots.",
+        "Teclas: la rueda o Re Pág / Av Pág dan la fuerza; Espacio tira."};
 
     // The object carrying the tutorial player, and the player, taken when this is created.
     platform::Ref<platform::GameObject> DedoTutorial;
@@ -93,8 +99,9 @@ private:
     platform::Sequence tutorialPower();
 
     void showMenu();
-    // Hides the menu and lets time run, for `script`.
-    void startLesson(platform::Sequence script, const char* name);
+    // Hides the menu and lets time run, for `script`, with the lesson's keys shown if it has
+    // any.
+    void startLesson(platform::Sequence script, const char* name, const RuleText* keys = nullptr);
     void runScript(platform::Sequence script, const char* name);
     void press();
     void release();

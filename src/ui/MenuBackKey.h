@@ -1,14 +1,35 @@
 #pragma once
 // The keyboard's Escape (a phone's back key) on a menu screen: it presses the back button of
-// the panel shown, as a tap on it would. On a panel without one (the root menu) it does
-// nothing, so that no key ends the game unasked.
+// the panel shown (the close button of the consent panel over the menu), as a tap on it would;
+// only a button the pointer could reach counts, not one under a panel on top. On a panel
+// without one (the root menu) it asks whether
+// to quit, on a panel of its own: quitting there presses the root's exit button, and Escape,
+// the back button or "keep playing" go back to the root. No key ends the game unasked.
 
+#include "common/RuleText.h"
 #include "platform/platform.h"
 
 class MenuBackKey : public platform::Component {
 public:
     static constexpr const char* kBackButton = "BackButton";
+    // The consent panel's close button, which Escape presses as a back button.
+    static constexpr const char* kConsentClose = "BtCloseGDPR";
+    static constexpr const char* kExitButton = "ExitButton";
+    static constexpr RuleText kQuit{"QUIT THE GAME", "SALIR DEL JUEGO"};
+    static constexpr RuleText kStay{"KEEP PLAYING", "SEGUIR JUGANDO"};
+
+    // The question's panel (hidden until asked) and its two answers' captions.
+    platform::Ref<platform::GameObject> question;
+    platform::Ref<platform::Label> quitText, stayText;
+
+    // Hides the panel holding `exit` and asks in its place.
+    void ask(platform::Button& exit);
+    // Back to the panel that asked, pressing its exit button first when `quit`.
+    void answer(bool quit);
 
 protected:
     void update() override;
+
+private:
+    platform::Ref<platform::Button> exit_;
 };

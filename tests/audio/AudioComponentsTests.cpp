@@ -9,6 +9,7 @@
 #include "audio/ButtonClickSound.h"
 #include "audio/Jukebox.h"
 #include "audio/PlayOnStart.h"
+#include "audio/SoundMix.h"
 #include "common/MatchContext.h"
 #include "common/SettingsKeys.h"
 #include "platform/platform.h"
@@ -191,6 +192,56 @@ TEST_F(AudioVolumeTest, AnInactiveComponentCatchesUpWhenItIsNextToggled) {
     EXPECT_FLOAT_EQ(source.volume(), 0.5f);
     hub().toggleAudio();
     EXPECT_FLOAT_EQ(source.volume(), 0);
+}
+
+// Music and effects apart: each channel's switch and volume reach only its own sources, under
+// the one sound switch, which still silences both.
+TEST_F(AudioVolumeTest, MusicAndEffectsHaveTheirOwnSwitchAndVolume) {
+    using Channel = SoundMix::Channel;
+    store(1);
+    AudioSource& music = speaker(0.8f, "music");
+    music.setMusic(true);
+    AudioSource& effects = speaker(0.5f, "effects");
+    engine.frame(kFrame);
+    hub().toggleAudio();
+    EXPECT_FLOAT_EQ(music.volume(), 0.8f) << "absent keys: both on at full volume";
+
+    EXPECT_FALSE(SoundMix::toggle(engine, Channel::Music));
+    EXPECT_FLOAT_EQ(music.volume(), 0);
+    EXPECT_FLOAT_EQ(effects.volume(), 0.5f);
+    EXPECT_EQ(SettingsKeys::MusicOn.read(engine, -1), 0);
+
+    EXPECT_FLOAT_EQ(SoundMix::stepVolume(engine, Channel::Effects), SoundMix::kSteps[0])
+        << "past the loudest, the quietest";
+    EXPECT_FLOAT_EQ(effects.volume(), 0.5f * SoundMix::kSteps[0]);
+    EXPECT_FLOAT_EQ(SoundMix::stepVolume(engine, Channel::Effects), SoundMix::kSteps[1]);
+    EXPECT_FLOAT_EQ(SettingsKeys::EffectsVolume.read(engine), SoundMix::kSteps[1]);
+
+    EXPECT_TRUE(SoundMix::toggle(engine, Channel::Music));
+    EXPECT_FLOAT_EQ(music.volume(), 0.8f) << "the music's volume was left as it was";
+    store(0);
+    hub().toggleAudio();
+    EXPECT_FLOAT_EQ(music.volume(), 0);
+    EXPECT_FLOAT_EQ(effects.volume(), 0);
+    EXPECT_TRUE(SoundMix::isOn(engine, Channel::Effects)) << "all sound off leaves each switch";
+}
+
+// While the window is away from the player the music plays lower, and back at its level on the
+// return; the effects are left alone.
+TEST_F(AudioVolumeTest, MusicIsLowerWhileTheWindowIsAway) {
+    store(1);
+    AudioSource& music = speaker(0.8f, "music");
+    music.setMusic(true);
+    AudioSource& effects = speaker(0.5f, "effects");
+    engine.frame(kFrame);
+    hub().toggleAudio();
+    engine.input().pushAttention(false);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(music.volume(), 0.8f * AudioVolume::kUnattendedMusic);
+    EXPECT_FLOAT_EQ(effects.volume(), 0.5f);
+    engine.input().pushAttention(true);
+    engine.frame(kFrame);
+    EXPECT_FLOAT_EQ(music.volume(), 0.8f);
 }
 
 TEST_F(AudioVolumeTest, WithoutASourceItSaysSo) {

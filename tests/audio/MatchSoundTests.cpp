@@ -45,8 +45,8 @@ TEST(MatchSound, EveryMatchSceneCarriesItsSoundAndMusicStartsWithTheRack) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]->songs.size(), 3u);
         EXPECT_TRUE(boxes[0]->getComponent<platform::AudioSource>()->isPlaying());
-        // The pause button and the panel's three.
-        EXPECT_EQ(engine.findObjectOfType<ButtonClickSound>()->buttons.size(), 4u);
+        // The pause button, the panel's three and its music and effects rows' four.
+        EXPECT_EQ(engine.findObjectOfType<ButtonClickSound>()->buttons.size(), 8u);
 
         ASSERT_GE(engine.audio().played().size(), 2u);
         EXPECT_TRUE(engine.audio().played()[0].music);

@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "common/SceneIndex.h"
 #include "cue/PoolCue.h"
+#include "ui/MatchKeys.h"
 #include "table/WhiteBall.h"
 
 namespace {
@@ -71,13 +72,40 @@ protected:
         e.tfinger.y = y;
         push(e);
     }
-    void key(bool down, SDL_Keycode k, bool repeat = false) {
+    void key(bool down, SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.key.repeat = repeat;
         e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
         push(e);
+    }
+    // A press and its release a frame later.
+    void tap(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+        key(true, k, false, mod);
+        run(1);
+        key(false, k, false, mod);
+        run(1);
+    }
+    void windowEvent(SDL_WindowEventID what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = Uint8(what);
+        e.window.windowID = SDL_GetWindowID(window->sdlWindow());
+        push(e);
+    }
+    void wheel(int notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        push(e);
+    }
+    // The cue ball's heading on the table, degrees.
+    static float yaw(const WhiteBall& ball) {
+        const platform::Vec3 f = ball.transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
     }
     const platform::Input& input() { return engine.input(); }
     // Pixel row from the bottom for an SDL row from the top.
@@ -177,7 +205,9 @@ TEST_F(WindowInput, TheGamesKeysArriveOncePerPressAndOthersAreIgnored) {
         {SDLK_SPACE, platform::Key::Space},   {SDLK_ESCAPE, platform::Key::Escape},
         {SDLK_RETURN, platform::Key::Return}, {SDLK_LEFT, platform::Key::Left},
         {SDLK_RIGHT, platform::Key::Right},   {SDLK_UP, platform::Key::Up},
-        {SDLK_DOWN, platform::Key::Down}};
+        {SDLK_DOWN, platform::Key::Down},     {SDLK_TAB, platform::Key::Tab},
+        {SDLK_PAGEUP, platform::Key::PageUp}, {SDLK_PAGEDOWN, platform::Key::PageDown},
+        {SDLK_LSHIFT, platform::Key::Shift},  {SDLK_RSHIFT, platform::Key::Shift}};
     for (const auto& [sdl, ours] : keys) {
         key(true, sdl);
         run(1);
@@ -193,6 +223,48 @@ TEST_F(WindowInput, TheGamesKeysArriveOncePerPressAndOthersAreIgnored) {
     key(true, SDLK_a);
     run(1);
     for (const auto& [sdl, ours] : keys) EXPECT_FALSE(input().getKey(ours));
+}
+
+TEST_F(WindowInput, TheWheelCountsItsNotchesForOneFrame) {
+    wheel(2);
+    wheel(1);
+    run(1);
+    EXPECT_FLOAT_EQ(input().wheel(), 3.0f);
+    run(1);
+    EXPECT_FLOAT_EQ(input().wheel(), 0.0f);
+}
+
+TEST_F(WindowInput, F11AndAltReturnToggleFullScreenAndTheGameNeverSeesThem) {
+    tap(SDLK_F11);
+    EXPECT_TRUE(window->fullscreen());
+    tap(SDLK_F11);
+    EXPECT_FALSE(window->fullscreen());
+    key(true, SDLK_RETURN, false, KMOD_LALT);
+    run(1);
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_FALSE(input().getKey(platform::Key::Return)) << "Alt+Return is not the game's Return";
+    key(false, SDLK_RETURN, false, KMOD_LALT);
+    run(1);
+    tap(SDLK_RETURN, KMOD_RALT);
+    EXPECT_FALSE(window->fullscreen());
+}
+
+// Losing the focus or being minimised takes the player's attention away, the focus gives it
+// back; keys held meanwhile are let go.
+TEST_F(WindowInput, TheWindowSaysWhetherItHasThePlayersAttention) {
+    key(true, SDLK_LEFT);
+    run(1);
+    for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        windowEvent(away);
+        run(1);
+        EXPECT_FALSE(input().attended());
+        EXPECT_FALSE(input().getKey(platform::Key::Left));
+        EXPECT_EQ(window->minimised(), away == SDL_WINDOWEVENT_MINIMIZED);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        run(1);
+        EXPECT_TRUE(input().attended());
+        EXPECT_FALSE(window->minimised());
+    }
 }
 
 TEST_F(WindowInput, ClosingTheWindowAsksTheApplicationToQuit) {
@@ -290,6 +362,81 @@ TEST_F(WindowInput, AFingerOnTheTableAimsTheCueBallAtIt) {
     platform::Vec3 facing = white->transform().forward();
     facing.y = 0;
     EXPECT_GT(glm::dot(platform::normalizeOrZero(facing), want), 0.999f);
+}
+
+// A whole shot with the keyboard alone: turn, fine turn, power up and down, shoot.
+TEST_F(WindowInput, AMatchIsPlayedWithKeysAlone) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    WhiteBall* white = engine.findObjectOfType<WhiteBall>();
+    PoolCue* cue = engine.findObjectsOfType<PoolCue>(true).front();
+    auto turnedWhileHeld = [&](SDL_Keycode k, bool fine, int frames) {
+        const float before = yaw(*white);
+        if (fine) key(true, SDLK_LSHIFT);
+        key(true, k);
+        run(frames);
+        key(false, k);
+        if (fine) key(false, SDLK_LSHIFT);
+        run(1);
+        return std::remainder(yaw(*white) - before, 360.0f);
+    };
+    const float seconds = 30 * kFrame;
+    EXPECT_NEAR(turnedWhileHeld(SDLK_LEFT, false, 30), MatchKeys::kTurnSpeed * seconds, 2.0f);
+    EXPECT_NEAR(turnedWhileHeld(SDLK_RIGHT, false, 30), -MatchKeys::kTurnSpeed * seconds, 2.0f);
+    EXPECT_NEAR(turnedWhileHeld(SDLK_LEFT, true, 30), MatchKeys::kFineTurnSpeed * seconds, 0.3f);
+
+    const platform::Slider* slider =
+        engine.find("PowerSlider")->getComponent<platform::Slider>();
+    const float range = slider->maxValue() - slider->minValue();
+    for (int i = 0; i < 20; ++i) tap(SDLK_PAGEDOWN);
+    EXPECT_FLOAT_EQ(cue->m_powerScalar, slider->minValue()) << "the power stops at its least";
+    const float start = cue->m_powerScalar;
+    tap(SDLK_PAGEUP);
+    tap(SDLK_PAGEUP);
+    run(1);
+    EXPECT_NEAR(cue->m_powerScalar, start + 2 * MatchKeys::kPageStep * range, 1e-3f);
+    wheel(-1);
+    run(2);
+    EXPECT_NEAR(cue->m_powerScalar,
+                start + (2 * MatchKeys::kPageStep - MatchKeys::kWheelStep) * range, 1e-3f);
+
+    const platform::Vec3 aim = white->transform().forward();
+    tap(SDLK_SPACE);
+    run(2);
+    const platform::Vec3 v = white->m_rigidbody->velocity();
+    EXPECT_GT(platform::length(v), 0.5f);
+    EXPECT_GT(glm::dot(platform::normalizeOrZero(platform::Vec3(v.x, 0, v.z)), aim), 0.999f);
+    EXPECT_EQ(cue->m_state, PoolCue::State::ROLL);
+}
+
+// Escape opens and closes the pause panel; a window away from the player pauses the match and
+// gives it back on the return, but a pause the player made stays.
+TEST_F(WindowInput, EscapeAndTheWindowsAttentionPauseTheMatch) {
+    ASSERT_TRUE(engine.openScene(SceneIndex::EightBallRace));
+    run(30);
+    auto paused = [&] { return engine.time().timeScale == 0.0f && engine.find("PausePanel"); };
+    platform::GameObject* panel = engine.find("PausePanel");
+    ASSERT_EQ(panel, nullptr) << "hidden until paused";
+    tap(SDLK_ESCAPE);
+    EXPECT_TRUE(paused());
+    tap(SDLK_ESCAPE);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    run(2);
+    EXPECT_TRUE(paused());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    run(2);
+    EXPECT_FALSE(paused()) << "the match goes on where it was left";
+
+    tap(SDLK_ESCAPE);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    run(2);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    run(2);
+    EXPECT_TRUE(paused()) << "the player's own pause";
 }
 
 }  // namespace

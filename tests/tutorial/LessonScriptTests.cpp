@@ -222,6 +222,9 @@ TEST_P(Captions, AreInTheLanguageOfTheGame) {
     EXPECT_EQ(captionOf("PowerLesson"), c.power);
     EXPECT_EQ(captionOf("SkipButton"), c.skip);
     start(kPowerLesson);
+    const RuleText& keys = CanvasTutorial::kPowerKeys;
+    EXPECT_EQ(captionOf("PowerMessage"), c.english ? keys.english : keys.spanish)
+        << "the keys beside the finger until the power's own lines";
     until(3.5f);
     EXPECT_EQ(captionOf("PowerMessage"), c.fullPower);
     until(6.6f);

@@ -128,6 +128,8 @@ TEST_P(TutorialLayout, EveryTextFitsItsRectangleInBothLanguages) {
         {"Title", &CanvasTutorial::kTitle},
         {"PowerMessage", &CanvasTutorial::kFullPowerText},
         {"PowerMessage", &CanvasTutorial::kLessPowerText},
+        {"PowerMessage", &CanvasTutorial::kCueKeys},
+        {"PowerMessage", &CanvasTutorial::kPowerKeys},
     };
     find("PowerMessage")->setActive(true);
     for (const Text& t : texts)

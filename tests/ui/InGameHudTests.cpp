@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/AudioVolume.h"
 #include "common/MatchContext.h"
 #include "common/RunState.h"
 #include "common/SettingsKeys.h"
@@ -11,6 +12,8 @@
 #include "support/EngineRun.h"
 #include "table/PoolBall.h"
 #include "ui/MenuScriptInGame.h"
+#include "ui/MenuToggle.h"
+#include "ui/SoundMixPanel.h"
 #include "ui/TitleCard.h"
 
 namespace {
@@ -241,6 +244,34 @@ TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeTellsTheHubAndShowsTheState
     run(0.1f);
     click("PauseButton");
     EXPECT_EQ(picture(), "SoundOff");
+}
+
+// The pause panel's music and effects rows: each switch and volume stores its own key and the
+// match's music follows at once, while the effects play on.
+TEST_F(InGameHudTest, ThePausePanelSetsTheMusicAndTheEffectsApart) {
+    engine.settings().setFloat(SettingsKeys::AudioVolume, 1.0f);
+    const auto text = [&](const char* name) {
+        return object(name).getComponentInChildren<platform::Label>(true)->text;
+    };
+    // The match's music, as its scene makes it.
+    platform::GameObject& song = engine.createObject("Music");
+    platform::AudioSource* music = &song.addComponent<platform::AudioSource>();
+    music->setMusic(true);
+    music->setVolume(0.6f);
+    song.addComponent<AudioVolume>();
+    click("PauseButton");
+    EXPECT_EQ(text("MusicButton"), SoundMixPanel::kMusic.shown(RunState::of(engine).isUk));
+    EXPECT_EQ(text("EffectsVolumeButton"), "100%");
+    const float full = 0.6f;
+    EXPECT_FLOAT_EQ(music->volume(), full);
+    click("MusicVolumeButton");
+    EXPECT_EQ(text("MusicVolumeButton"), "25%");
+    EXPECT_FLOAT_EQ(music->volume(), full * 0.25f);
+    click("MusicButton");
+    EXPECT_EQ(SettingsKeys::MusicOn.read(engine, -1), 0);
+    EXPECT_FALSE(object("MusicButton").getComponent<MenuToggle>()->isOn());
+    EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+    EXPECT_TRUE(object("EffectsButton").getComponent<MenuToggle>()->isOn());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/RunState.h"
 #include "rules/PoolGameScript3Bandas.h"
 #include "ui/MainMenuBonito.h"
+#include "ui/MenuBackKey.h"
 #include "ui/MenuFixture.h"
 #include "ui/MenuToggle.h"
 #include "ui/MostrarReglas.h"
@@ -302,7 +303,7 @@ TEST_F(MainMenuTest, ExitEndsTheGameOnceAfterItsDelay) {
     EXPECT_TRUE(engine.application().quitRequested());
 }
 
-TEST_F(MainMenuTest, EscapeGoesBackAPanelAndNeverEndsTheGame) {
+TEST_F(MainMenuTest, EscapeGoesBackAPanelAndAsksBeforeEndingTheGame) {
     open();
     clickAll({"TutorialButton", "RulesButton", "SnookerRulesButton"});
     const auto escape = [&] {
@@ -311,13 +312,31 @@ TEST_F(MainMenuTest, EscapeGoesBackAPanelAndNeverEndsTheGame) {
         script.key(f + 1, platform::Key::Escape, false);
         run(3);
     };
-    for (const char* panel : {"menuModoReglas", "mainMenu", "mainMenu"}) {
+    for (const char* panel : {"menuModoReglas", "mainMenu"}) {
         escape();
         EXPECT_TRUE(visible(panel)) << panel;
+    }
+    // On the root: the question, which Escape, its back button and "keep playing" all leave.
+    for (const char* leave : {"", MenuBackKey::kBackButton, "StayButton"}) {
+        escape();
+        ASSERT_TRUE(visible("menuSalir")) << leave;
+        EXPECT_FALSE(visible("mainMenu"));
+        EXPECT_EQ(text("QuitButton"), MenuBackKey::kQuit.english);
+        if (*leave)
+            click(leave);
+        else
+            escape();
+        EXPECT_TRUE(visible("mainMenu")) << leave;
+        EXPECT_FALSE(visible("menuSalir"));
     }
     runSeconds(1);
     EXPECT_FALSE(engine.application().quitRequested());
     EXPECT_FALSE(menu().cerrar);
+    escape();
+    click("QuitButton");
+    EXPECT_TRUE(visible("mainMenu")) << "the exit's own farewell plays on the root";
+    runSeconds(1);
+    EXPECT_TRUE(engine.application().quitRequested());
 }
 
 TEST_F(MainMenuTest, ExitWaitsScaledTime) {

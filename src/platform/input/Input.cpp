@@ -58,6 +58,14 @@ void Input::pushKey(Key k, bool down) {
     pending_.push_back({Event::Kind::Key, int(k), down, TouchPhase::Began, {}});
 }
 
+void Input::pushWheel(float notches) {
+    pending_.push_back({Event::Kind::Wheel, 0, false, TouchPhase::Began, Vec2(notches, 0)});
+}
+
+void Input::pushAttention(bool attended) {
+    pending_.push_back({Event::Kind::Attention, 0, attended, TouchPhase::Began, {}});
+}
+
 void Input::beginFrame() {
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
@@ -70,6 +78,7 @@ void Input::beginFrame() {
         t.deltaPosition = Vec2(0);
     }
     mouseDelta_ = Vec2(0);
+    wheel_ = 0;
     // The pointer's movement this frame. A press puts the pointer where it lands without
     // counting as movement: a finger that touches down has not moved, and neither has a
     // scripted mouse that presses somewhere new.
@@ -104,6 +113,14 @@ void Input::beginFrame() {
                     if (e.down && !keyHeld_[e.code]) keyDown_[e.code] = true;
                     keyHeld_[e.code] = e.down;
                 }
+                break;
+            case Event::Kind::Wheel:
+                wheel_ += e.position.x;
+                break;
+            case Event::Kind::Attention:
+                attended_ = e.down;
+                // Keys let go in another window never come back up here.
+                if (!attended_) std::fill(std::begin(keyHeld_), std::end(keyHeld_), false);
                 break;
             case Event::Kind::Touch: {
                 auto it = std::find_if(touches_.begin(), touches_.end(),

@@ -1,7 +1,8 @@
 #pragma once
 // What the player's pointer, fingers and keys did this frame. A source (the SDL window, or a
 // script in tests and headless runs) pushes events between frames; beginFrame turns them into
-// this frame's state. A primary finger also drives the mouse view, as phones do.
+// this frame's state. A primary finger also drives the mouse view, as phones do. Whether the
+// window has the player's attention (focused and not minimised) comes the same way.
 
 #include <functional>
 #include <string_view>
@@ -20,7 +21,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Space, Escape, Return, Left, Right, Up, Down };
+// Shift stands for either shift key, held as a modifier.
+enum class Key { Space, Escape, Return, Left, Right, Up, Down, Tab, PageUp, PageDown, Shift };
 
 class Input {
 public:
@@ -39,6 +41,10 @@ public:
     float getAxis(std::string_view name) const;
     bool getKey(Key k) const;
     bool getKeyDown(Key k) const;
+    // Wheel notches turned this frame, away from the player positive.
+    float wheel() const { return wheel_; }
+    // False while the window is minimised or another window has the keyboard.
+    bool attended() const { return attended_; }
 
     // Whether the pointer (or finger `fingerId`) is over an interactive UI element.
     bool isPointerOverUI(int fingerId = -1) const;
@@ -49,19 +55,21 @@ public:
     void pushMouseMove(Vec2 position);
     void pushTouch(int fingerId, TouchPhase phase, Vec2 position);
     void pushKey(Key k, bool down);
+    void pushWheel(float notches);
+    void pushAttention(bool attended);
     // Turns the events pushed since the last frame into this frame's state.
     void beginFrame();
 
 private:
     struct Event {
-        enum class Kind { Button, Move, Touch, Key } kind;
+        enum class Kind { Button, Move, Touch, Key, Wheel, Attention } kind;
         int code = 0;
         bool down = false;
         TouchPhase phase = TouchPhase::Began;
         Vec2 position{0};
     };
     static constexpr int kButtons = 3;
-    static constexpr int kKeys = 7;
+    static constexpr int kKeys = 11;
 
     std::vector<Event> pending_;
     std::vector<Touch> touches_;
@@ -72,6 +80,8 @@ private:
     bool keyDown_[kKeys] = {};
     Vec2 mousePosition_{0};
     Vec2 mouseDelta_{0};
+    float wheel_ = 0;
+    bool attended_ = true;
     bool touchSupported_ = false;
     std::function<bool(Vec2)> uiHitTest_;
 };

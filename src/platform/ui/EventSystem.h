@@ -5,6 +5,12 @@
 // button or slider; drags and the release go to the control that took the press, and a release
 // over that same control clicks it. It also answers Input::isPointerOverUI for the game.
 //
+// The keyboard has a focus of its own among the buttons the pointer could press now (none
+// under a panel that covers it): Tab (or Down)
+// moves it to the next one in drawing order, Shift+Tab (or Up) to the one before, Return
+// presses it. Nothing holds the focus until one of those keys is pressed, so that the game's
+// own use of Return stays as it was for a player who never moves the focus.
+//
 // Make the EventSystem's object first in a scene: it then updates before the game's components,
 // so that they see this frame's clicks and slider values in their own updates.
 
@@ -28,6 +34,8 @@ public:
     Selectable* controlAt(Vec2 p) const;
     // The control holding the current press, if any.
     Selectable* pressed() const { return pressed_.get(); }
+    // The button holding the keyboard's focus, if any.
+    Selectable* focused() const;
 
 protected:
     void onEnable() override;
@@ -37,8 +45,13 @@ protected:
 private:
     void installHitTest();
     void endPress(bool release, Vec2 p);
+    void keys();
+    // The buttons the focus may go to, in drawing order.
+    std::vector<Selectable*> focusable() const;
+    void focus(Selectable* s);
 
     Ref<Selectable> pressed_;
+    Ref<Selectable> focused_;
     Vec2 lastPointer_{0};
 };
 

@@ -26,14 +26,28 @@ void Selectable::setPointerState(bool held, bool inside) {
     showState(false);
 }
 
+void Selectable::setFocused(bool on) {
+    focused_ = on;
+    showState(false);
+}
+
 void Selectable::showState(bool instant) {
     const State state = !isInteractable() ? State::Disabled
                         : isPressed()     ? State::Pressed
+                        : isFocused()     ? State::Focused
                                           : State::Normal;
     if (state == shown_ && !instant) return;
+    const bool wasFocused = shown_ == State::Focused;
     shown_ = state;
     Image* target = image();
     if (!target) return;
+    const float fade = instant ? 0.0f : colors.fadeDuration;
+    if (state == State::Focused) {
+        target->crossFadeColor(colors.focused, fade, true);
+        if (transition == Transition::SpriteSwap) target->setOverrideSprite({});
+        return;
+    }
+    if (wasFocused && transition != Transition::ColorTint) target->crossFadeColor(Color{}, fade, true);
     switch (transition) {
         case Transition::None:
             break;
@@ -57,11 +71,11 @@ void Selectable::onEnable() {
 }
 
 void Selectable::onDisable() {
-    held_ = inside_ = false;
+    held_ = inside_ = focused_ = false;
     // The image may stay on screen without its control (another object): leave it plain.
     shown_ = State::Normal;
     if (Image* target = image()) {
-        if (transition == Transition::ColorTint) target->crossFadeColor(Color{}, 0.0f, true);
+        target->crossFadeColor(Color{}, 0.0f, true);
         if (transition == Transition::SpriteSwap) target->setOverrideSprite({});
     }
 }

@@ -38,9 +38,24 @@ std::optional<Key> keyOf(SDL_Keycode k) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return std::nullopt;
     }
+}
+
+// F11, or Alt with Return, as desktop games and players' habits have it.
+bool isFullscreenToggle(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 ||
+           ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
 }
 
 // Input's buttons: 0 primary, 1 secondary, 2 middle.
@@ -225,8 +240,26 @@ void Window::handleEvent(const SDL_Event& e) {
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                        e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 updateSize();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                minimised_ = true;
+                input.pushAttention(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                minimised_ = false;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.pushAttention(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                minimised_ = false;
+                input.pushAttention(true);
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            const float notches = float(e.wheel.y);
+            input.pushWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -256,6 +289,11 @@ void Window::handleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
+            // Full screen is the window's own business: the game never sees these presses.
+            if (isFullscreenToggle(e.key.keysym)) {
+                if (e.type == SDL_KEYDOWN) setFullscreen(!fullscreen_);
+                break;
+            }
             if (const auto k = keyOf(e.key.keysym.sym)) input.pushKey(*k, e.type == SDL_KEYDOWN);
             break;
         default:

@@ -1,8 +1,9 @@
 #pragma once
 // The game's window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0 on
 // request), without vertical sync, resizable and optionally full screen. It turns SDL's events
-// into the engine's Input (mouse, fingers, keys), keeps engine.screen() at the drawable size,
-// and asks the application to quit when the window is closed.
+// into the engine's Input (mouse, fingers, keys, the wheel, whether it has the player's
+// attention), keeps engine.screen() at the drawable size, toggles full screen on F11 and
+// Alt+Return, and asks the application to quit when the window is closed.
 //
 // Screen points: SDL's y grows down from the top, ours grows up from the bottom, so a pointer
 // at SDL (x, y) is at (x, height - 1 - y) in pixels of the drawable; fingers come normalized
@@ -66,6 +67,8 @@ public:
     // drawable and engine.screen() follow once the window system reports the change.
     void setSize(int width, int height);
     bool fullscreen() const { return fullscreen_; }
+    // Minimised (or hidden) as the window system last said: nothing drawn can be seen.
+    bool minimised() const { return minimised_; }
     bool closeRequested() const { return closeRequested_; }
     // The drawable's size in pixels (what the GL draws into, also in engine.screen()).
     int width() const { return width_; }
@@ -88,6 +91,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;
     bool fullscreen_ = false;
     bool closeRequested_ = false;
+    bool minimised_ = false;
     // SDL's finger ids are arbitrary; the game sees small numbers from 0, reused once free.
     std::map<long long, int> fingers_;
 };
