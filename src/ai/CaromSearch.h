@@ -21,10 +21,10 @@ class ServedPlayer;
 
 class CaromSearch : public ShotSearch {
 public:
-    // Physics steps of the copy played in one frame: a frame of the real table is three. About a
-    // millisecond of a frame, twice the pool searches' mean frame and below their longest; level
-    // 2 then thinks for about 1200 frames.
-    static constexpr int kStepsPerFrame = 160;
+    // Physics steps of the copy played in one frame: a frame of the real table is three. About
+    // 3 ms of a frame on a desktop core, within the pool searches' longest frame, so that level 2
+    // thinks for about 420 frames (7 s at 60 frames a second) rather than for 20 s.
+    static constexpr int kStepsPerFrame = 480;
 
     struct Strength {
         int directions = 0;
