@@ -6,6 +6,7 @@
 # 0 is at level 2 (the carom table has no break); on the carom table, the points per visit are
 # those of the seats at level 2.
 # usage: scripts/rules_figures.sh [-n MATCHES] [-j PROCESSES] [-b BILLIARDS] [-s SEED]
+#        [-g "SCENES"] (default "3 5 6 7 20")
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -13,20 +14,21 @@ matches=100
 jobs=4
 binary=build/billiards
 seed=1
-usage() { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; }
-while getopts "n:j:b:s:h" flag; do
+scenes=(3 5 6 7 20)
+usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; }
+while getopts "n:j:b:s:g:h" flag; do
     case "$flag" in
         n) matches="$OPTARG" ;;
         j) jobs="$OPTARG" ;;
         b) binary="$OPTARG" ;;
         s) seed="$OPTARG" ;;
+        g) read -r -a scenes <<< "$OPTARG" ;;
         h) usage; exit 0 ;;
         *) usage >&2; exit 2 ;;
     esac
 done
 [ -x "$binary" ] || { echo "rules_figures.sh: no game at $binary (build it, or give -b)" >&2; exit 2; }
 
-scenes=(3 5 6 7 20)
 rules=(game official)
 levels=("0,0" "1,1" "2,2" "2,0" "0,2" "2,1" "1,0")
 
@@ -49,9 +51,9 @@ xargs -P "$jobs" -L 1 bash -c '
         --seed "$2" --figures > "$3/$4-$5-$6.txt" 2> "$3/$4-$5-$6.err" || true
 ' "$binary" "$matches" "$seed" "$work" < "$work/runs"
 
-printf '%-6s %-8s %-6s %8s %7s %11s %10s %11s %5s %5s %11s %10s %11s\n' \
+printf '%-6s %-8s %-6s %8s %7s %11s %10s %11s %5s %5s %11s %10s %11s %8s\n' \
     game rules levels finished stalled shots/match legal_pots fouls/match wins0 wins1 \
-    brk_scratch brk_pots pts/visitL2
+    brk_scratch brk_pots pts/visitL2 3c_share
 for scene in "${scenes[@]}"; do
     for r in "${rules[@]}"; do
         for l in "${levels[@]}"; do
@@ -82,10 +84,11 @@ for scene in "${scenes[@]}"; do
                         if (seat[2] == 2) ppv = ppv (ppv == "" ? "" : "/") f["points_per_visit1"]
                         if (ppv == "") ppv = "-"
                     }
-                    printf "%-6s %-8s %-6s %8s %7s %11s %10s %11s %5s %5s %11s %10s %11s\n",
+                    tcs = scene == 6 ? f["three_cushion_share"] : "-"
+                    printf "%-6s %-8s %-6s %8s %7s %11s %10s %11s %5s %5s %11s %10s %11s %8s\n",
                         scene, rules, levels, f["finished"], f["stalled"], f["shots_per_match"],
                         f["legal_pot_share"], f["fouls_per_match"], f["wins0"], f["wins1"],
-                        scratch, pots, ppv
+                        scratch, pots, ppv, tcs
                 }'
         done
     done
@@ -93,5 +96,5 @@ done
 echo "games: 3 race to eight, 5 stripes and solids, 6 three-cushion, 7 snooker, 20 nine-ball;"
 echo "$matches matches each from seed $seed; legal_pots is the share of shots judged legal pots"
 echo "(on the carom table, scoring shots); brk_* are level 2's breaks: the share that pocketed"
-echo "a cue ball and the balls pocketed per break. Three-cushion points are not told apart from"
-echo "other caroms: the referee's verdict does not yet carry the cushions a carom took."
+echo "a cue ball and the balls pocketed per break; 3c_share is the share of the carom table's"
+echo "points whose cue ball took three cushions before its second ball."

@@ -39,6 +39,9 @@ public:
     // What the first shot pocketed, every ball until the second shot.
     int breakPots = 0;
     int breakCueBalls = 0;
+    // Scoring shots whose cue ball took three cushions before its second ball: on the carom
+    // table, the real three-cushion points.
+    int threeCushionPoints = 0;
     // Each seat's score after the last verdict, and its visits to the table.
     std::array<int, 2> points{};
     std::array<int, 2> visits{};
@@ -57,6 +60,7 @@ private:
         if (v.judged) ++judged;
         if (v.countedFoul) ++fouls;
         if (v.scored) ++legalPots;
+        if (v.scored && v.cushionsBeforeSecondBall >= 3) ++threeCushionPoints;
         points = {v.scoreP1, v.scoreP2};
         if (v.nextTurn == 0 || v.nextTurn == 1) nextSeat_ = v.nextTurn;
         if (v.decided && !over) {
@@ -161,6 +165,7 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     result.fouls = watch.fouls;
     result.breakPots = watch.breakPots;
     result.breakCueBalls = watch.breakCueBalls;
+    result.threeCushionPoints = watch.threeCushionPoints;
     result.points = watch.points;
     result.visits = watch.visits;
     result.simSeconds = engine.time().time();
@@ -171,7 +176,7 @@ int MatchRunner::run() {
     const std::array<int, 2> levels = options_.seatLevels();
     const long matches = options_.matches.value_or(1);
     long finished = 0, stalled = 0, shots = 0, legalPots = 0, fouls = 0;
-    long breakPots = 0, breakScratches = 0;
+    long breakPots = 0, breakScratches = 0, threeCushionPoints = 0;
     std::array<long, 2> wins{}, points{}, visits{};
     double simSeconds = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -182,6 +187,7 @@ int MatchRunner::run() {
         fouls += r.fouls;
         simSeconds += r.simSeconds;
         breakPots += r.breakPots;
+        threeCushionPoints += r.threeCushionPoints;
         if (r.breakCueBalls > 0) ++breakScratches;
         for (std::size_t seat = 0; seat < 2; ++seat) {
             points[seat] += r.points[seat];
@@ -199,7 +205,8 @@ int MatchRunner::run() {
                     " points0=" + std::to_string(r.points[0]) +
                     " points1=" + std::to_string(r.points[1]) +
                     " visits0=" + std::to_string(r.visits[0]) +
-                    " visits1=" + std::to_string(r.visits[1]);
+                    " visits1=" + std::to_string(r.visits[1]) +
+                    " three_cushion_points=" + std::to_string(r.threeCushionPoints);
         if (r.stalled.empty()) {
             ++finished;
         } else {
@@ -227,7 +234,8 @@ int MatchRunner::run() {
         out_ << " break_pots_per_match=" << decimal(double(breakPots) / n, 2)
              << " break_scratch_share=" << share(breakScratches, matches)
              << " points_per_visit0=" << share(points[0], visits[0])
-             << " points_per_visit1=" << share(points[1], visits[1]);
+             << " points_per_visit1=" << share(points[1], visits[1])
+             << " three_cushion_share=" << share(threeCushionPoints, legalPots);
     out_ << " wall_seconds=" << decimal(wall, 2) << "\n";
     return stalled == 0 ? 0 : 1;
 }

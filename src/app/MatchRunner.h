@@ -44,6 +44,8 @@ public:
         // Object balls and cue balls the break pocketed, every ball until the second shot.
         int breakPots = 0;
         int breakCueBalls = 0;
+        // Scoring shots whose cue ball took three cushions before its second ball.
+        int threeCushionPoints = 0;
         // Each seat's score at the end (points in snooker, caroms on the carom table), and its
         // visits to the table.
         std::array<int, 2> points{};

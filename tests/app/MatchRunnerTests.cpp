@@ -125,8 +125,8 @@ TEST(MatchRunner, PrintsOneLineAMatchAndTheSummaryInItsFixedForm) {
 // Only when asked: a run by the game's own rules, without --figures, reads as it always has.
 TEST(MatchRunner, NamesOfficialRulesAndGivesTheFiguresWhenAsked) {
     std::ostringstream out, err;
-    ASSERT_EQ(GameApp::run(runner({"--levels", "2,0", "--matches", "1", "--seed", "4242",
-                                   "--rules", "official", "--figures"}),
+    ASSERT_EQ(GameApp::run(runner({"--levels", "2,0", "--matches", "1", "--seed", "4242", "--rules",
+                                   "official", "--figures"}),
                            out, err),
               0)
         << err.str();
@@ -134,16 +134,18 @@ TEST(MatchRunner, NamesOfficialRulesAndGivesTheFiguresWhenAsked) {
     std::string match, summary;
     ASSERT_TRUE(std::getline(lines, match));
     ASSERT_TRUE(std::getline(lines, summary));
-    EXPECT_TRUE(hasFields(match, "match 1:",
-                          {"winner", "shots", "legal_pots", "fouls", "sim_seconds", "break_pots",
-                           "break_cue_balls", "points0", "points1", "visits0", "visits1"}))
+    EXPECT_TRUE(hasFields(
+        match, "match 1:",
+        {"winner", "shots", "legal_pots", "fouls", "sim_seconds", "break_pots", "break_cue_balls",
+         "points0", "points1", "visits0", "visits1", "three_cushion_points"}))
         << match;
-    EXPECT_TRUE(hasFields(summary, "summary:",
-                          {"scene", "rules", "levels", "matches", "finished", "stalled",
-                           "shots_per_match", "legal_pot_share", "fouls_per_match", "wins0",
-                           "wins1", "sim_seconds", "break_pots_per_match", "break_scratch_share",
-                           "points_per_visit0", "points_per_visit1", "wall_seconds"},
-                          {{"rules", "official"}, {"levels", "2,0"}}))
+    EXPECT_TRUE(
+        hasFields(summary, "summary:",
+                  {"scene", "rules", "levels", "matches", "finished", "stalled", "shots_per_match",
+                   "legal_pot_share", "fouls_per_match", "wins0", "wins1", "sim_seconds",
+                   "break_pots_per_match", "break_scratch_share", "points_per_visit0",
+                   "points_per_visit1", "three_cushion_share", "wall_seconds"},
+                  {{"rules", "official"}, {"levels", "2,0"}}))
         << summary;
 }
 
