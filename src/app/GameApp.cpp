@@ -95,27 +95,28 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
     return "";
 }
 
-// The match request, as the menus would store it: both counts together, never more players than
-// a table seats. The counts are stored as a pair, so that one given alone never joins an earlier
-// run's other: computers default to none and the humans take the seats the computers leave. A
-// window opened straight on a table plays for two people on one device, and so does a headless
-// table that plays a script, so that the script's shots are taken as they are in a window; a
-// run that starts anywhere else (the menus), or a headless shot, leaves the request as stored.
-void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
+// The match request for this run, as the menus would make it, never stored: both counts
+// together, never more players than a table seats. The counts go as a pair, so that one given
+// alone never joins the stored other: computers default to none and the humans take the seats
+// the computers leave. A window opened straight on a table plays for two people on one device,
+// and so does a headless table that plays a script, so that the script's shots are taken as
+// they are in a window; a run that starts anywhere else (the menus), or a headless shot, plays
+// the request as stored.
+void holdMatchRequest(platform::Engine& engine, const CommandLine& options) {
     const bool seatsPeople =
         SceneIndex::isMatch(options.scene) && (!options.headless || !options.inputPath.empty());
     if (!options.humans && !options.computers && !seatsPeople) return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
-        engine);
+        engine, MatchPlayers::Lasting::ThisRun);
 }
 
 // The run-wide flags the start scene loads, loaded here too, so that a run opened on any scene
-// talks and plays as stored; a language flag is stored as the start scene stores its choice.
+// talks and plays as stored, or as the flags ask for this run.
 void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
     platform::Settings& settings = engine.settings();
     if (!options.language.empty())
-        settings.setInt(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
+        settings.setIntForRun(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
     RunState::of(engine).isUk = settings.hasKey(SettingsKeys::isUK)
                                     ? SettingsKeys::isUK.read(engine) != 0
                                     : engine.application().systemLanguage != "Spanish";
@@ -153,17 +154,18 @@ platform::EngineConfig engineConfig(const CommandLine& options, const std::strin
     return config;
 }
 
-// The ads' network, the scenes, and what the flags store for the run.
+// The ads' network, the scenes, and what the flags set for the run. Nothing of it is stored:
+// the next run starts from what the game's own options and menus chose.
 void setUpEngine(platform::Engine& engine, const CommandLine& options) {
     if (options.ads == CommandLine::AdsNetwork::Offline)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
     else if (options.ads == CommandLine::AdsNetwork::Slow)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::slowNetwork());
     GameScenes::registerAll(engine);
-    storeMatchRequest(engine, options);
-    if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
+    holdMatchRequest(engine, options);
+    if (options.level) engine.settings().setIntForRun(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
-    if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
+    if (options.menu) engine.settings().setIntForRun(SettingsKeys::MenuAlt, *options.menu);
 }
 
 // The analytics file goes beside a store the game accepted, or nowhere: the folder of a path

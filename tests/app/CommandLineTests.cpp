@@ -191,28 +191,37 @@ int stored(const std::string& path, std::string_view key) {
     return platform::SqliteSettings::open(path, log)->getInt(key, -1);
 }
 
-// A count given alone is stored with the other at its default (no computers, people in the
-// seats left), never with an earlier run's, so that the request stays a match a table seats.
-TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
+// The flags of one run hold for it only: the next run starts from what the file held, whether
+// the key was stored with another value or never stored at all.
+TEST(HeadlessRun, ARunsFlagsNeverReachTheStore) {
     const struct {
         std::vector<std::string> args;
-        int humans, computers;
+        std::string_view key;
     } cases[] = {
-        {{"--computers", "1"}, 1, 1},
-        {{"--computers", "2"}, 0, 2},
-        {{"--humans", "1"}, 1, 0},
-        {{"--humans", "2"}, 2, 0},
-        {{"--humans", "1", "--computers", "0"}, 1, 0},
+        {{"--language", "es"}, SettingsKeys::isUK},
+        {{"--language", "en"}, SettingsKeys::isUK},
+        {{"--level", "2"}, SettingsKeys::AIlevel},
+        {{"--humans", "2"}, SettingsKeys::nomHumans},
+        {{"--computers", "2"}, SettingsKeys::nomAI},
+        {{"--humans", "0", "--computers", "1"}, SettingsKeys::nomHumans},
+        {{"--scene", "2", "--menu", "alt"}, SettingsKeys::MenuAlt},
+        {{"--scene", "2", "--menu", "main"}, SettingsKeys::MenuAlt},
     };
     for (const auto& c : cases) {
-        const std::string settings =
-            storeWith("players", {{SettingsKeys::nomHumans, 2}, {SettingsKeys::nomAI, 2}});
-        std::vector<std::string> args = {"--headless", "--frames", "1", "--settings", settings};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        std::ostringstream out, err;
-        ASSERT_EQ(GameApp::run(args, out, err), 0) << err.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), c.humans) << c.args[1];
-        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), c.computers) << c.args[1];
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE(c.args[0] + " " + c.args[1] + (before ? " over a stored value" : ""));
+            // 1 is a value each of these keys may hold; most flags above ask for another.
+            const std::string settings = storeWith("run-flags", {{SettingsKeys::ControlGame, 1}});
+            if (before) {
+                platform::Log log;
+                platform::SqliteSettings::open(settings, log)->setInt(c.key, 1);
+            }
+            std::vector<std::string> args = {"--headless", "--frames", "2", "--settings", settings};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            std::ostringstream out, err;
+            ASSERT_EQ(GameApp::run(args, out, err), 0) << err.str();
+            EXPECT_EQ(stored(settings, c.key), before ? 1 : -1);
+        }
     }
 }
 
@@ -230,12 +239,11 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
         int storedUk;
         const char* flag;
         const char* turn;
-        int storedAfter;
     } cases[] = {
-        {0, "en", "showTitleCard Player 2: TURN!", 1},
-        {1, "es", "showTitleCard Player 2: SU TURNO", 0},
-        {0, nullptr, "showTitleCard Player 2: SU TURNO", 0},
-        {1, nullptr, "showTitleCard Player 2: TURN!", 1},
+        {0, "en", "showTitleCard Player 2: TURN!"},
+        {1, "es", "showTitleCard Player 2: SU TURNO"},
+        {0, nullptr, "showTitleCard Player 2: SU TURNO"},
+        {1, nullptr, "showTitleCard Player 2: TURN!"},
     };
     const std::string script = oneShotScript();
     for (const auto& c : cases) {
@@ -247,7 +255,8 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
         std::ostringstream out, err;
         EXPECT_EQ(GameApp::run(args, out, err), 0) << err.str();
         EXPECT_NE(out.str().find(c.turn), std::string::npos) << c.turn << "\n" << out.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::isUK), c.storedAfter) << c.turn;
+        // The flag held for this run only.
+        EXPECT_EQ(stored(settings, SettingsKeys::isUK), c.storedUk) << c.turn;
     }
 }
 
@@ -294,7 +303,8 @@ TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
 }
 
 // A script on a table with no players stored or given: the headless run seats the two people
-// a window seats, so the script's shots are taken instead of played into nothing.
+// a window seats, so the script's shots are taken instead of played into nothing, and stores
+// no request of its own.
 TEST(HeadlessRun, AScriptOnAFreshStoreIsPlayedByThePeopleAWindowSeats) {
     const std::string script = ::testing::TempDir() + "/fresh-store-shot.txt";
     std::ofstream(script) << "turn+1 power 1\n+1 fire\n";
@@ -308,8 +318,8 @@ TEST(HeadlessRun, AScriptOnAFreshStoreIsPlayedByThePeopleAWindowSeats) {
                   0)
             << err.str();
         EXPECT_NE(out.str().find("shots: 1\n"), std::string::npos) << out.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), 2);
-        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), 0);
+        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), -1);
+        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), -1);
     }
 }
 
