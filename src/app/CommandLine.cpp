@@ -69,6 +69,7 @@ std::string CommandLine::usage() {
            "N]\n"
            "                 [--matches N] [--levels A,B] [--figures] [--start-screen]\n"
            "                 [--ads offline|slow]\n"
+           "A value follows its flag after a space or an '=': --scene 5 or --scene=5.\n"
            "  --headless      run without a window as fast as the CPU allows and print the shot\n"
            "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
            "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, "
@@ -317,17 +318,23 @@ std::optional<std::string> readFlags(const std::vector<std::string>& args, Comma
     const std::map<std::string, bool*> switches = switchFlags(c);
     const std::map<std::string, Valued> valued = valuedFlags(c);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--flag=value" is "--flag value" in one word.
+        const std::size_t equals =
+            args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string a = args[i].substr(0, equals);
+        const std::optional<std::string> joined =
+            equals == std::string::npos ? std::nullopt : std::optional(args[i].substr(equals + 1));
         if (const auto on = switches.find(a); on != switches.end()) {
+            if (joined) return "billiards: " + a + " takes no value";
             *on->second = true;
         } else if (const auto it = valued.find(a); it != valued.end()) {
-            if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
-            const std::string& v = args[++i];
+            if (!joined && i + 1 >= args.size()) return "billiards: " + a + " needs a value";
+            const std::string& v = joined ? *joined : args[++i];
             if (!it->second.take(v))
                 return "billiards: bad value '" + printable(v) + "' for " + a + ": expected " +
                        it->second.expected;
         } else {
-            return "billiards: unknown flag '" + printable(a) + "' (see --help)";
+            return "billiards: unknown flag '" + printable(args[i]) + "' (see --help)";
         }
         // The last of two would win without a word, and the run would not be the one asked for.
         if (!given.insert(a).second) return "billiards: " + a + " is given twice: give it once";

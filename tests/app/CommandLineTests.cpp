@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Given twice, the last would win without a word.
         BadFlag{{"--headless", "--scene", "5", "--scene", "7"}, "--scene is given twice"},
         BadFlag{{"--headless", "--headless"}, "--headless is given twice"},
+        BadFlag{{"--headless", "--scene=5", "--scene", "7"}, "--scene is given twice"},
+        // The same flags joined to their values by '='.
+        BadFlag{{"--headless=yes"}, "--headless takes no value"},
+        BadFlag{{"--version="}, "--version takes no value"},
+        BadFlag{{"--scene="}, "'' for --scene"},
+        BadFlag{{"--scene=99"}, "'99' for --scene"},
+        BadFlag{{"--bogus=1"}, "unknown flag '--bogus=1'"},
         BadFlag{{"--headless", "--aim", "90", "--place", "Ball1:0:0,Ball1:5:0"},
                 "--place puts Ball1 twice"},
         BadFlag{{"--headless", "--only", "WhiteBall,Ball1,WhiteBall"},
@@ -143,22 +150,34 @@ TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
     fs::remove_all(dir);
 }
 
-TEST(CommandLine, GoodFlagsAreTaken) {
-    auto parsed = CommandLine::parse(
+// A value is taken the same after a space or after '=', which only the first '=' splits off.
+TEST(CommandLine, GoodFlagsAreTakenInEitherSpelling) {
+    const std::vector<std::vector<std::string>> spellings = {
         {"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01", "--seed", "7",
-         "--language", "es", "--aim", "45", "--power", "0.5", "--verbose", "--rules", "official"});
-    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
-    const CommandLine& c = std::get<CommandLine>(parsed);
-    EXPECT_TRUE(c.headless);
-    EXPECT_EQ(c.scene, 5);
-    EXPECT_EQ(c.frames, 30);
-    EXPECT_FLOAT_EQ(c.frameTime, 0.01f);
-    EXPECT_EQ(c.seed, 7u);
-    EXPECT_EQ(c.language, "Spanish");
-    EXPECT_FLOAT_EQ(*c.aim, 45.0f);
-    EXPECT_FLOAT_EQ(c.power, 0.5f);
-    EXPECT_TRUE(c.verbose);
-    EXPECT_EQ(c.officialRules, true);
+         "--language", "es", "--aim", "45", "--power", "0.5", "--verbose", "--rules", "official",
+         "--settings", "a=b.db", "--place", "Ball1:-8:0.5"},
+        {"--headless", "--scene=5", "--frames=30", "--frame-time=0.01", "--seed=7",
+         "--language=es", "--aim=45", "--power=0.5", "--verbose", "--rules=official",
+         "--settings=a=b.db", "--place=Ball1:-8:0.5"},
+    };
+    for (const auto& args : spellings) {
+        auto parsed = CommandLine::parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
+        const CommandLine& c = std::get<CommandLine>(parsed);
+        EXPECT_TRUE(c.headless);
+        EXPECT_EQ(c.scene, 5);
+        EXPECT_EQ(c.frames, 30);
+        EXPECT_FLOAT_EQ(c.frameTime, 0.01f);
+        EXPECT_EQ(c.seed, 7u);
+        EXPECT_EQ(c.language, "Spanish");
+        EXPECT_FLOAT_EQ(*c.aim, 45.0f);
+        EXPECT_FLOAT_EQ(c.power, 0.5f);
+        EXPECT_TRUE(c.verbose);
+        EXPECT_EQ(c.officialRules, true);
+        EXPECT_EQ(c.settingsPath, "a=b.db");
+        ASSERT_EQ(c.place.size(), 1u);
+        EXPECT_FLOAT_EQ(c.place[0].x, -8.0f);
+    }
 }
 
 TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
