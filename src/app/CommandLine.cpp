@@ -411,6 +411,12 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace"});
         !headless && !f.empty())
         return f + " works only with --headless";
+    // Refused here rather than once the scene has opened and found no balls.
+    if (const std::string f = firstOf({"--aim", "--speed", "--place", "--only"});
+        !f.empty() && !SceneIndex::isMatch(scene) && scene != SceneIndex::Tutorial)
+        return f + " needs a table: scene " + std::to_string(scene) + " has none (tables are " +
+               MatchRunner::sceneList() + ", and the tutorial's, " +
+               std::to_string(SceneIndex::Tutorial) + ")";
     std::vector<std::string> placed;
     for (const Placement& p : place) placed.push_back(p.name);
     if (const std::string twice = repeated(placed); !twice.empty())

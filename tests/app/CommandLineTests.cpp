@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "for --settings: expected a file path, not a folder"},
         BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/.."},
                 "for --settings: expected a file path, not a folder"},
+        // A shot set up on a scene with no table.
+        BadFlag{{"--headless", "--scene", "2", "--aim", "90"}, "--aim needs a table: scene 2"},
+        BadFlag{{"--headless", "--scene", "0", "--only", "WhiteBall"}, "--only needs a table"},
         // A strike after the last frame any run plays.
         BadFlag{{"--headless", "--strike-frame", "40000", "--aim", "90"},
                 "--strike-frame 40000 is after the last frame a run plays (36000)"},
