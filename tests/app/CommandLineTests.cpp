@@ -153,6 +153,17 @@ TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
     fs::remove_all(dir);
 }
 
+// The help reads whole in an 80-column terminal.
+TEST(CommandLine, HelpFitsEightyColumns) {
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run({"--help"}, out, err), 0);
+    std::istringstream help(out.str());
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines)
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(lines, 10);
+}
+
 // A value is taken the same after a space or after '=', which only the first '=' splits off.
 TEST(CommandLine, GoodFlagsAreTakenInEitherSpelling) {
     const std::vector<std::vector<std::string>> spellings = {
