@@ -134,6 +134,26 @@ std::string screenshotRefusal(const CommandLine& options, const std::string& set
            "' for --screenshot: " + problem;
 }
 
+// The line refusing --settings, empty when the store may open there. Only the file's own folder
+// is made for it: a chain of missing folders is far likelier a mistyped path than a place meant
+// to be filled.
+std::string settingsRefusal(const CommandLine& options) {
+    if (options.settingsPath.empty()) return "";
+    std::error_code ec;
+    const fs::path folder = fs::absolute(options.settingsPath, ec).parent_path();
+    if (ec) return "";
+    std::string problem;
+    if (fs::exists(folder, ec)) {
+        if (!fs::is_directory(folder, ec)) problem = "'" + folder.string() + "' is not a folder";
+    } else if (!fs::is_directory(folder.parent_path(), ec)) {
+        problem = "there is no folder '" + folder.parent_path().string() +
+                  "' to make the folder of the file in";
+    }
+    if (problem.empty()) return "";
+    return "billiards: bad value '" + printable(options.settingsPath, kWhole) +
+           "' for --settings: " + printable(problem, kWhole);
+}
+
 platform::EngineConfig engineConfig(const CommandLine& options, const std::string& settingsPath,
                                     std::ostream& err) {
     platform::EngineConfig config;
@@ -225,7 +245,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (settingsPath.empty())
         err << "settings: no home folder to keep them in (HOME is unset and the account has "
                "none); settings are kept in memory only\n";
-    if (const std::string refusal = screenshotRefusal(options, settingsPath); !refusal.empty()) {
+    for (const std::string& refusal :
+         {settingsRefusal(options), screenshotRefusal(options, settingsPath)}) {
+        if (refusal.empty()) continue;
         err << refusal << "\n";
         return 2;
     }

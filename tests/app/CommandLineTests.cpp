@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A shot set up on a scene with no table.
         BadFlag{{"--headless", "--scene", "2", "--aim", "90"}, "--aim needs a table: scene 2"},
         BadFlag{{"--headless", "--scene", "0", "--only", "WhiteBall"}, "--only needs a table"},
+        // A settings file makes at most its own folder.
+        BadFlag{{"--headless", "--settings", "/nonexistent-chain/folder/settings.db"},
+                "there is no folder '/nonexistent-chain'"},
+        BadFlag{{"--headless", "--settings", "/etc/passwd/settings.db"},
+                "'/etc/passwd' is not a folder"},
         // A strike after the last frame any run plays.
         BadFlag{{"--headless", "--strike-frame", "40000", "--aim", "90"},
                 "--strike-frame 40000 is after the last frame a run plays (36000)"},
@@ -256,6 +261,27 @@ TEST(HeadlessRun, ARunsFlagsNeverReachTheStore) {
             EXPECT_EQ(stored(settings, c.key), before ? 1 : -1);
         }
     }
+}
+
+// The file's own folder is made, and nothing above it: a path one folder off the disk is kept
+// in that folder, one further off is refused before anything is made.
+TEST(HeadlessRun, ASettingsFileMakesOnlyItsOwnFolder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "settings-folders";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path own = dir / "own" / "settings.db";
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings", own.string()}, out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(fs::is_regular_file(own));
+    EXPECT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings",
+                            (dir / "a" / "b" / "settings.db").string()},
+                           out, err),
+              2);
+    EXPECT_FALSE(fs::exists(dir / "a"));
+    fs::remove_all(dir);
 }
 
 // One shot by the first of two people at one device, then the hand-over to the second.
