@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The same flags joined to their values by '='.
         BadFlag{{"--headless=yes"}, "--headless takes no value"},
         BadFlag{{"--version="}, "--version takes no value"},
-        BadFlag{{"--scene="}, "'' for --scene"},
-        BadFlag{{"--scene=99"}, "'99' for --scene"},
+        BadFlag{{"--scene="}, "'' for --scene"}, BadFlag{{"--scene=99"}, "'99' for --scene"},
         BadFlag{{"--bogus=1"}, "unknown flag '--bogus=1'"},
         BadFlag{{"--headless", "--aim", "90", "--place", "Ball1:0:0,Ball1:5:0"},
                 "--place puts Ball1 twice"},
@@ -164,20 +163,20 @@ TEST(CommandLine, HelpFitsEightyColumns) {
     ASSERT_EQ(GameApp::run({"--help"}, out, err), 0);
     std::istringstream help(out.str());
     int lines = 0;
-    for (std::string line; std::getline(help, line); ++lines)
-        EXPECT_LE(line.size(), 80u) << line;
+    for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_GT(lines, 10);
 }
 
 // A value is taken the same after a space or after '=', which only the first '=' splits off.
 TEST(CommandLine, GoodFlagsAreTakenInEitherSpelling) {
     const std::vector<std::vector<std::string>> spellings = {
-        {"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01", "--seed", "7",
-         "--language", "es", "--aim", "45", "--power", "0.5", "--verbose", "--rules", "official",
-         "--settings", "a=b.db", "--place", "Ball1:-8:0.5"},
-        {"--headless", "--scene=5", "--frames=30", "--frame-time=0.01", "--seed=7",
-         "--language=es", "--aim=45", "--power=0.5", "--verbose", "--rules=official",
-         "--settings=a=b.db", "--place=Ball1:-8:0.5"},
+        {"--headless", "--scene", "5",       "--frames",    "30",      "--frame-time",
+         "0.01",       "--seed",  "7",       "--language",  "es",      "--aim",
+         "45",         "--power", "0.5",     "--verbose",   "--rules", "official",
+         "--settings", "a=b.db",  "--place", "Ball1:-8:0.5"},
+        {"--headless", "--scene=5", "--frames=30", "--frame-time=0.01", "--seed=7", "--language=es",
+         "--aim=45", "--power=0.5", "--verbose", "--rules=official", "--settings=a=b.db",
+         "--place=Ball1:-8:0.5"},
     };
     for (const auto& args : spellings) {
         auto parsed = CommandLine::parse(args);
