@@ -31,7 +31,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     static constexpr std::uint64_t kReplaySeed = 1;
     std::string settingsPath;
-    // "English" or "Spanish" when given; the locale's language otherwise.
+    // "English" or "Spanish" when given, for this run only; the locale's language otherwise.
     std::string language;
     // The shot: yaw of the aim in degrees (90 points along +x, at the rack) and power as a
     // fraction of the cue's full impulse, struck on frame `strikeFrame`.
@@ -42,7 +42,7 @@ struct CommandLine {
     // computer players; absent plays the stored request.
     std::optional<int> humans;
     std::optional<int> computers;
-    // Computer level 0 easy, 1 normal, 2 pro.
+    // Computer level 0 easy, 1 normal, 2 pro, for this run only.
     std::optional<int> level;
     // Window size and mode.
     int width = 1280;
