@@ -58,70 +58,75 @@ std::string repeated(const std::vector<std::string>& names) {
 }  // namespace
 
 std::string CommandLine::usage() {
-    return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S] [--seed N]\n"
-           "                 [--settings PATH] [--language en|es] [--aim DEGREES] [--power F]\n"
-           "                 [--strike-frame N] [--input PATH] [--humans N] [--computers N]\n"
-           "                 [--level L] [--menu main|alt] [--rules game|official]\n"
-           "                 [--verbose] [--version]\n"
-           "                 [--size WxH] [--fullscreen] [--screenshot PATH] [--screenshot-frames "
-           "N]\n"
-           "                 [--place NAME:X:Z[,...]] [--only NAME[,...]] [--speed MPS] [--trace "
-           "N]\n"
-           "                 [--matches N] [--levels A,B] [--figures] [--start-screen]\n"
+    return "usage: billiards [--headless] [--scene N] [--frames N] [--frame-time S]\n"
+           "                 [--seed N] [--settings PATH] [--language en|es]\n"
+           "                 [--aim DEGREES] [--power F] [--strike-frame N] [--input PATH]\n"
+           "                 [--humans N] [--computers N] [--level L] [--menu main|alt]\n"
+           "                 [--rules game|official] [--verbose] [--version]\n"
+           "                 [--size WxH] [--fullscreen] [--screenshot PATH]\n"
+           "                 [--screenshot-frames N] [--place NAME:X:Z[,...]]\n"
+           "                 [--only NAME[,...]] [--speed MPS] [--trace N] [--matches N]\n"
+           "                 [--levels A,B] [--figures] [--start-screen]\n"
            "                 [--ads offline|slow]\n"
-           "  --headless      run without a window as fast as the CPU allows and print the shot\n"
-           "  --scene N       scene index to open (default 0, the start of the game; 3 with\n"
-           "                  --headless); 1 is the splash, 2 the menu, 4 the tutorial, 3, 5, 6, "
-           "7\n"
-           "                  and 20 tables\n"
+           "A value follows its flag after a space or an '=': --scene 5 or --scene=5.\n"
+           "  --headless      run without a window as fast as the CPU allows and print\n"
+           "                  the shot\n"
+           "  --scene N       scene index to open (default 0, the start of the game; 3\n"
+           "                  with --headless); 1 is the splash, 2 the menu, 4 the\n"
+           "                  tutorial, 3, 5, 6, 7 and 20 tables\n"
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed (default: 1 headless; in a window a new one each\n"
            "                  run, shown with --verbose)\n"
-           "  --settings PATH settings file (default in the user's data folder)\n"
-           "  --language L    en or es, stored as the game's language (default: as stored, else\n"
-           "                  the system language)\n"
-           "  --aim DEGREES   strike the cue ball at this yaw, 0..360 (90 = along the table;\n"
-           "                  headless only)\n"
+           "  --settings PATH settings file (default in the user's data folder); its own\n"
+           "                  folder is made, in a folder that exists\n"
+           "  --language L    en or es, for this run only (default: as stored, else the\n"
+           "                  system language)\n"
+           "  --aim DEGREES   strike the cue ball at this yaw, 0..360 (90 = along the\n"
+           "                  table; headless only)\n"
            "  --power F       power of that strike, 0.01..1 of full power (default 1)\n"
            "  --strike-frame N frame of that strike (default 2)\n"
            "  --input PATH    play the scene with the scripted input in this file\n"
-           "  --humans N      human players of the match, 0..2 (stored as the match request)\n"
-           "  --computers N   computer players of the match, 0..2; at most 2 players in all\n"
-           "  --level L       computer level: 0 easy, 1 normal, 2 pro\n"
-           "  --menu M        main or alt: which main menu the game shows, stored (default: as\n"
-           "                  stored, else main)\n"
-           "  --rules R       game or official: the game's own rules or the official ones, for\n"
-           "                  this run only (default: as stored, else the game's own)\n"
-           "  --verbose       print the debug and info lines too (default: warnings and errors)\n"
+           "  --humans N      human players of the match, 0..2, for this run only\n"
+           "  --computers N   computer players of the match, 0..2; at most 2 players in\n"
+           "                  all; for this run only\n"
+           "  --level L       computer level: 0 easy, 1 normal, 2 pro, for this run only\n"
+           "  --menu M        main or alt: which main menu the game shows, for this run\n"
+           "                  only (default: as stored, else main)\n"
+           "  --rules R       game or official: the game's own rules or the official\n"
+           "                  ones, for this run only (default: as stored, else the\n"
+           "                  game's own)\n"
+           "  --verbose       print the debug and info lines too (default: warnings and\n"
+           "                  errors)\n"
            "  --version       print the name and version and quit\n"
            "  --size WxH      window size in pixels (default 1280x720)\n"
            "  --fullscreen    full screen instead of a window\n"
            "  --screenshot P  save a frame of the window as a PNG and quit\n"
            "  --screenshot-frames N  the frame to save (default 30)\n"
-           "  --place LIST    put balls at table positions before the shot: NAME:X:Z, "
-           "comma-separated\n"
-           "                  (x along the table, z across it, in table units)\n"
-           "  --only LIST     leave only these balls on the table (name WhiteBall to keep the cue "
-           "ball)\n"
-           "  --speed MPS     strike the cue ball at this speed in m/s, 0.01..20, instead of a "
-           "power\n"
+           "  --place LIST    put balls at table positions before the shot: NAME:X:Z,\n"
+           "                  comma-separated (x along the table, z across it, in table\n"
+           "                  units)\n"
+           "  --only LIST     leave only these balls on the table (name WhiteBall to keep\n"
+           "                  the cue ball)\n"
+           "  --speed MPS     strike the cue ball at this speed in m/s, 0.01..20, instead\n"
+           "                  of a power\n"
            "  --trace N       every N frames, and at rest, print each moving ball:\n"
-           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. (table units, units/s)\n"
-           "  --matches N     with --headless and --computers 2: play N whole computer matches of\n"
-           "                  the scene, match i from seed --seed + i, one line each and a "
-           "summary;\n"
-           "                  exit 1 when one stalls (400 shots, or 120 s without a shot)\n"
-           "  --levels A,B    the computers' levels in those matches: seat 0 at A, seat 1 at B\n"
-           "                  (--level L sets both)\n"
-           "  --figures       with --matches: each match's break (balls and cue balls pocketed)\n"
-           "                  and each seat's points and visits, in its line and the summary\n"
-           // The start and result screens.
-           "  --start-screen  open a match behind its start screen, frozen until PLAY (a match\n"
-           "                  opened by --scene otherwise starts at once)\n"
+           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=..\n"
+           "                  (table units, units/s)\n"
+           "  --matches N     with --headless and --computers 2: play N whole computer\n"
+           "                  matches of the scene, match i from seed --seed + i, one line\n"
+           "                  each and a summary; exit 1 when one stalls (400 shots, or\n"
+           "                  120 s without a shot)\n"
+           "  --levels A,B    the computers' levels in those matches: seat 0 at A, seat 1\n"
+           "                  at B (--level L sets both)\n"
+           "  --figures       with --matches: each match's break (balls and cue balls\n"
+           "                  pocketed) and each seat's points and visits, in its line and\n"
+           "                  the summary\n"
+           "  --start-screen  open a match behind its start screen, frozen until PLAY (a\n"
+           "                  match opened by --scene otherwise starts at once)\n"
            "  --ads offline   the house ads' network is down: every ad load fails\n"
-           "  --ads slow      the house ads' network is slow: initialisation and loads take "
-           "seconds\n";
+           "  --ads slow      the house ads' network is slow: initialisation and loads\n"
+           "                  take seconds\n";
 }
 
 std::string CommandLine::versionLine() {
@@ -317,17 +322,23 @@ std::optional<std::string> readFlags(const std::vector<std::string>& args, Comma
     const std::map<std::string, bool*> switches = switchFlags(c);
     const std::map<std::string, Valued> valued = valuedFlags(c);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--flag=value" is "--flag value" in one word.
+        const std::size_t equals =
+            args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+        const std::string a = args[i].substr(0, equals);
+        const std::optional<std::string> joined =
+            equals == std::string::npos ? std::nullopt : std::optional(args[i].substr(equals + 1));
         if (const auto on = switches.find(a); on != switches.end()) {
+            if (joined) return "billiards: " + a + " takes no value";
             *on->second = true;
         } else if (const auto it = valued.find(a); it != valued.end()) {
-            if (i + 1 >= args.size()) return "billiards: " + a + " needs a value";
-            const std::string& v = args[++i];
+            if (!joined && i + 1 >= args.size()) return "billiards: " + a + " needs a value";
+            const std::string& v = joined ? *joined : args[++i];
             if (!it->second.take(v))
                 return "billiards: bad value '" + printable(v) + "' for " + a + ": expected " +
                        it->second.expected;
         } else {
-            return "billiards: unknown flag '" + printable(a) + "' (see --help)";
+            return "billiards: unknown flag '" + printable(args[i]) + "' (see --help)";
         }
         // The last of two would win without a word, and the run would not be the one asked for.
         if (!given.insert(a).second) return "billiards: " + a + " is given twice: give it once";
@@ -404,6 +415,12 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace"});
         !headless && !f.empty())
         return f + " works only with --headless";
+    // Refused here rather than once the scene has opened and found no balls.
+    if (const std::string f = firstOf({"--aim", "--speed", "--place", "--only"});
+        !f.empty() && !SceneIndex::isMatch(scene) && scene != SceneIndex::Tutorial)
+        return f + " needs a table: scene " + std::to_string(scene) + " has none (tables are " +
+               MatchRunner::sceneList() + ", and the tutorial's, " +
+               std::to_string(SceneIndex::Tutorial) + ")";
     std::vector<std::string> placed;
     for (const Placement& p : place) placed.push_back(p.name);
     if (const std::string twice = repeated(placed); !twice.empty())

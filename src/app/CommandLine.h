@@ -31,18 +31,18 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     static constexpr std::uint64_t kReplaySeed = 1;
     std::string settingsPath;
-    // "English" or "Spanish" when given; the locale's language otherwise.
+    // "English" or "Spanish" when given, for this run only; the locale's language otherwise.
     std::string language;
     // The shot: yaw of the aim in degrees (90 points along +x, at the rack) and power as a
     // fraction of the cue's full impulse, struck on frame `strikeFrame`.
     std::optional<float> aim;
     float power = 1.0f;
     long strikeFrame = 2;
-    // The match request stored before the scene opens, as the menus would: human and computer
-    // players; absent leaves the stored request as it is.
+    // The match request of this run, as the menus would make it, never stored: human and
+    // computer players; absent plays the stored request.
     std::optional<int> humans;
     std::optional<int> computers;
-    // Computer level 0 easy, 1 normal, 2 pro.
+    // Computer level 0 easy, 1 normal, 2 pro, for this run only.
     std::optional<int> level;
     // Window size and mode.
     int width = 1280;
@@ -54,8 +54,8 @@ struct CommandLine {
     // A file of scripted input for the players (see InputScript).
     std::string inputPath;
 
-    // The menus: which main menu the menu scene holds, stored as the game's choice when given
-    // (0 the main menu, 1 the alternative one).
+    // The menus: which main menu the menu scene holds for this run, never stored (0 the main
+    // menu, 1 the alternative one).
     std::optional<int> menu;
     // The rules of this run's matches: true the official ones, false the game's own; absent,
     // as stored. A run's choice, never stored.

@@ -95,27 +95,28 @@ std::string screenshotProblem(const std::string& path, const CommandLine& option
     return "";
 }
 
-// The match request, as the menus would store it: both counts together, never more players than
-// a table seats. The counts are stored as a pair, so that one given alone never joins an earlier
-// run's other: computers default to none and the humans take the seats the computers leave. A
-// window opened straight on a table plays for two people on one device, and so does a headless
-// table that plays a script, so that the script's shots are taken as they are in a window; a
-// run that starts anywhere else (the menus), or a headless shot, leaves the request as stored.
-void storeMatchRequest(platform::Engine& engine, const CommandLine& options) {
+// The match request for this run, as the menus would make it, never stored: both counts
+// together, never more players than a table seats. The counts go as a pair, so that one given
+// alone never joins the stored other: computers default to none and the humans take the seats
+// the computers leave. A window opened straight on a table plays for two people on one device,
+// and so does a headless table that plays a script, so that the script's shots are taken as
+// they are in a window; a run that starts anywhere else (the menus), or a headless shot, plays
+// the request as stored.
+void holdMatchRequest(platform::Engine& engine, const CommandLine& options) {
     const bool seatsPeople =
         SceneIndex::isMatch(options.scene) && (!options.headless || !options.inputPath.empty());
     if (!options.humans && !options.computers && !seatsPeople) return;
     const int computers = options.computers.value_or(0);
     MatchPlayers{options.humans.value_or(MatchPlayers::kSeats - computers), computers}.store(
-        engine);
+        engine, MatchPlayers::Lasting::ThisRun);
 }
 
 // The run-wide flags the start scene loads, loaded here too, so that a run opened on any scene
-// talks and plays as stored; a language flag is stored as the start scene stores its choice.
+// talks and plays as stored, or as the flags ask for this run.
 void loadRunFlags(platform::Engine& engine, const CommandLine& options) {
     platform::Settings& settings = engine.settings();
     if (!options.language.empty())
-        settings.setInt(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
+        settings.setIntForRun(SettingsKeys::isUK, options.language == "English" ? 1 : 0);
     RunState::of(engine).isUk = settings.hasKey(SettingsKeys::isUK)
                                     ? SettingsKeys::isUK.read(engine) != 0
                                     : engine.application().systemLanguage != "Spanish";
@@ -131,6 +132,26 @@ std::string screenshotRefusal(const CommandLine& options, const std::string& set
     if (problem.empty()) return "";
     return "billiards: bad value '" + printable(options.screenshotPath, kWhole) +
            "' for --screenshot: " + problem;
+}
+
+// The line refusing --settings, empty when the store may open there. Only the file's own folder
+// is made for it: a chain of missing folders is far likelier a mistyped path than a place meant
+// to be filled.
+std::string settingsRefusal(const CommandLine& options) {
+    if (options.settingsPath.empty()) return "";
+    std::error_code ec;
+    const fs::path folder = fs::absolute(options.settingsPath, ec).parent_path();
+    if (ec) return "";
+    std::string problem;
+    if (fs::exists(folder, ec)) {
+        if (!fs::is_directory(folder, ec)) problem = "'" + folder.string() + "' is not a folder";
+    } else if (!fs::is_directory(folder.parent_path(), ec)) {
+        problem = "there is no folder '" + folder.parent_path().string() +
+                  "' to make the folder of the file in";
+    }
+    if (problem.empty()) return "";
+    return "billiards: bad value '" + printable(options.settingsPath, kWhole) +
+           "' for --settings: " + printable(problem, kWhole);
 }
 
 platform::EngineConfig engineConfig(const CommandLine& options, const std::string& settingsPath,
@@ -153,17 +174,18 @@ platform::EngineConfig engineConfig(const CommandLine& options, const std::strin
     return config;
 }
 
-// The ads' network, the scenes, and what the flags store for the run.
+// The ads' network, the scenes, and what the flags set for the run. Nothing of it is stored:
+// the next run starts from what the game's own options and menus chose.
 void setUpEngine(platform::Engine& engine, const CommandLine& options) {
     if (options.ads == CommandLine::AdsNetwork::Offline)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::noNetwork());
     else if (options.ads == CommandLine::AdsNetwork::Slow)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::slowNetwork());
     GameScenes::registerAll(engine);
-    storeMatchRequest(engine, options);
-    if (options.level) engine.settings().setInt(SettingsKeys::AIlevel, *options.level);
+    holdMatchRequest(engine, options);
+    if (options.level) engine.settings().setIntForRun(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);
-    if (options.menu) engine.settings().setInt(SettingsKeys::MenuAlt, *options.menu);
+    if (options.menu) engine.settings().setIntForRun(SettingsKeys::MenuAlt, *options.menu);
 }
 
 // The analytics file goes beside a store the game accepted, or nowhere: the folder of a path
@@ -223,7 +245,9 @@ int GameApp::run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (settingsPath.empty())
         err << "settings: no home folder to keep them in (HOME is unset and the account has "
                "none); settings are kept in memory only\n";
-    if (const std::string refusal = screenshotRefusal(options, settingsPath); !refusal.empty()) {
+    for (const std::string& refusal :
+         {settingsRefusal(options), screenshotRefusal(options, settingsPath)}) {
+        if (refusal.empty()) continue;
         err << refusal << "\n";
         return 2;
     }

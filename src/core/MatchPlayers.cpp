@@ -1,5 +1,7 @@
 #include "core/MatchPlayers.h"
 
+#include <utility>
+
 #include "common/SettingsKeys.h"
 #include "platform/engine/Engine.h"
 
@@ -26,14 +28,20 @@ MatchPlayers MatchPlayers::read(platform::Engine& engine) {
     return players;
 }
 
-bool MatchPlayers::store(platform::Engine& engine) const {
+bool MatchPlayers::store(platform::Engine& engine, Lasting lasting) const {
     if (!fits()) {
         engine.log().error("settings: a match of " + describe() +
                            " cannot be stored: each count is " + SettingsKeys::nomHumans.allowed() +
                            " and together they take at most " + std::to_string(kSeats) + " seats");
         return false;
     }
-    engine.settings().setInt(SettingsKeys::nomHumans, humans);
-    engine.settings().setInt(SettingsKeys::nomAI, computers);
+    platform::Settings& settings = engine.settings();
+    for (const auto& [key, value] :
+         {std::pair{SettingsKeys::nomHumans, humans}, std::pair{SettingsKeys::nomAI, computers}}) {
+        if (lasting == Lasting::ThisRun)
+            settings.setIntForRun(key, value);
+        else
+            settings.setInt(key, value);
+    }
     return true;
 }

@@ -21,6 +21,8 @@ struct MatchPlayers {
     // The stored counts, each read through its key. Humans keep their seats: computers beyond
     // the seats they leave read as 0, with one warning, and are dropped from the store.
     static MatchPlayers read(platform::Engine& engine);
-    // Stores both counts; a pair that does not fit is refused with an error line.
-    bool store(platform::Engine& engine) const;
+    // Stored for the next runs, or held for this run only (a command line's request).
+    enum class Lasting { Stored, ThisRun };
+    // Sets both counts; a pair that does not fit is refused with an error line.
+    bool store(platform::Engine& engine, Lasting lasting = Lasting::Stored) const;
 };

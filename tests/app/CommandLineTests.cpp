@@ -80,12 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "for --settings: expected a file path, not a folder"},
         BadFlag{{"--headless", "--settings", ::testing::TempDir() + "/settings-folder/new/.."},
                 "for --settings: expected a file path, not a folder"},
+        // A shot set up on a scene with no table.
+        BadFlag{{"--headless", "--scene", "2", "--aim", "90"}, "--aim needs a table: scene 2"},
+        BadFlag{{"--headless", "--scene", "0", "--only", "WhiteBall"}, "--only needs a table"},
+        // A settings file makes at most its own folder.
+        BadFlag{{"--headless", "--settings", "/nonexistent-chain/folder/settings.db"},
+                "there is no folder '/nonexistent-chain'"},
+        BadFlag{{"--headless", "--settings", "/etc/passwd/settings.db"},
+                "'/etc/passwd' is not a folder"},
         // A strike after the last frame any run plays.
         BadFlag{{"--headless", "--strike-frame", "40000", "--aim", "90"},
                 "--strike-frame 40000 is after the last frame a run plays (36000)"},
         // Given twice, the last would win without a word.
         BadFlag{{"--headless", "--scene", "5", "--scene", "7"}, "--scene is given twice"},
         BadFlag{{"--headless", "--headless"}, "--headless is given twice"},
+        BadFlag{{"--headless", "--scene=5", "--scene", "7"}, "--scene is given twice"},
+        // The same flags joined to their values by '='.
+        BadFlag{{"--headless=yes"}, "--headless takes no value"},
+        BadFlag{{"--version="}, "--version takes no value"},
+        BadFlag{{"--scene="}, "'' for --scene"}, BadFlag{{"--scene=99"}, "'99' for --scene"},
+        BadFlag{{"--bogus=1"}, "unknown flag '--bogus=1'"},
         BadFlag{{"--headless", "--aim", "90", "--place", "Ball1:0:0,Ball1:5:0"},
                 "--place puts Ball1 twice"},
         BadFlag{{"--headless", "--only", "WhiteBall,Ball1,WhiteBall"},
@@ -143,22 +157,45 @@ TEST(Screenshot, NeverOverwritesTheSettingsOrTheScript) {
     fs::remove_all(dir);
 }
 
-TEST(CommandLine, GoodFlagsAreTaken) {
-    auto parsed = CommandLine::parse(
-        {"--headless", "--scene", "5", "--frames", "30", "--frame-time", "0.01", "--seed", "7",
-         "--language", "es", "--aim", "45", "--power", "0.5", "--verbose", "--rules", "official"});
-    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
-    const CommandLine& c = std::get<CommandLine>(parsed);
-    EXPECT_TRUE(c.headless);
-    EXPECT_EQ(c.scene, 5);
-    EXPECT_EQ(c.frames, 30);
-    EXPECT_FLOAT_EQ(c.frameTime, 0.01f);
-    EXPECT_EQ(c.seed, 7u);
-    EXPECT_EQ(c.language, "Spanish");
-    EXPECT_FLOAT_EQ(*c.aim, 45.0f);
-    EXPECT_FLOAT_EQ(c.power, 0.5f);
-    EXPECT_TRUE(c.verbose);
-    EXPECT_EQ(c.officialRules, true);
+// The help reads whole in an 80-column terminal.
+TEST(CommandLine, HelpFitsEightyColumns) {
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run({"--help"}, out, err), 0);
+    std::istringstream help(out.str());
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(lines, 10);
+}
+
+// A value is taken the same after a space or after '=', which only the first '=' splits off.
+TEST(CommandLine, GoodFlagsAreTakenInEitherSpelling) {
+    const std::vector<std::vector<std::string>> spellings = {
+        {"--headless", "--scene", "5",       "--frames",    "30",      "--frame-time",
+         "0.01",       "--seed",  "7",       "--language",  "es",      "--aim",
+         "45",         "--power", "0.5",     "--verbose",   "--rules", "official",
+         "--settings", "a=b.db",  "--place", "Ball1:-8:0.5"},
+        {"--headless", "--scene=5", "--frames=30", "--frame-time=0.01", "--seed=7", "--language=es",
+         "--aim=45", "--power=0.5", "--verbose", "--rules=official", "--settings=a=b.db",
+         "--place=Ball1:-8:0.5"},
+    };
+    for (const auto& args : spellings) {
+        auto parsed = CommandLine::parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
+        const CommandLine& c = std::get<CommandLine>(parsed);
+        EXPECT_TRUE(c.headless);
+        EXPECT_EQ(c.scene, 5);
+        EXPECT_EQ(c.frames, 30);
+        EXPECT_FLOAT_EQ(c.frameTime, 0.01f);
+        EXPECT_EQ(c.seed, 7u);
+        EXPECT_EQ(c.language, "Spanish");
+        EXPECT_FLOAT_EQ(*c.aim, 45.0f);
+        EXPECT_FLOAT_EQ(c.power, 0.5f);
+        EXPECT_TRUE(c.verbose);
+        EXPECT_EQ(c.officialRules, true);
+        EXPECT_EQ(c.settingsPath, "a=b.db");
+        ASSERT_EQ(c.place.size(), 1u);
+        EXPECT_FLOAT_EQ(c.place[0].x, -8.0f);
+    }
 }
 
 TEST(HeadlessRun, PrintsTheShotThePocketedBallsAndTheRest) {
@@ -191,29 +228,59 @@ int stored(const std::string& path, std::string_view key) {
     return platform::SqliteSettings::open(path, log)->getInt(key, -1);
 }
 
-// A count given alone is stored with the other at its default (no computers, people in the
-// seats left), never with an earlier run's, so that the request stays a match a table seats.
-TEST(HeadlessRun, APlayerCountGivenAloneNeverStoresMoreThanTwoPlayers) {
+// The flags of one run hold for it only: the next run starts from what the file held, whether
+// the key was stored with another value or never stored at all.
+TEST(HeadlessRun, ARunsFlagsNeverReachTheStore) {
     const struct {
         std::vector<std::string> args;
-        int humans, computers;
+        std::string_view key;
     } cases[] = {
-        {{"--computers", "1"}, 1, 1},
-        {{"--computers", "2"}, 0, 2},
-        {{"--humans", "1"}, 1, 0},
-        {{"--humans", "2"}, 2, 0},
-        {{"--humans", "1", "--computers", "0"}, 1, 0},
+        {{"--language", "es"}, SettingsKeys::isUK},
+        {{"--language", "en"}, SettingsKeys::isUK},
+        {{"--level", "2"}, SettingsKeys::AIlevel},
+        {{"--humans", "2"}, SettingsKeys::nomHumans},
+        {{"--computers", "2"}, SettingsKeys::nomAI},
+        {{"--humans", "0", "--computers", "1"}, SettingsKeys::nomHumans},
+        {{"--scene", "2", "--menu", "alt"}, SettingsKeys::MenuAlt},
+        {{"--scene", "2", "--menu", "main"}, SettingsKeys::MenuAlt},
     };
     for (const auto& c : cases) {
-        const std::string settings =
-            storeWith("players", {{SettingsKeys::nomHumans, 2}, {SettingsKeys::nomAI, 2}});
-        std::vector<std::string> args = {"--headless", "--frames", "1", "--settings", settings};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        std::ostringstream out, err;
-        ASSERT_EQ(GameApp::run(args, out, err), 0) << err.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), c.humans) << c.args[1];
-        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), c.computers) << c.args[1];
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE(c.args[0] + " " + c.args[1] + (before ? " over a stored value" : ""));
+            // 1 is a value each of these keys may hold; most flags above ask for another.
+            const std::string settings = storeWith("run-flags", {{SettingsKeys::ControlGame, 1}});
+            if (before) {
+                platform::Log log;
+                platform::SqliteSettings::open(settings, log)->setInt(c.key, 1);
+            }
+            std::vector<std::string> args = {"--headless", "--frames", "2", "--settings", settings};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            std::ostringstream out, err;
+            ASSERT_EQ(GameApp::run(args, out, err), 0) << err.str();
+            EXPECT_EQ(stored(settings, c.key), before ? 1 : -1);
+        }
     }
+}
+
+// The file's own folder is made, and nothing above it: a path one folder off the disk is kept
+// in that folder, one further off is refused before anything is made.
+TEST(HeadlessRun, ASettingsFileMakesOnlyItsOwnFolder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "settings-folders";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path own = dir / "own" / "settings.db";
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings", own.string()}, out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(fs::is_regular_file(own));
+    EXPECT_EQ(GameApp::run({"--headless", "--frames", "1", "--settings",
+                            (dir / "a" / "b" / "settings.db").string()},
+                           out, err),
+              2);
+    EXPECT_FALSE(fs::exists(dir / "a"));
+    fs::remove_all(dir);
 }
 
 // One shot by the first of two people at one device, then the hand-over to the second.
@@ -230,12 +297,11 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
         int storedUk;
         const char* flag;
         const char* turn;
-        int storedAfter;
     } cases[] = {
-        {0, "en", "showTitleCard Player 2: TURN!", 1},
-        {1, "es", "showTitleCard Player 2: SU TURNO", 0},
-        {0, nullptr, "showTitleCard Player 2: SU TURNO", 0},
-        {1, nullptr, "showTitleCard Player 2: TURN!", 1},
+        {0, "en", "showTitleCard Player 2: TURN!"},
+        {1, "es", "showTitleCard Player 2: SU TURNO"},
+        {0, nullptr, "showTitleCard Player 2: SU TURNO"},
+        {1, nullptr, "showTitleCard Player 2: TURN!"},
     };
     const std::string script = oneShotScript();
     for (const auto& c : cases) {
@@ -247,7 +313,8 @@ TEST(HeadlessRun, AMatchOpenedDirectlyTalksInTheChosenLanguage) {
         std::ostringstream out, err;
         EXPECT_EQ(GameApp::run(args, out, err), 0) << err.str();
         EXPECT_NE(out.str().find(c.turn), std::string::npos) << c.turn << "\n" << out.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::isUK), c.storedAfter) << c.turn;
+        // The flag held for this run only.
+        EXPECT_EQ(stored(settings, SettingsKeys::isUK), c.storedUk) << c.turn;
     }
 }
 
@@ -294,7 +361,8 @@ TEST(HeadlessRun, AScriptCutOffByTheFrameCapIsAFailureThatSaysWhere) {
 }
 
 // A script on a table with no players stored or given: the headless run seats the two people
-// a window seats, so the script's shots are taken instead of played into nothing.
+// a window seats, so the script's shots are taken instead of played into nothing, and stores
+// no request of its own.
 TEST(HeadlessRun, AScriptOnAFreshStoreIsPlayedByThePeopleAWindowSeats) {
     const std::string script = ::testing::TempDir() + "/fresh-store-shot.txt";
     std::ofstream(script) << "turn+1 power 1\n+1 fire\n";
@@ -308,8 +376,8 @@ TEST(HeadlessRun, AScriptOnAFreshStoreIsPlayedByThePeopleAWindowSeats) {
                   0)
             << err.str();
         EXPECT_NE(out.str().find("shots: 1\n"), std::string::npos) << out.str();
-        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), 2);
-        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), 0);
+        EXPECT_EQ(stored(settings, SettingsKeys::nomHumans), -1);
+        EXPECT_EQ(stored(settings, SettingsKeys::nomAI), -1);
     }
 }
 

@@ -171,8 +171,9 @@ TEST(GameFiles, AChangeTheStoreCouldNotSaveAtTheEndFailsTheRun) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(settings.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The start scene stores the first start's choices.
     const GameRun run =
-        runGame({"--headless", "--frames", "2", "--language", "es", "--settings", settings});
+        runGame({"--headless", "--scene", "0", "--frames", "2", "--settings", settings});
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(run.code, 1) << run.err;

@@ -11,20 +11,21 @@
 
 namespace {
 
-// The command line stores the players as a pair: a count given alone never joins the other
-// count of an earlier run beyond the seats at the table.
-TEST(CommandLineMatchRequest, CountGivenAloneNeverJoinsAnEarlierOneBeyondTheSeats) {
+// The command line's players play as a pair for the run: a count given alone never joins the
+// other count of the store beyond the seats at the table, and the store keeps its own request.
+// Only two computers shoot on their own, so the shots tell who sat at the table.
+TEST(CommandLineMatchRequest, CountGivenAloneNeverJoinsTheStoredOneAndIsNotStored) {
     struct Case {
         const char* flag;
         const char* value;
         int storedHumans, storedComputers;
-        int humans, computers;
+        const char* shots;
     };
     const Case cases[] = {
-        {"--computers", "2", 2, 0, 0, 2},
-        {"--computers", "1", 2, 0, 1, 1},
-        {"--humans", "1", 0, 2, 1, 0},
-        {"--humans", "2", 1, 1, 2, 0},
+        {"--computers", "2", 2, 0, "shots: 1\n"},
+        {"--computers", "1", 2, 0, "shots: 0\n"},
+        {"--humans", "1", 0, 2, "shots: 0\n"},
+        {"--humans", "2", 1, 1, "shots: 0\n"},
     };
     const std::string path = ::testing::TempDir() + "/match-request.db";
     for (const Case& c : cases) {
@@ -37,14 +38,15 @@ TEST(CommandLineMatchRequest, CountGivenAloneNeverJoinsAnEarlierOneBeyondTheSeat
             store->setInt(SettingsKeys::nomAI, c.storedComputers);
         }
         std::ostringstream out, err;
-        EXPECT_EQ(GameApp::run({"--headless", "--scene", "3", "--frames", "2", c.flag, c.value,
+        EXPECT_EQ(GameApp::run({"--headless", "--scene", "3", "--frames", "600", c.flag, c.value,
                                 "--settings", path},
                                out, err),
                   0)
             << err.str();
+        EXPECT_NE(out.str().find(c.shots), std::string::npos) << out.str();
         auto store = platform::SqliteSettings::open(path, log);
-        EXPECT_EQ(store->getInt(SettingsKeys::nomHumans), c.humans);
-        EXPECT_EQ(store->getInt(SettingsKeys::nomAI), c.computers);
+        EXPECT_EQ(store->getInt(SettingsKeys::nomHumans), c.storedHumans);
+        EXPECT_EQ(store->getInt(SettingsKeys::nomAI), c.storedComputers);
     }
 }
 

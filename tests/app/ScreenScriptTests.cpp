@@ -210,12 +210,17 @@ TEST_F(ScreenScript, AShotStruckByFlagCannotWaitBehindTheStartScreen) {
 struct Ending {
     const char* name;
     bool headless;
-    // Where the run is when it ends, and how it ends there.
-    const char* script;
+    // The scene the run opens, and where the run is when it ends, and how it ends there.
+    std::vector<std::string> scene;
+    std::string script;
     // The stored value the end must not lose, read as the next run reads it.
     std::string_view key;
     float value;
 };
+
+// The consent answered, then the language button of the options pressed in a Spanish run.
+const std::string kChooseEnglish =
+    "2 click Anuncios Personales\n+2 click OPCIONES\n+2 click IDIOMA: CASTELLANO\n";
 
 class EndingTest : public ScreenScript, public ::testing::WithParamInterface<Ending> {};
 
@@ -224,7 +229,8 @@ class EndingTest : public ScreenScript, public ::testing::WithParamInterface<End
 TEST_P(EndingTest, TheRunEndsCleanlyWithTheSettingsOnDisk) {
     const Ending& c = GetParam();
     if (!c.headless && !haveDisplay()) GTEST_SKIP() << "no display";
-    std::vector<std::string> args = {"--scene", "3", "--start-screen", "--language", "es"};
+    std::vector<std::string> args = c.scene;
+    args.insert(args.end(), {"--language", "es"});
     if (c.headless) args.push_back("--headless");
     const Outcome r = play(c.script, args);
     EXPECT_EQ(r.code, 0) << r.err;
@@ -235,16 +241,32 @@ TEST_P(EndingTest, TheRunEndsCleanlyWithTheSettingsOnDisk) {
 INSTANTIATE_TEST_SUITE_P(
     FromAnyScreen, EndingTest,
     ::testing::Values(
-        // The language the flag stored, on the start screen.
-        Ending{"QuitOnTheStartScreen", true, "2 quit\n", SettingsKeys::isUK, 0},
-        Ending{"CloseOnTheStartScreen", false, "2 close\n", SettingsKeys::isUK, 0},
+        // The language chosen in the options over the flag's, which was never stored.
+        Ending{"QuitInTheOptions",
+               true,
+               {"--scene", "2"},
+               kChooseEnglish + "+1 quit\n",
+               SettingsKeys::isUK,
+               1},
+        Ending{"CloseInTheOptions",
+               false,
+               {"--scene", "2"},
+               kChooseEnglish + "+1 close\n",
+               SettingsKeys::isUK,
+               1},
         // The sound, on while never stored, switched off on the pause panel during play.
-        Ending{"QuitOnThePausePanel", true,
+        Ending{"QuitOnThePausePanel",
+               true,
+               {"--scene", "3", "--start-screen"},
                "2 click JUGAR\n+2 click PauseButton\n+2 click SoundButton\n+1 quit\n",
-               SettingsKeys::AudioVolume, 0},
-        Ending{"CloseOnThePausePanel", false,
+               SettingsKeys::AudioVolume,
+               0},
+        Ending{"CloseOnThePausePanel",
+               false,
+               {"--scene", "3", "--start-screen"},
                "2 click JUGAR\n+2 click PauseButton\n+2 click SoundButton\n+1 close\n",
-               SettingsKeys::AudioVolume, 0}),
+               SettingsKeys::AudioVolume,
+               0}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -30,6 +30,9 @@ public:
         store_->setInt(key, value);
     }
     void setFloat(std::string_view key, float value) override { store_->setFloat(key, value); }
+    void setIntForRun(std::string_view key, int value) override {
+        store_->setIntForRun(key, value);
+    }
     bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
     void deleteKey(std::string_view key) override { store_->deleteKey(key); }
     void flush() override { store_->flush(); }

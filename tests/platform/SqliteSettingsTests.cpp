@@ -233,6 +233,39 @@ TEST_F(SqliteSettingsTest, TypedReadsHasKeyAndDeleteKey) {
     EXPECT_EQ(store->getFloat("speed"), 1.5f);
 }
 
+// A run's value reads as a stored one and never reaches the file, whatever the file held; a
+// set or delete of its key afterwards is the player's choice and is stored as usual.
+TEST_F(SqliteSettingsTest, ARunsValueReadsAsStoredButOnlyALaterSetReachesTheFile) {
+    {
+        auto store = SqliteSettings::open(path_, log_);
+        store->setInt("held", 1);
+        store->setFloat("float", 0.5f);
+        store->setInt("chosen", 1);
+        store->setInt("deleted", 1);
+        store->flush();
+        for (const char* key : {"held", "absent", "float", "chosen", "deleted"})
+            store->setIntForRun(key, 7);
+        for (const char* key : {"held", "absent", "float", "chosen", "deleted"}) {
+            EXPECT_TRUE(store->hasKey(key)) << key;
+            EXPECT_EQ(store->getInt(key), 7) << key;
+            EXPECT_EQ(store->getFloat(key, -1.0f), -1.0f) << key;
+        }
+        store->setInt("chosen", 3);
+        EXPECT_EQ(store->getInt("chosen"), 3);
+        store->deleteKey("deleted");
+        EXPECT_FALSE(store->hasKey("deleted"));
+        store->flush();
+        store->setIntForRun("held", 8);
+        EXPECT_EQ(store->getInt("held"), 8);
+    }
+    auto store = SqliteSettings::open(path_, log_);
+    EXPECT_EQ(store->getInt("held"), 1);
+    EXPECT_FALSE(store->hasKey("absent"));
+    EXPECT_EQ(store->getFloat("float"), 0.5f);
+    EXPECT_EQ(store->getInt("chosen"), 3);
+    EXPECT_FALSE(store->hasKey("deleted"));
+}
+
 TEST_F(SqliteSettingsTest, InMemoryStoreKeepsValuesButNeverTouchesTheDisk) {
     auto store = SqliteSettings::openInMemory(log_);
     EXPECT_FALSE(store->persistent());

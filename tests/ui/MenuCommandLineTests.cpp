@@ -1,5 +1,5 @@
-// The command line of the menus: where a run starts, the choice of main menu, and a start at the
-// menus leaving the stored match request to them.
+// The command line of the menus: where a run starts, the choice of main menu, and the stored
+// match request left to the menus.
 
 #include <gtest/gtest.h>
 
@@ -71,18 +71,14 @@ protected:
     }
 };
 
-TEST_F(MenuRun, MenuFlagIsStoredForTheNextRuns) {
+TEST_F(MenuRun, MenuFlagHoldsForItsRunOnly) {
     ASSERT_EQ(run({"--headless", "--scene", "2", "--frames", "2", "--menu", "alt"}), 0);
-    EXPECT_EQ(stored(SettingsKeys::MenuAlt), 1);
-    ASSERT_EQ(run({"--headless", "--scene", "2", "--frames", "2"}), 0);
-    EXPECT_EQ(stored(SettingsKeys::MenuAlt), 1);
-    ASSERT_EQ(run({"--headless", "--scene", "2", "--frames", "2", "--menu", "main"}), 0);
-    EXPECT_EQ(stored(SettingsKeys::MenuAlt), 0);
+    EXPECT_EQ(stored(SettingsKeys::MenuAlt), -1);
 }
 
-// A window opened straight on a table stores a match for two people at one device; one that
-// starts at the menus does not.
-TEST_F(MenuRun, AWindowStartedAtTheMenusLeavesTheMatchRequestAsStored) {
+// A window opened straight on a table plays a match for two people at one device, for that run
+// only; none of them changes the stored request.
+TEST_F(MenuRun, AWindowLeavesTheStoredMatchRequestAsItIs) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     {
         platform::Log log;
@@ -96,8 +92,8 @@ TEST_F(MenuRun, AWindowStartedAtTheMenusLeavesTheMatchRequestAsStored) {
         EXPECT_EQ(stored(SettingsKeys::nomAI), 1) << scene;
     }
     ASSERT_EQ(run({"--scene", "5", "--frames", "2"}), 0);
-    EXPECT_EQ(stored(SettingsKeys::nomHumans), 2);
-    EXPECT_EQ(stored(SettingsKeys::nomAI), 0);
+    EXPECT_EQ(stored(SettingsKeys::nomHumans), 1);
+    EXPECT_EQ(stored(SettingsKeys::nomAI), 1);
 }
 
 }  // namespace

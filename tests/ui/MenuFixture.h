@@ -36,6 +36,10 @@ public:
         pending_.emplace(key);
         store_->setFloat(key, value);
     }
+    // Never flushed, so never noted.
+    void setIntForRun(std::string_view key, int value) override {
+        store_->setIntForRun(key, value);
+    }
     bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
     void deleteKey(std::string_view key) override {
         pending_.emplace(key);

@@ -607,15 +607,21 @@ void SqliteSettings::detach() {
     db_ = nullptr;
 }
 
-int SqliteSettings::getInt(std::string_view key, int defaultValue) const {
+const SqliteSettings::Value* SqliteSettings::find(std::string_view key) const {
+    if (const auto it = runOnly_.find(key); it != runOnly_.end()) return &it->second;
     const auto it = values_.find(key);
-    const int* value = it != values_.end() ? std::get_if<int>(&it->second) : nullptr;
+    return it != values_.end() ? &it->second : nullptr;
+}
+
+int SqliteSettings::getInt(std::string_view key, int defaultValue) const {
+    const Value* found = find(key);
+    const int* value = found != nullptr ? std::get_if<int>(found) : nullptr;
     return value != nullptr ? *value : defaultValue;
 }
 
 float SqliteSettings::getFloat(std::string_view key, float defaultValue) const {
-    const auto it = values_.find(key);
-    const float* value = it != values_.end() ? std::get_if<float>(&it->second) : nullptr;
+    const Value* found = find(key);
+    const float* value = found != nullptr ? std::get_if<float>(found) : nullptr;
     return value != nullptr ? *value : defaultValue;
 }
 
@@ -627,11 +633,17 @@ void SqliteSettings::setFloat(std::string_view key, float value) {
     put(key, value);
 }
 
+void SqliteSettings::setIntForRun(std::string_view key, int value) {
+    runOnly_.insert_or_assign(std::string(key), value);
+}
+
 bool SqliteSettings::hasKey(std::string_view key) const {
-    return values_.contains(key);
+    return find(key) != nullptr;
 }
 
 void SqliteSettings::deleteKey(std::string_view key) {
+    // The run's value goes with the stored one: a key deleted reads as absent.
+    if (const auto run = runOnly_.find(key); run != runOnly_.end()) runOnly_.erase(run);
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -639,6 +651,8 @@ void SqliteSettings::deleteKey(std::string_view key) {
 }
 
 void SqliteSettings::put(std::string_view key, Value value) {
+    // A choice made in the game outlasts the run's flag: it is stored and read from then on.
+    if (const auto run = runOnly_.find(key); run != runOnly_.end()) runOnly_.erase(run);
     if (const auto it = values_.find(key); it != values_.end()) {
         it->second = value;
     } else {

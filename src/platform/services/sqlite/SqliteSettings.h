@@ -44,6 +44,7 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.0f) const override;
     void setInt(std::string_view key, int value) override;
     void setFloat(std::string_view key, float value) override;
+    void setIntForRun(std::string_view key, int value) override;
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     // Writes every change since the last successful flush in one transaction; once it returns,
@@ -89,10 +90,14 @@ private:
     bool reattach(std::string& why);
     int writeKey(const std::string& key);
     void put(std::string_view key, Value value);
+    // The run's value of `key`, or the stored one.
+    const Value* find(std::string_view key) const;
 
     Log& log_;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
+    // The run's own values: read before values_, never saved.
+    std::map<std::string, Value, std::less<>> runOnly_;
     // Keys changed or deleted since the last successful flush.
     std::set<std::string, std::less<>> dirty_;
     bool flushFailing_ = false;
