@@ -182,6 +182,7 @@ void setUpEngine(platform::Engine& engine, const CommandLine& options) {
     else if (options.ads == CommandLine::AdsNetwork::Slow)
         engine.ads().setBehaviour(platform::AdsService::Behaviour::slowNetwork());
     GameScenes::registerAll(engine);
+    SettingsKeys::forgetOthers(engine);
     holdMatchRequest(engine, options);
     if (options.level) engine.settings().setIntForRun(SettingsKeys::AIlevel, *options.level);
     loadRunFlags(engine, options);

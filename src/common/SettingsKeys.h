@@ -2,6 +2,11 @@
 // Every key the game keeps in the settings store, with the values each may hold: the game reads
 // a stored value only through its key (IntKey::read, FloatKey::read), so a value outside them
 // reads as absent. Integer yes/no keys are written as 1 or 0 and read as yes when non-zero.
+// A new key goes into `all` too, or the next launch forgets it.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "common/FloatKey.h"
 #include "common/IntKey.h"
@@ -40,4 +45,14 @@ struct SettingsKeys {
     static constexpr IntKey MenuAlt{"MenuAlt", {0, 1}};
     // Which rules referee the matches: 0 (or absent) the game's own, 1 the official ones.
     static constexpr IntKey Rules{"Rules", {0, 1}};
+
+    // Every key above. A stored key not among them is none of the game's (a build's that no
+    // longer keeps it, or junk written by hand), and is forgotten at launch.
+    static constexpr std::array<std::string_view, 18> all{
+        GameType.name,  Enemy.name,         nomHumans.name,   nomAI.name,       modoGame.name,
+        AIlevel.name,   RankChamp.name,     AudioVolume.name, MusicOn.name,     MusicVolume.name,
+        EffectsOn.name, EffectsVolume.name, isUK.name,        ControlGame.name, showGDPR.name,
+        gdpr.name,      MenuAlt.name,       Rules.name};
+    // Deletes the stored keys that are not the game's, with one warning; how many went.
+    static std::size_t forgetOthers(platform::Engine& engine);
 };

@@ -205,4 +205,28 @@ TEST(GameFiles, AStoredVolumeThatCannotBeHeardIsDroppedWithOneWarning) {
     }
 }
 
+TEST(GameFiles, AStoreFloodedWithKeysOfNoOnesIsPrunedToTheGamesOwnAtLaunch) {
+    const ScratchDir dir("game-files");
+    const std::string settings = (dir.path() / "settings.db").string();
+    constexpr int kJunk = 20000;
+    {
+        platform::Log log;
+        auto store = platform::SqliteSettings::open(settings, log);
+        for (int i = 0; i < kJunk; ++i) store->setInt("junk" + std::to_string(i), i);
+        store->setInt(SettingsKeys::AIlevel, 2);
+        store->setFloat(SettingsKeys::MusicVolume, 0.5f);
+    }
+    const GameRun run =
+        runGame({"--headless", "--scene", "3", "--frames", "2", "--settings", settings});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.lines(), 1) << run.err;
+    EXPECT_TRUE(run.says("settings: forgot " + std::to_string(kJunk) + " stored keys")) << run.err;
+    platform::Log log;
+    const auto store = platform::SqliteSettings::open(settings, log);
+    EXPECT_EQ(store->keys(),
+              (std::vector<std::string>{std::string(SettingsKeys::AIlevel.name),
+                                        std::string(SettingsKeys::MusicVolume.name)}));
+    EXPECT_EQ(store->getInt(SettingsKeys::AIlevel), 2);
+}
+
 }  // namespace

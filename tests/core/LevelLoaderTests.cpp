@@ -35,6 +35,7 @@ public:
     }
     bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
     void deleteKey(std::string_view key) override { store_->deleteKey(key); }
+    std::vector<std::string> keys() const override { return store_->keys(); }
     void flush() override { store_->flush(); }
 
 private:

@@ -45,6 +45,7 @@ public:
         pending_.emplace(key);
         store_->deleteKey(key);
     }
+    std::vector<std::string> keys() const override { return store_->keys(); }
     void flush() override {
         if (!pending_.empty()) flushes.push_back(std::move(pending_));
         pending_.clear();

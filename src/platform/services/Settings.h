@@ -4,7 +4,9 @@
 // flush() returns. A value set for the run only (a command-line flag) reads back as a stored one
 // but never reaches the file; the next set or delete of its key stores as usual.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +21,8 @@ public:
     virtual void setIntForRun(std::string_view key, int value) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
+    // The keys it holds values under, stored or for the run, each once, in order.
+    virtual std::vector<std::string> keys() const = 0;
     virtual void flush() = 0;
 };
 

@@ -641,6 +641,13 @@ bool SqliteSettings::hasKey(std::string_view key) const {
     return find(key) != nullptr;
 }
 
+std::vector<std::string> SqliteSettings::keys() const {
+    std::set<std::string, std::less<>> all;
+    for (const auto& entry : values_) all.insert(entry.first);
+    for (const auto& entry : runOnly_) all.insert(entry.first);
+    return {all.begin(), all.end()};
+}
+
 void SqliteSettings::deleteKey(std::string_view key) {
     // The run's value goes with the stored one: a key deleted reads as absent.
     if (const auto run = runOnly_.find(key); run != runOnly_.end()) runOnly_.erase(run);

@@ -45,6 +45,7 @@ public:
     void setInt(std::string_view key, int value) override;
     void setFloat(std::string_view key, float value) override;
     void setIntForRun(std::string_view key, int value) override;
+    std::vector<std::string> keys() const override;
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     // Writes every change since the last successful flush in one transaction; once it returns,
