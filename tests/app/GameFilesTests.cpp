@@ -177,6 +177,7 @@ TEST(GameFiles, AChangeTheStoreCouldNotSaveAtTheEndFailsTheRun) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(run.lines(), 1) << run.err;
     EXPECT_TRUE(run.says("settings: could not save to " + settings + " as the game ended"))
         << run.err;
 }

@@ -46,7 +46,8 @@ Engine::~Engine() {
     persistentScene_->destroyAll();
     activeScene_.reset();
     persistentScene_.reset();
-    settings_->flush();
+    // No flush here: the store's own last save follows as it goes, and says once, in one line,
+    // what it could not keep (a flush here would first promise a next flush that never comes).
 }
 
 // ---------------------------------------------------------------- scenes
