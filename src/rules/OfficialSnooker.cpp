@@ -103,6 +103,15 @@ void OfficialSnooker::handleFirstBallHitByWhiteBall(PoolBall* ball) {
 
 void OfficialSnooker::enterPocket(PoolBall* ball) {
     if (!ball || ball->isCueBall() || ball->pocketed) return;
+    // A ball that hung in the jaws and drops after the shot was judged was potted by no stroke:
+    // a colour goes back, as a referee replaces a ball that falls by itself; a red stays down.
+    if (m_state != State::ROLLING) {
+        if (isRed(*ball))
+            --redsLeft_;
+        else
+            toRespot_.emplace_back(ball);
+        return;
+    }
     if (isRed(*ball)) {
         ++redsPotted_;
         --redsLeft_;

@@ -138,4 +138,19 @@ TEST(OfficialSnookerMatches, TheComputersPlayWholeFramesToTheirEndAtEveryLevel) 
     }
 }
 
+// A colour that hung in the jaws and dropped after its shot was judged used to vanish for good,
+// and with it the ball on: both computers then fouled on the next colour for ever.
+TEST(OfficialSnookerMatches, AColourThatDropsAfterItsShotWasJudgedComesBack) {
+    CommandLine options;
+    options.headless = true;
+    options.scene = SceneIndex::Snooker;
+    options.matches = 1;
+    options.levels = std::array<int, 2>{0, 2};
+    options.officialRules = true;
+    std::ostringstream out, err;
+    const MatchRunner::Result r = MatchRunner(options, out, err).play(62);
+    EXPECT_EQ(r.stalled, "");
+    EXPECT_TRUE(r.winner == 0 || r.winner == 1) << r.winner;
+}
+
 }  // namespace
