@@ -13,6 +13,7 @@
 #include "tutorial/DedoControl.h"
 #include "tutorial/TableAnchor.h"
 #include "tutorial/TutorialControl.h"
+#include "ui/MenuBackKey.h"
 
 using platform::ElementDef;
 using platform::GameObject;
@@ -131,6 +132,8 @@ GameObject& buildMenuAndSkip(platform::Scene& scene, GameObject& canvas, CanvasT
     GameObject& menu = MatchHud::button(scene, canvas, "MenuButton", kMenuButton, "MenuButton",
                                         MatchHud::kLeftSide);
     bindMenu(buttons, menu, [&tutorial] { tutorial.ButtonMenu(); });
+    // Escape, a phone's back key, leaves the tutorial as this button does.
+    canvas.addComponent<MenuBackKey>().back = menu.getComponent<platform::Button>();
     GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, MatchHud::kLeftSide,
                                   "Pill", kSkipColour, kSkipFontSize, tutorial.txtSkip);
     bindMenu(buttons, skip, [&tutorial] { tutorial.ButtonSkip(); });

@@ -27,6 +27,10 @@ void MenuBackKey::update() {
         }
         if (name == kExitButton) exit = b;
     }
+    if (platform::Button* b = back.get(); b && reachable(*b)) {
+        b->onClick.invoke();
+        return;
+    }
     if (exit && question) ask(*exit);
 }
 

@@ -18,6 +18,9 @@ public:
     static constexpr RuleText kQuit{"QUIT THE GAME", "SALIR DEL JUEGO"};
     static constexpr RuleText kStay{"KEEP PLAYING", "SEGUIR JUGANDO"};
 
+    // On a screen whose way back is no BackButton (the tutorial's menu button, which leaves
+    // the tutorial for the menu), the button Escape presses while it can be reached.
+    platform::Ref<platform::Button> back;
     // The question's panel (hidden until asked) and its two answers' captions.
     platform::Ref<platform::GameObject> question;
     platform::Ref<platform::Label> quitText, stayText;

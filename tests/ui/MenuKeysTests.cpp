@@ -131,6 +131,16 @@ TEST_F(MenuKeysTest, EscapeInAMatchOnlyPausesWhereThePauseButtonCould) {
     EXPECT_EQ(engine.time().timeScale, 0.0f);
 }
 
+// Escape in the tutorial leaves it for the menu, as its menu button does.
+TEST_F(MenuKeysTest, EscapeInTheTutorialGoesBackToTheMenu) {
+    open(SceneIndex::Tutorial);
+    run(10);
+    ASSERT_EQ(engine.activeScene().index(), SceneIndex::Tutorial);
+    tap(platform::Key::Escape);
+    run(10);
+    EXPECT_EQ(engine.activeScene().index(), SceneIndex::Menu);
+}
+
 // The rules reader names the keys of a match in the language the rules are read in.
 TEST_F(MenuKeysTest, TheReaderNamesTheKeysInTheRulesLanguage) {
     RunState::of(engine).isUk = false;
