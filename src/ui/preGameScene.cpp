@@ -7,16 +7,18 @@
 
 void preGameScene::awake() {
     platform::Settings& settings = engine().settings();
+    RunState& run = RunState::of(engine());
+    const bool english = engine().application().systemLanguage != "Spanish";
     if (!settings.hasKey(SettingsKeys::ControlGame)) {
-        RunState::of(engine()).isUk = engine().application().systemLanguage != "Spanish";
-        RunState::of(engine()).isNuevoControl = true;
-        settings.setInt(SettingsKeys::isUK, RunState::of(engine()).isUk ? 1 : 0);
+        // The first start stores the system's language, unless this run was given one: that
+        // one holds for the run only, and a later start without it finds the system's again.
+        if (!settings.hasKey(SettingsKeys::isUK)) settings.setInt(SettingsKeys::isUK, english);
         settings.setInt(SettingsKeys::ControlGame, 1);
         settings.setFloat(SettingsKeys::AudioVolume, 1.0f);
-    } else {
-        RunState::of(engine()).isUk = SettingsKeys::isUK.read(engine()) != 0;
-        RunState::of(engine()).isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
     }
+    run.isUk =
+        settings.hasKey(SettingsKeys::isUK) ? SettingsKeys::isUK.read(engine()) != 0 : english;
+    run.isNuevoControl = SettingsKeys::ControlGame.read(engine()) != 0;
     RulesChoice::reload(engine());
 }
 

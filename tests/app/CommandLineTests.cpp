@@ -262,6 +262,19 @@ TEST(HeadlessRun, ARunsFlagsNeverReachTheStore) {
     }
 }
 
+// On a first start the start scene stores the system's language, not the one this run was given.
+TEST(HeadlessRun, AFirstStartGivenALanguageStoresNone) {
+    const std::string settings = storeWith("first-start", {});
+    std::ostringstream out, err;
+    ASSERT_EQ(GameApp::run({"--headless", "--scene", "0", "--frames", "2", "--settings", settings,
+                            "--language", "es"},
+                           out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(stored(settings, SettingsKeys::isUK), -1);
+    EXPECT_EQ(stored(settings, SettingsKeys::ControlGame), 1);
+}
+
 // The file's own folder is made, and nothing above it: a path one folder off the disk is kept
 // in that folder, one further off is refused before anything is made.
 TEST(HeadlessRun, ASettingsFileMakesOnlyItsOwnFolder) {
