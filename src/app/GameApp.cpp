@@ -142,12 +142,15 @@ std::string settingsRefusal(const CommandLine& options) {
     std::error_code ec;
     const fs::path folder = fs::absolute(options.settingsPath, ec).parent_path();
     if (ec) return "";
+    // Appended rather than added up: GCC 12 at -O3 takes `"'" + path` for an overlapping copy.
     std::string problem;
     if (fs::exists(folder, ec)) {
-        if (!fs::is_directory(folder, ec)) problem = "'" + folder.string() + "' is not a folder";
+        if (!fs::is_directory(folder, ec))
+            problem.append("'").append(folder.string()).append("' is not a folder");
     } else if (!fs::is_directory(folder.parent_path(), ec)) {
-        problem = "there is no folder '" + folder.parent_path().string() +
-                  "' to make the folder of the file in";
+        problem.append("there is no folder '")
+            .append(folder.parent_path().string())
+            .append("' to make the folder of the file in");
     }
     if (problem.empty()) return "";
     return "billiards: bad value '" + printable(options.settingsPath, kWhole) +
