@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/ShotMemory.h"
+
 using platform::Vec3;
 
 namespace {
@@ -67,11 +69,7 @@ bool CueBallPlacement::isFree(const Table& table, Vec3 at) {
 }
 
 bool CueBallPlacement::sameLayout(const Table& a, const Table& b) {
-    if (a.balls.size() != b.balls.size()) return false;
-    // Closer than a hundredth of a ball: the rests of balls that did not move.
-    for (std::size_t i = 0; i < a.balls.size(); ++i)
-        if (platform::length(level(a.balls[i] - b.balls[i])) > 0.02f * a.ballRadius) return false;
-    return true;
+    return ShotMemory::sameTable(a.balls, b.balls);
 }
 
 float CueBallPlacement::rate(const Table& table, Vec3 cue) {

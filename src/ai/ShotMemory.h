@@ -40,6 +40,9 @@ public:
     bool failedBefore(const Table& table, platform::Vec3 direction, float power) const;
 
     std::size_t size() const { return shots_.size(); }
+    // Whether every ball of `a` stands within kSamePlace of its place in `b`: the one test of
+    // an unchanged table, which the cue ball's placement asks too.
+    static bool sameTable(const Table& a, const Table& b);
 
 private:
     struct Shot {
@@ -48,7 +51,6 @@ private:
         float power = 0;
         bool failed = false;
     };
-    static bool sameTable(const Table& a, const Table& b);
     static bool sameShot(const Shot& s, platform::Vec3 direction, float power);
 
     std::deque<Shot> shots_;

@@ -35,14 +35,17 @@ void MatchKeys::pauseKeys() {
     }
 }
 
+bool MatchKeys::buttonFocused() const {
+    // Looked up only when Return is pressed: the search runs over every component.
+    const platform::EventSystem* events = engine().findObjectOfType<platform::EventSystem>();
+    return events && events->focused();
+}
+
 void MatchKeys::shotKeys() {
     ButtonFireScript* script = fire.get();
     if (!script || !script->ready()) return;
     const platform::Input& input = engine().input();
-    // Return presses the focused button instead, once the player has moved the focus.
-    const platform::EventSystem* events = engine().findObjectOfType<platform::EventSystem>();
-    const bool returnFires = !(events && events->focused());
-    if (input.getKeyDown(Key::Space) || (returnFires && input.getKeyDown(Key::Return))) {
+    if (input.getKeyDown(Key::Space) || (input.getKeyDown(Key::Return) && !buttonFocused())) {
         script->ButtonFIre();
         return;
     }
@@ -51,9 +54,9 @@ void MatchKeys::shotKeys() {
         const float speed = input.getKey(Key::Shift) ? kFineTurnSpeed : kTurnSpeed;
         script->playerOnTurn()->turnBy(turn * speed * engine().time().unscaledDeltaTime());
     }
-    const float steps = input.wheel() * kWheelStep +
-                        (float(input.getKeyDown(Key::PageUp)) -
-                         float(input.getKeyDown(Key::PageDown))) * kPageStep;
+    const float steps =
+        input.wheel() * kWheelStep +
+        (float(input.getKeyDown(Key::PageUp)) - float(input.getKeyDown(Key::PageDown))) * kPageStep;
     if (platform::Slider* slider = script->barraSlider.get(); slider && steps != 0)
         slider->setValue(slider->value() + steps * (slider->maxValue() - slider->minValue()));
 }

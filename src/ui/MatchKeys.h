@@ -30,6 +30,8 @@ protected:
 private:
     void pauseKeys();
     void shotKeys();
+    // Return presses the focused button instead of shooting, once the player moved the focus.
+    bool buttonFocused() const;
 
     // The match was paused here because the window lost the player's attention.
     bool pausedWhileAway_ = false;
