@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "cue/CueTip.h"
 #include "platform/math.h"
 
 struct ChosenShot {
@@ -17,12 +18,14 @@ struct ChosenShot {
     std::optional<float> travel;
     // The cue's power in percent, when the search chose it itself; it goes before `travel`.
     std::optional<int> power;
+    // Where the cue meets the cue ball; the centre unless the search chose otherwise.
+    CueTip tip;
 
     static ChosenShot blind() { return {}; }
     static ChosenShot atCandidate(int i, float travel) {
-        return {Kind::AtCandidate, i, platform::Vec3(0), travel, std::nullopt};
+        return {Kind::AtCandidate, i, platform::Vec3(0), travel, std::nullopt, {}};
     }
     static ChosenShot atPoint(platform::Vec3 point, std::optional<float> travel) {
-        return {Kind::AtPoint, -1, point, travel, std::nullopt};
+        return {Kind::AtPoint, -1, point, travel, std::nullopt, {}};
     }
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/GameTraits.h"
+#include "cue/CueTip.h"
 #include "platform/platform.h"
 
 class CapaFantasma;
@@ -53,6 +54,8 @@ public:
     float m_powerScalar = 1;
     // Lowest fraction the power sliders offer.
     float minPowerScalar = 0.125f;
+    // Where the next stroke meets the cue ball; back at the centre after each shot.
+    CueTip tip;
     // Ball found by the last aim cast; absent when the cast ended on anything else.
     platform::Ref<PoolBall> m_targetBall;
     // End of the reflected segment of the last aim update.
