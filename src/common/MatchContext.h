@@ -6,6 +6,7 @@
 
 #include "common/BaseGameManager.h"
 #include "common/GameTraits.h"
+#include "common/MatchEnd.h"
 
 namespace platform {
 class Component;
@@ -28,6 +29,8 @@ public:
     int puntosP2 = 0;
     // -1 undecided, else the winning seat.
     int winner = -1;
+    // Why the match was decided; kept, like the winner, for the result screen.
+    MatchEnd end = MatchEnd::Undecided;
 
 private:
     // The run's listeners are attached once the scene is the active one: a scene built in the

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/MatchEnd.h"
+
 struct ShotVerdict {
     // The rule set's classification of the shot; its value is the printed tipoFalta.
     enum class Kind { LegalPot = -1, Nothing = 0, FoulOfFirstKind = 1, FoulOfSecondKind = 2 };
@@ -16,10 +18,14 @@ struct ShotVerdict {
     // Judged when the balls stopped; false for the shot during which the match was decided,
     // which is never judged (its kind and tipoFalta then say nothing).
     bool judged = true;
+    // The seat that played the shot.
+    int shooter = 0;
     // Name of the first ball the cue ball touched; empty when it touched none.
     std::string firstBall;
     // The balls that dropped in the shot until its verdict, in order, the cue ball included.
     std::vector<std::string> pocketed;
+    // The object balls among them.
+    int pots = 0;
     // The shot ends the visit as a foul (a plain miss included): the hub's foul was raised.
     bool foul = false;
     Kind kind = Kind::Nothing;
@@ -40,6 +46,8 @@ struct ShotVerdict {
     // The match is decided, won by seat `winner`.
     bool decided = false;
     int winner = -1;
+    // Why it was decided.
+    MatchEnd end = MatchEnd::Undecided;
     // It was decided during the shot, while the balls rolled or while the stop was judged:
     // such a shot has no hand-over.
     bool decidedInShot = false;

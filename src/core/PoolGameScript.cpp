@@ -142,6 +142,8 @@ bool PoolGameScript::decidingShotScored(int pots) const {
 void PoolGameScript::announceVerdict(bool judged, bool foulResult) {
     ShotVerdict& v = shot_;
     v.rules = rulesName();
+    v.shooter = shooter_;
+    v.pots = shotPots_;
     v.judged = judged;
     v.foul = foulResult;
     v.tipoFalta = judged ? tipoFalta : 0;
@@ -157,6 +159,7 @@ void PoolGameScript::announceVerdict(bool judged, bool foulResult) {
     v.nextTurn = m_playerTurn;
     v.decided = m_gameover;
     v.winner = match().winner;
+    v.end = match().end;
     v.decidedInShot = decidedInShot_;
     hubOf(*this).shotJudged(v);
 }
@@ -179,10 +182,12 @@ void PoolGameScript::twoVisitRule() {
     }
 }
 
-void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix) {
+void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix,
+                              MatchEnd why) {
     if (m_gameover) return;
     m_gameover = true;
     MatchContext::of(*this).winner = winnerSeat;
+    MatchContext::of(*this).end = why;
     // Still rolling, or judging the stop: either way the shot under way decided it.
     decidedInShot_ = m_state == State::ROLLING || atStop_;
     const BasePlayer* named = playerAt(namedSeat);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/GameTraits.h"
+#include "common/MatchEnd.h"
 #include "common/RuleText.h"
 #include "common/ShotVerdict.h"
 #include "platform/math.h"
@@ -106,9 +107,9 @@ protected:
     // The pool games' judgement of a cue ball pocketed in the shot: a foul of the first kind
     // with its card, and the cue ball may then be placed by hand. False when it stayed up.
     bool judgeCueBallPocketed();
-    // Decides the match, once: seat `winnerSeat` wins, and the message is the name of the player
-    // at `namedSeat` followed by `suffix`. Later calls change nothing.
-    void endMatch(int winnerSeat, int namedSeat, const RuleText& suffix);
+    // Decides the match, once, for the reason `why`: seat `winnerSeat` wins, and the message is
+    // the name of the player at `namedSeat` followed by `suffix`. Later calls change nothing.
+    void endMatch(int winnerSeat, int namedSeat, const RuleText& suffix, MatchEnd why);
     BasePlayer* playerAt(int seat) const;
     // Passes the turn to the other seat when there is one.
     void flipTurn();

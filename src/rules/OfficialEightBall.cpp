@@ -65,10 +65,11 @@ OfficialPoolRules::Judgement OfficialEightBall::judge() {
     if (eight && !breakShot()) {
         if (!foul && cleared) {
             verdict.staysAtTable = true;
-            endMatch(seat, seat, kWins);
+            endMatch(seat, seat, kWins, MatchEnd::BlackPotted);
         } else {
             if (!foul) note(kEightEarly);
-            endMatch(1 - seat, seat, kLoses);
+            endMatch(1 - seat, seat, kLoses,
+                     foul ? MatchEnd::FoulOnBlack : MatchEnd::BlackPottedEarly);
         }
         return verdict;
     }

@@ -26,7 +26,7 @@ OfficialPoolRules::Judgement OfficialNineBall::judge() {
     if (!verdict.foul) {
         fouls_[seat] = 0;
         verdict.staysAtTable = !down.empty();
-        if (nine) endMatch(seat, seat, kWins);
+        if (nine) endMatch(seat, seat, kWins, MatchEnd::NinePotted);
         return verdict;
     }
     if (nine) {
@@ -35,7 +35,7 @@ OfficialPoolRules::Judgement OfficialNineBall::judge() {
     }
     if (++fouls_[seat] >= kFoulsThatLose) {
         note(kThreeFouls);
-        endMatch(1 - seat, seat, kLoses);
+        endMatch(1 - seat, seat, kLoses, MatchEnd::ThreeFouls);
     }
     return verdict;
 }

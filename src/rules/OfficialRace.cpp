@@ -21,7 +21,7 @@ OfficialPoolRules::Judgement OfficialRace::judge() {
     (seat == 0 ? match().puntosP1 : match().puntosP2) += points;
     if (BasePlayer* shooter = playerAt(seat)) {
         shooter->bolasMetidas += points;
-        if (shooter->bolasMetidas >= totalGanarBolas) endMatch(seat, seat, kWins);
+        if (shooter->bolasMetidas >= totalGanarBolas) endMatch(seat, seat, kWins, MatchEnd::TargetReached);
     }
     return verdict;
 }

@@ -255,7 +255,7 @@ void OfficialSnooker::passTurn(bool) {
     // black back.
     if (onTheBlack && (foul || points_ > 0)) {
         if (match().puntosP1 != match().puntosP2) {
-            endFrame();
+            endFrame(MatchEnd::LastBlack);
             return;
         }
         if (PoolBall* black = colourBall(Colour::BLACK);
@@ -281,12 +281,12 @@ void OfficialSnooker::passTurn(bool) {
     // player is never denied his visit.
     const int lead = m_playerTurn == 0 ? match().puntosP1 - match().puntosP2
                                        : match().puntosP2 - match().puntosP1;
-    if (lead > pointsLeft()) endFrame();
+    if (lead > pointsLeft()) endFrame(MatchEnd::LeadOutOfReach);
 }
 
-void OfficialSnooker::endFrame() {
+void OfficialSnooker::endFrame(MatchEnd why) {
     const int seat = match().puntosP1 > match().puntosP2 ? 0 : 1;
-    endMatch(seat, seat, kWins);
+    endMatch(seat, seat, kWins, why);
 }
 
 void OfficialSnooker::update() {

@@ -115,7 +115,7 @@ private:
     static Colour after(Colour c) { return Colour(int(c) + 1); }
     // A colour back on the table: its spot, else the highest free spot, else behind its spot.
     void respot(PoolBall& ball);
-    void endFrame();
+    void endFrame(MatchEnd why);
     void showFoulCard(const RuleText& reason, int points);
 
     On on_ = On::Red;

@@ -32,7 +32,7 @@ void PoolGameScript3Bandas::enterPocketRPC(const std::string& name, int playerTu
         if (shooter) shooter->bolasMetidas += 1;
     }
     if (shooter && shooter->bolasMetidas >= kPocketedToWin)
-        endMatch(m_playerTurn, m_playerTurn, kWins);
+        endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::TargetReached);
 }
 
 bool PoolGameScript3Bandas::madePoint() const {
@@ -50,7 +50,7 @@ bool PoolGameScript3Bandas::handleFouls() {
     if (debug || madePoint()) {
         int& score = scoreOf(m_playerTurn);
         score += 1;
-        if (score >= TotalCarambolas) endMatch(m_playerTurn, m_playerTurn, kWins);
+        if (score >= TotalCarambolas) endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::TargetReached);
         // The game-over message is the last word on the winning shot.
         if (!m_gameover) hubOf(*this).showTitleCard(shown(pointCard()));
     } else if (!m_gameover) {

@@ -31,7 +31,7 @@ void PoolGameScript8Ball::enterPocketRPC(const std::string& name, int playerTurn
         (m_playerTurn == 0 ? match().puntosP1 : match().puntosP2) += 1;
     }
     if (shooter && shooter->bolasMetidas >= totalGanarBolas)
-        endMatch(m_playerTurn, m_playerTurn, kWins);
+        endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::TargetReached);
 }
 
 bool PoolGameScript8Ball::handleFouls() {

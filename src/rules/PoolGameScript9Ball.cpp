@@ -28,9 +28,9 @@ void PoolGameScript9Ball::enterPocket(PoolBall* ball) {
     }
     if (ball->ballIndex != 9) return;
     if (m_totalBallsPocketed == 9)
-        endMatch(m_playerTurn, m_playerTurn, kWins);
+        endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::NinePotted);
     else
-        endMatch(1 - m_playerTurn, m_playerTurn, kLoses);
+        endMatch(1 - m_playerTurn, m_playerTurn, kLoses, MatchEnd::NinePottedEarly);
 }
 
 bool PoolGameScript9Ball::handleFouls() {

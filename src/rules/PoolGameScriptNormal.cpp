@@ -44,9 +44,9 @@ void PoolGameScriptNormal::enterPocketRPC(const std::string& name, int playerTur
     if (ball->ballType == Type::BLACK) {
         BasePlayer* shooter = playerAt(m_playerTurn);
         if (shooter && shooter->areAllBallsDown())
-            endMatch(m_playerTurn, m_playerTurn, kWins);
+            endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::BlackPotted);
         else
-            endMatch(1 - m_playerTurn, m_playerTurn, kLoses);
+            endMatch(1 - m_playerTurn, m_playerTurn, kLoses, MatchEnd::BlackPottedEarly);
     }
     if (ball->ballType != Type::WHITE && !ball->pocketed) m_ballsPocketed += 1;
 }

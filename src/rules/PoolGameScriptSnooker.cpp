@@ -161,7 +161,7 @@ void PoolGameScriptSnooker::whileRolling() {
     if (!libertad) return;
     if (TotalPuntosPosibles() >= std::abs(match().puntosP1 - match().puntosP2)) return;
     const int seat = match().puntosP1 > match().puntosP2 ? 0 : 1;
-    endMatch(seat, seat, kWins);
+    endMatch(seat, seat, kWins, MatchEnd::LeadOutOfReach);
 }
 
 void PoolGameScriptSnooker::respotBalls() {

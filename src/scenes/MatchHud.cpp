@@ -12,6 +12,7 @@
 #include "ui/MenuToggle.h"
 #include "ui/MenuScriptInGame.h"
 #include "ui/MostrarPuntos.h"
+#include "ui/PlayersStrip.h"
 #include "ui/SoundMixPanel.h"
 #include "ui/TitleCard.h"
 
@@ -36,9 +37,13 @@ constexpr Rect kScoreP1{160, 672, 140, 48};
 constexpr Rect kPointsP2{975, 672, 135, 48};
 constexpr Rect kScoreP2{1114, 672, 140, 48};
 constexpr int kPointsFontSize = 22;
-// The card fills the strip between the scores, and its text is small enough for the longest
-// message of any game (about fifty characters) to stay on one line inside it.
-constexpr Rect kTitleCard{310, 655, 660, 60};
+// The players' strip fills the top between the scores, kept to the screen's top at every
+// shape; the card rests just under it, over the cloth's far end, so that neither its rest nor
+// its slide off to the right covers the strip. Its text is small enough for the longest message
+// of any game (about fifty characters) to stay on one line inside it.
+constexpr Rect kPlayersStrip{310, 661, 660, 56};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Rect kTitleCard{310, 590, 660, 60};
 constexpr int kCardFontSize = 25;
 // The pause panel covers the table's centre; its buttons sit in a row across it, over the
 // music's and the effects' rows, each a switch and its volume.
@@ -156,6 +161,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     for (const auto& [name, rect] : {std::pair{"PointsP1", kPointsP1}, {"PointsP2", kPointsP2}})
         UiKit::text(scene, canvas, name, at(rect, kCentre),
                     text("", platform::TextAlignment::MiddleRight, kPointsFontSize));
+
+    PlayersStrip::build(scene, canvas, at(kPlayersStrip, kTop));
 
     platform::GameObject& card =
         UiKit::element(scene, canvas, "TitleCard", at(kTitleCard, kCentre));

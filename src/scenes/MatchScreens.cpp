@@ -1,6 +1,10 @@
 #include "scenes/MatchScreens.h"
 
+#include <string>
+
 #include "core/LevelLoader.h"
+#include "ui/MatchFigures.h"
+#include "ui/MatchReport.h"
 #include "ui/MenuGameScript.h"
 #include "ui/MenuKit.h"
 #include "ui/MenuStyle.h"
@@ -15,11 +19,12 @@ using platform::Vec2;
 namespace {
 
 // In canvas units of the reference screen. The card sits in the middle of the cloth (x 136..1144,
-// y 65..655) and fits what it shows: the title, the winner line (the longest, in Spanish, on
-// one line), and a row of the main action (PLAY, RETRY or NEXT) beside MAIN MENU, in the menus'
-// look: a wood-framed card of felt, a gold button beside an ivory one.
+// y 65..655) and fits what it shows: the title, the game and the opponent before the match, the
+// winner line (the longest, in Spanish, on one line), the reason and the figures after it, and a
+// row of the main action (PLAY, RETRY or NEXT) beside MAIN MENU, in the menus' look: a
+// wood-framed card of felt, a gold button beside an ivory one.
 constexpr float kCardPadding = 34;
-constexpr float kCardSpacing = 30;
+constexpr float kCardSpacing = 22;
 constexpr Vec2 kLine{760, 64};
 constexpr Vec2 kWinnerLine{760, 56};
 constexpr Rect kTitleRule{280, -6, 200, 4};
@@ -27,6 +32,19 @@ constexpr Vec2 kButton{360, MenuStyle::mainRowHeight};
 constexpr float kButtonSpacing = 30;
 constexpr int kTitleFont = 44;
 constexpr int kWinnerFont = 36;
+// The start card's game and opponent, the result card's reason under the winner.
+constexpr Vec2 kGameLine{760, 40};
+constexpr Vec2 kOpponentLine{760, 34};
+constexpr Vec2 kReasonLine{760, 36};
+constexpr int kGameFont = 30;
+constexpr int kOpponentFont = 24;
+constexpr int kReasonFont = 26;
+// The figures' table: a caption column and a column a player, a row a figure under the
+// players' names.
+constexpr float kCaptionColumn = 300;
+constexpr float kSeatColumn = 200;
+constexpr float kFigureRow = 30;
+constexpr int kFigureFont = 22;
 
 constexpr Color kBackdrop{0, 0, 0, 0.5f};
 
@@ -64,6 +82,36 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
     platform::Label& winnerText = UiKit::text(scene, card, "WinnerText", {.size = kWinnerLine},
                                               {.fontSize = kWinnerFont, .color = MenuStyle::gold});
     platform::GameObject& winner = winnerText.gameObject();
+    auto& report = card.addComponent<MatchReport>();
+    report.figures = canvas.getComponentInChildren<MatchFigures>();
+    report.game = &UiKit::text(scene, card, "GameText", {.size = kGameLine},
+                               {.fontSize = kGameFont, .color = MenuStyle::gold, .bold = true});
+    report.opponent = &UiKit::text(scene, card, "OpponentText", {.size = kOpponentLine},
+                                   {.fontSize = kOpponentFont, .color = MenuStyle::cream});
+    report.reason = &UiKit::text(scene, card, "ReasonText", {.size = kReasonLine},
+                                 {.fontSize = kReasonFont, .color = MenuStyle::cream});
+    platform::GameObject& table = UiKit::element(
+        scene, card, "FiguresTable",
+        {.size = {kCaptionColumn + 2 * kSeatColumn, kFigureRow * float(MatchReport::kRows)}});
+    report.table = &table;
+    for (std::size_t r = 0; r < MatchReport::kRows; ++r) {
+        const float y = kFigureRow * float(MatchReport::kRows - 1 - r);
+        const platform::Color ink = r == 0 ? MenuStyle::gold : MenuStyle::cream;
+        const auto cell = [&](const char* name, float x, float width,
+                              platform::TextAlignment alignment) {
+            return &UiKit::text(scene, table, name, ElementDef::at(Vec2(0), {x, y, width, kFigureRow}),
+                                {.fontSize = kFigureFont, .alignment = alignment, .color = ink,
+                                 .bold = r == 0});
+        };
+        const std::string row = std::to_string(r);
+        report.rows[r].caption = cell(("FigureCaption" + row).c_str(), 0, kCaptionColumn,
+                                      platform::TextAlignment::MiddleLeft);
+        for (std::size_t seat : {0u, 1u})
+            report.rows[r].values[seat] =
+                cell(("FigureSeat" + std::to_string(seat + 1) + "_" + row).c_str(),
+                     kCaptionColumn + kSeatColumn * float(seat), kSeatColumn,
+                     platform::TextAlignment::MiddleCenter);
+    }
 
     platform::GameObject& row = UiKit::element(scene, card, "ScreenButtons", {.size = Vec2(0)});
     stack(row, StackLayout::Direction::Row, kButtonSpacing, 0);
