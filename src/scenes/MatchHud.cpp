@@ -38,12 +38,13 @@ constexpr Rect kPointsP2{975, 672, 135, 48};
 constexpr Rect kScoreP2{1114, 672, 140, 48};
 constexpr int kPointsFontSize = 22;
 // The players' strip fills the top between the scores, kept to the screen's top at every
-// shape. The card rests in the bottom strip under the table, so that neither its rest nor its
-// slide off to the right covers the strip or the cloth; its text is small enough for the
-// longest message of any game (about fifty characters) to stay on one line inside it.
+// shape. The card rests on the table's far rail under it, so that neither its rest nor its
+// slide off to the right covers the strip (the bottom strip is the banner's); its text is
+// small enough for the longest message of any game (about fifty characters) to stay on one
+// line inside it.
 constexpr Rect kPlayersStrip{310, 661, 660, 56};
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Rect kTitleCard{310, 3, 660, 60};
+constexpr Rect kTitleCard{310, 604, 660, 44};
 constexpr int kCardFontSize = 25;
 // The pause panel covers the table's centre; its buttons sit in a row across it, over the
 // music's and the effects' rows, each a switch and its volume.

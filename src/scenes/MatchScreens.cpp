@@ -82,7 +82,9 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
     platform::Label& winnerText = UiKit::text(scene, card, "WinnerText", {.size = kWinnerLine},
                                               {.fontSize = kWinnerFont, .color = MenuStyle::gold});
     platform::GameObject& winner = winnerText.gameObject();
-    auto& report = card.addComponent<MatchReport>();
+    // On an object of its own, always active, as the screen it fills is hidden until it is
+    // needed.
+    auto& report = scene.createObject("MatchReport").addComponent<MatchReport>();
     report.figures = canvas.getComponentInChildren<MatchFigures>();
     report.game = &UiKit::text(scene, card, "GameText", {.size = kGameLine},
                                {.fontSize = kGameFont, .color = MenuStyle::gold, .bold = true});
@@ -105,7 +107,7 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
         };
         const std::string row = std::to_string(r);
         report.rows[r].caption = cell(("FigureCaption" + row).c_str(), 0, kCaptionColumn,
-                                      platform::TextAlignment::MiddleLeft);
+                                      platform::TextAlignment::MiddleCenter);
         for (std::size_t seat : {0u, 1u})
             report.rows[r].values[seat] =
                 cell(("FigureSeat" + std::to_string(seat + 1) + "_" + row).c_str(),

@@ -39,7 +39,7 @@ constexpr RuleText kReasons[] = {
     {"The 9 ball went down", "La bola 9 entró"},
     {"The 9 ball went down before the others", "La bola 9 entró antes que las demás"},
     {"Three fouls in a row", "Tres faltas seguidas"},
-    {"The winning count was reached", "Se alcanzó la cuenta para ganar"},
+    {"The winning score was reached", "Alcanzada la puntuación para ganar"},
     {"Too few points left to catch up", "No quedan puntos para remontar"},
     {"The last black decided the frame", "La última negra decidió la partida"},
 };

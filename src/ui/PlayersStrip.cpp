@@ -33,9 +33,9 @@ constexpr int kNameFont = 20;
 constexpr int kStatusFont = 17;
 constexpr int kScoreFont = 30;
 
-// The player at the table in gold, the other on dark felt, as the menus' buttons are.
+// The player at the table in gold, the other on the menus' card felt.
 constexpr platform::Color kLitBack{0.93f, 0.73f, 0.32f, 0.95f};
-constexpr platform::Color kDarkBack{0.04f, 0.1f, 0.07f, 0.8f};
+constexpr platform::Color kDarkBack{0.04f, 0.26f, 0.15f, 0.9f};
 // The balls after nine-ball's ball on, which are not to be struck yet.
 constexpr float kLaterBallAlpha = 0.45f;
 
@@ -43,7 +43,7 @@ constexpr RuleText kPlayer{"PLAYER ", "JUGADOR "};
 constexpr RuleText kComputer{"COMPUTER", "MÁQUINA"};
 constexpr RuleText kOpenTable{"OPEN TABLE", "MESA ABIERTA"};
 constexpr RuleText kOn{"ON: ", "BOLA: "};
-constexpr RuleText kBreak{"  BREAK ", "  TACADA "};
+constexpr RuleText kBreak{" · BREAK ", " · TACADA "};
 constexpr RuleText kRed{"RED", "ROJA"};
 constexpr RuleText kAnyColour{"A COLOUR", "UN COLOR"};
 constexpr RuleText kFreePlay{"ANY COLOUR", "CUALQUIER COLOR"};
@@ -85,7 +85,8 @@ PlayersStrip& PlayersStrip::build(platform::Scene& scene, platform::GameObject& 
         const float box = scored ? kScoreBox + kInset : 0;
         const float x = left ? kInset + box : kInset;
         const float width = kHalfWidth - 2 * kInset - box;
-        const TextAlignment along = left ? TextAlignment::MiddleLeft : TextAlignment::MiddleRight;
+        // Centred: a name's first or last letter never reaches over its rectangle's end.
+        const TextAlignment along = TextAlignment::MiddleCenter;
         h.name = &UiKit::text(scene, half, ("StripName" + tag).c_str(),
                               ElementDef::at(Vec2(0), {x, kNameY, width, kRowHeight}),
                               {.fontSize = kNameFont, .alignment = along, .bold = true});
@@ -98,13 +99,11 @@ PlayersStrip& PlayersStrip::build(platform::Scene& scene, platform::GameObject& 
                 ElementDef::at(Vec2(0), {left ? kInset : kHalfWidth - kInset - kScoreBox, 2,
                                          kScoreBox, kScoreBox}),
                 {.text = "0", .fontSize = kScoreFont, .bold = true});
-        // The first icon sits nearest the half's outer end, as the first of the names' letters.
+        h.row = {x, width};
         for (std::size_t i = 0; i < kIcons; ++i) {
-            const float step = kIconStep * float(i);
-            const float at = left ? x + step : x + width - kIcon - step;
             platform::GameObject& icon =
                 UiKit::element(scene, half, ("StripBall" + tag + "_" + std::to_string(i)).c_str(),
-                               ElementDef::at(Vec2(0), {at, kStatusY + 1, kIcon, kIcon}));
+                               ElementDef::at(Vec2(0), {x, kStatusY + 1, kIcon, kIcon}));
             h.icons[i] = &icon.addComponent<platform::Image>();
             icon.setActive(false);
         }
@@ -129,17 +128,24 @@ void PlayersStrip::start() {
 }
 
 void PlayersStrip::update() {
-    // The verdicts and the hand-overs, the first of which follows the players' arrival.
-    if (const MatchFigures* f = figures.get(); f && f->revision() != shown_) refresh();
+    // The players are spawned as the match starts, after the strip: until the first is there,
+    // every frame looks; then the verdicts and the hand-overs change what it shows.
+    const MatchFigures* f = figures.get();
+    if (!named_ || (f && f->revision() != shown_)) refresh();
 }
 
 void PlayersStrip::showBalls(Half& half, const std::vector<int>& numbers, bool firstStandsOut) {
+    // The row centred under the name, the first ball at its left.
+    const float rowWidth = kIconStep * float(numbers.size()) - (kIconStep - kIcon);
+    const float from = half.row.x + (half.row.y - rowWidth) / 2;
     for (std::size_t i = 0; i < kIcons; ++i) {
         platform::Image* icon = half.icons[i];
         if (!icon) continue;
         const bool shown = i < numbers.size();
         icon->gameObject().setActive(shown);
         if (!shown) continue;
+        if (auto* rect = icon->getComponent<platform::RectTransform>())
+            rect->setAnchoredPosition({from + kIconStep * float(i), kStatusY + 1});
         icon->sprite = "BallIcon" + std::to_string(numbers[i]);
         icon->color = {1, 1, 1, firstStandsOut && i > 0 ? kLaterBallAlpha : 1};
     }
@@ -197,6 +203,7 @@ void PlayersStrip::refresh() {
         Half& h = halves[std::size_t(seat)];
         const BasePlayer* p = playerAt(e, seat);
         if (h.name) h.name->text = nameOf(e, seat);
+        if (seat == 0) named_ = p != nullptr;
         const bool lit = seat == lit_;
         if (h.back) h.back->color = lit ? kLitBack : kDarkBack;
         const platform::Color ink = lit ? MenuStyle::goldInk : MenuStyle::cream;

@@ -22,6 +22,8 @@ public:
         platform::Label* status = nullptr;
         platform::Label* score = nullptr;
         std::array<platform::Image*, kIcons> icons{};
+        // Where the balls' row may run in the half: its left end and its width.
+        platform::Vec2 row{0};
     };
 
     // The strip over `rect` of `parent` with its halves, and the figures it reads, on `parent`.
@@ -50,6 +52,7 @@ private:
     std::string statusOf(int seat) const;
 
     long shown_ = -1;
+    bool named_ = false;
     int lit_ = 0;
     std::array<std::vector<int>, 2> balls_;
 };

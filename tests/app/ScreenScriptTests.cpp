@@ -134,11 +134,16 @@ TEST_F(ScreenScript, ADecidedMatchGoesOnToItsResultScreenAndRetryOpensTheSceneAg
     ASSERT_EQ(screens.size(), 2u) << r.out;
     EXPECT_NE(
         screens[0].find(
-            "screen: POINTS P1: | 0 | POINTS P2: | 0 | Winner is Player 2 | RETRY | MAIN MENU"),
+            "screen: POINTS P1: | 0 | PLAYER 1 | OPEN TABLE | PLAYER 2 | OPEN TABLE | POINTS P2: "
+            "| 0 | Winner is Player 2 | The 8 ball went down before its group | PLAYER 1 | PLAYER "
+            "2 | SHOTS | 1 | 0 | BALLS POTTED | 1 | 0 | FOULS | 0 | 0 | BEST RUN | 1 | 0 | RETRY | "
+            "MAIN MENU"),
         std::string::npos)
         << screens[0];
     // Opened by flag, the match played again at once.
-    EXPECT_NE(screens[1].find("screen: POINTS P1: | 0 | POINTS P2: | 0"), std::string::npos)
+    EXPECT_NE(screens[1].find("screen: POINTS P1: | 0 | PLAYER 1 | OPEN TABLE | PLAYER 2 | OPEN "
+                              "TABLE | POINTS P2: | 0"),
+              std::string::npos)
         << screens[1];
     EXPECT_EQ(screens[1].find("RETRY"), std::string::npos) << screens[1];
 }
