@@ -1,7 +1,8 @@
 // The start and result screens in a real window, worked by click scripts as a player works
-// them: PLAY, a match played to its end, RETRY, NEXT and MAIN MENU; and their pictures in both
-// languages at 1280×720 and on a 20:9 phone-shaped 2400×1080, saved as the suite's artefacts,
-// with no text outside its rectangle on any of them.
+// them: PLAY, a match played to its end, RETRY, NEXT and MAIN MENU; and their pictures and the
+// players' strip of each game in both languages at 1280×720, on 20:9 and 21:9 phone shapes and
+// on a 4:3 tablet, saved as the suite's artefacts, with no text outside its rectangle on any of
+// them and the strip off the table.
 
 #include <gtest/gtest.h>
 
@@ -160,17 +161,26 @@ TEST_F(WindowedScreens, ClickScriptsLeadThroughTheChampionshipAndBackToTheMenu) 
 struct Picture {
     const char* name;
     MatchRequest request;
-    // -1: the start screen; else the winning seat.
+    // The start screen; the match in play, with the players' strip over it; else the winning
+    // seat.
+    enum { Start = -2, Playing = -1 };
     int winner;
+    int scene = SceneIndex::EightBallClassic;
 };
 
 const Picture kPictures[] = {
-    {"start", {}, -1},
-    {"start-championship", {.humans = 1, .computers = 1, .mode = 1, .stage = 8}, -1},
+    {"start", {}, Picture::Start},
+    {"start-championship", {.humans = 1, .computers = 1, .mode = 1, .stage = 8}, Picture::Start},
     {"result-player1", {}, 0},
     {"result-computer", {.humans = 1, .computers = 1}, 1},
     {"result-stage", {.humans = 1, .computers = 1, .mode = 1, .stage = 4}, 0},
     {"result-champion", {.humans = 1, .computers = 1, .mode = 1, .stage = 2}, 0},
+    {"strip-stripes", {.humans = 1, .computers = 1}, Picture::Playing},
+    {"strip-race", {}, Picture::Playing, SceneIndex::EightBallRace},
+    {"strip-nine-ball", {}, Picture::Playing, SceneIndex::NineBall},
+    {"strip-snooker", {.humans = 1, .computers = 1}, Picture::Playing, SceneIndex::Snooker},
+    {"strip-three-cushion", {}, Picture::Playing, SceneIndex::ThreeCushion},
+    {"result-snooker", {.humans = 1, .computers = 1}, 1, SceneIndex::Snooker},
 };
 
 struct Shape {
@@ -240,6 +250,32 @@ protected:
         }
         EXPECT_GE(texts, 2) << shot;
     }
+
+    // The strip and all it draws keep off the table, which stays centred and never takes more
+    // of the screen than the reference screen's cloth and frame, fitted to the canvas.
+    void expectTheStripOffTheCloth(const std::string& shot) {
+        const platform::Canvas* canvas = engine.findObjectOfType<platform::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const float k = canvas->scaleFactor();
+        const platform::Vec2 centre(float(engine.screen().width) / 2,
+                                    float(engine.screen().height) / 2);
+        const Rect table{centre.x - 504 * k, centre.y - 295 * k, 1008 * k, 590 * k};
+        int drawn = 0;
+        const platform::UiRenderData drawnNow = platform::UiRenderData::collect(engine);
+        for (const platform::UiDrawItem& item : drawnNow.items()) {
+            bool onStrip = false;
+            for (const platform::Transform* t = &item.source->transform(); t; t = t->parent())
+                onStrip = onStrip || t->gameObject().name() == "PlayersStrip";
+            if (!onStrip) continue;
+            ++drawn;
+            const platform::Vec2 lo = glm::max(item.rect.min(), table.min()),
+                                 hi = glm::min(item.rect.max(), table.max());
+            EXPECT_TRUE(hi.x <= lo.x || hi.y <= lo.y)
+                << shot << ": the strip's " << item.source->gameObject().name() << " "
+                << str(item.rect) << " over the table " << str(table);
+        }
+        EXPECT_GE(drawn, 4) << shot << ": the strip is not drawn";
+    }
 };
 
 TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
@@ -247,11 +283,9 @@ TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
     RunState::of(engine).isUk = c.english;
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.name);
-        openMatch(SceneIndex::EightBallClassic, p.request);
-        if (p.winner >= 0) {
-            act(c.english ? "+1 click PLAY\n" : "+1 click JUGAR\n");
-            decide(p.winner);
-        }
+        openMatch(p.scene, p.request);
+        if (p.winner != Picture::Start) act(c.english ? "+1 click PLAY\n" : "+1 click JUGAR\n");
+        if (p.winner >= 0) decide(p.winner);
         shoot();
         const std::string name = std::string(p.name) + "-" + (c.english ? "en" : "es") + "-" +
                                  std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
@@ -260,13 +294,16 @@ TEST_P(ScreenPictures, EveryScreenIsSavedAndNoTextLeavesItsRectangle) {
             platform::Screenshot::writePng((artefacts() / (name + ".png")).string(), picture, &why))
             << why;
         expectNothingOverflows(name);
+        expectTheStripOffTheCloth(name);
     }
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguagesTwoShapes, ScreenPictures,
+INSTANTIATE_TEST_SUITE_P(BothLanguagesFourShapes, ScreenPictures,
                          ::testing::Values(Shape{{1280, 720}, true}, Shape{{1280, 720}, false},
-                                           Shape{{2400, 1080}, true}, Shape{{2400, 1080}, false}),
+                                           Shape{{2400, 1080}, true}, Shape{{2400, 1080}, false},
+                                           Shape{{2560, 1080}, true}, Shape{{2560, 1080}, false},
+                                           Shape{{1024, 768}, true}, Shape{{1024, 768}, false}),
                          [](const auto& paramInfo) {
                              return std::to_string(paramInfo.param.size.width) + "x" +
                                     std::to_string(paramInfo.param.size.height) +
