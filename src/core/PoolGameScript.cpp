@@ -182,8 +182,7 @@ void PoolGameScript::twoVisitRule() {
     }
 }
 
-void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix,
-                              MatchEnd why) {
+void PoolGameScript::endMatch(int winnerSeat, int namedSeat, const RuleText& suffix, MatchEnd why) {
     if (m_gameover) return;
     m_gameover = true;
     MatchContext::of(*this).winner = winnerSeat;

@@ -21,7 +21,8 @@ OfficialPoolRules::Judgement OfficialRace::judge() {
     (seat == 0 ? match().puntosP1 : match().puntosP2) += points;
     if (BasePlayer* shooter = playerAt(seat)) {
         shooter->bolasMetidas += points;
-        if (shooter->bolasMetidas >= totalGanarBolas) endMatch(seat, seat, kWins, MatchEnd::TargetReached);
+        if (shooter->bolasMetidas >= totalGanarBolas)
+            endMatch(seat, seat, kWins, MatchEnd::TargetReached);
     }
     return verdict;
 }

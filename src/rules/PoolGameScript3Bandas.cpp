@@ -50,7 +50,8 @@ bool PoolGameScript3Bandas::handleFouls() {
     if (debug || madePoint()) {
         int& score = scoreOf(m_playerTurn);
         score += 1;
-        if (score >= TotalCarambolas) endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::TargetReached);
+        if (score >= TotalCarambolas)
+            endMatch(m_playerTurn, m_playerTurn, kWins, MatchEnd::TargetReached);
         // The game-over message is the last word on the winning shot.
         if (!m_gameover) hubOf(*this).showTitleCard(shown(pointCard()));
     } else if (!m_gameover) {

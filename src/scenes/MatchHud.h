@@ -3,8 +3,8 @@
 // other shape by the canvas's scaler and anchors): the two scores and the players' strip
 // between them at the top, the sliding message card on the table's far rail, the power slider
 // and its bar and the pause button on the left, the aim button top right and the fire button
-// bottom right, all off the table's cloth so that a touch on the table always aims; the pause panel and the pocketed-ball icons
-// over the table, shown only while paused.
+// bottom right, all off the table's cloth so that a touch on the table always aims; the pause panel
+// and the pocketed-ball icons over the table, shown only while paused.
 
 #include "platform/platform.h"
 

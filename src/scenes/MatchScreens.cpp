@@ -101,9 +101,9 @@ void MatchScreens::build(platform::Scene& scene, platform::GameObject& canvas) {
         const platform::Color ink = r == 0 ? MenuStyle::gold : MenuStyle::cream;
         const auto cell = [&](const char* name, float x, float width,
                               platform::TextAlignment alignment) {
-            return &UiKit::text(scene, table, name, ElementDef::at(Vec2(0), {x, y, width, kFigureRow}),
-                                {.fontSize = kFigureFont, .alignment = alignment, .color = ink,
-                                 .bold = r == 0});
+            return &UiKit::text(
+                scene, table, name, ElementDef::at(Vec2(0), {x, y, width, kFigureRow}),
+                {.fontSize = kFigureFont, .alignment = alignment, .color = ink, .bold = r == 0});
         };
         const std::string row = std::to_string(r);
         report.rows[r].caption = cell(("FigureCaption" + row).c_str(), 0, kCaptionColumn,

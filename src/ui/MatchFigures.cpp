@@ -35,8 +35,8 @@ void MatchFigures::onShotJudged(const ShotVerdict& v) {
     // Penalty points a foul gives are the opponent's, never part of the shooter's run.
     const std::array<int, 2> scores{v.scoreP1, v.scoreP2};
     const bool keepsScore = MatchContext::of(*this).game.groups == GameTraits::Groups::None;
-    const int made = keepsScore ? scores[std::size_t(shooter)] - scores_[std::size_t(shooter)]
-                                : v.pots;
+    const int made =
+        keepsScore ? scores[std::size_t(shooter)] - scores_[std::size_t(shooter)] : v.pots;
     scores_ = scores;
     if (v.foul || made <= 0) {
         s.run = 0;

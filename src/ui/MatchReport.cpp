@@ -105,8 +105,7 @@ void MatchReport::onGameOver(const std::string&) {
 
 void MatchReport::update() {
     // The shot that decided the match is judged after the game over, when the balls stop.
-    if (const MatchFigures* f = figures.get(); over_ && f && f->revision() != shown_)
-        fillFigures();
+    if (const MatchFigures* f = figures.get(); over_ && f && f->revision() != shown_) fillFigures();
 }
 
 void MatchReport::fillFigures() {

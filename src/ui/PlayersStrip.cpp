@@ -163,14 +163,18 @@ std::string PlayersStrip::statusOf(int seat) const {
         std::string on;
         if (const OfficialSnooker* official = e.findObjectOfType<OfficialSnooker>()) {
             switch (official->on()) {
-                case OfficialSnooker::On::Red: on = kRed.shown(uk); break;
-                case OfficialSnooker::On::Colour: on = kAnyColour.shown(uk); break;
+                case OfficialSnooker::On::Red:
+                    on = kRed.shown(uk);
+                    break;
+                case OfficialSnooker::On::Colour:
+                    on = kAnyColour.shown(uk);
+                    break;
                 case OfficialSnooker::On::Clearance:
                     on = kColours[std::size_t(official->nextColour())].shown(uk);
                     break;
             }
         } else if (const BasePlayer* p = playerAt(e, seat)) {
-            on = p->bonusBall ? kAnyColour.shown(uk)
+            on = p->bonusBall         ? kAnyColour.shown(uk)
                  : p->libertadSnooker ? kFreePlay.shown(uk)
                                       : kRed.shown(uk);
         }

@@ -55,36 +55,33 @@ TEST_P(HudPicture, EveryLabelShowsItsTextInsideItsRectAndTheControlsTheirColours
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
 }
 
-// The message card's left end, clear of its centred text, against the screen just left of it.
-struct CardPixels {
-    Rgb inside, beside, panelOver;
-};
-
+// The message card's left end, clear of its centred text, against the same pixel with no card
+// at all: the card rests over the table's rail, whose grain differs from one pixel to the next.
 TEST_P(HudPicture, MessageCardDrawsItsPanelOnlyWithAMessage) {
-    const platform::Rect card =
-        engine.find("TitleCard")->getComponent<platform::RectTransform>()->screenRect();
-    const platform::Color c = engine.find("TitleCard")->getComponent<platform::Panel>()->color;
+    platform::GameObject& cardObject = *engine.find("TitleCard");
+    const platform::Rect card = cardObject.getComponent<platform::RectTransform>()->screenRect();
+    const platform::Color c = cardObject.getComponent<platform::Panel>()->color;
     auto read = [&] {
         shoot();
-        const int row = picture.height - 1 - int(card.y + card.height / 2);
-        CardPixels p{pixel(int(card.x + 8), row), pixel(int(card.x - 8), row), {}};
-        auto mix = [&](float v, int u) {
-            return int(std::lround(v * 255 * c.a + float(u) * (1 - c.a)));
-        };
-        p.panelOver = {mix(c.r, p.beside.r), mix(c.g, p.beside.g), mix(c.b, p.beside.b)};
-        return p;
+        return pixel(int(card.x + 8), picture.height - 1 - int(card.y + card.height / 2));
     };
-    const CardPixels before = read();
-    // The dark panel over the dark screen edge differs from it by a few levels only.
-    ASSERT_GE(before.panelOver.distance(before.beside), 3);
-    EXPECT_LE(before.inside.distance(before.beside), 1)
-        << "an empty panel at the top of the screen: " << before.inside << " beside "
-        << before.beside;
+    cardObject.setActive(false);
+    const Rgb bare = read();
+    cardObject.setActive(true);
+    auto mix = [&](float v, int u) {
+        return int(std::lround(v * 255 * c.a + float(u) * (1 - c.a)));
+    };
+    const Rgb panelOver{mix(c.r, bare.r), mix(c.g, bare.g), mix(c.b, bare.b)};
+    // The dark panel over the dark rail differs from it by a few levels only.
+    ASSERT_GE(panelOver.distance(bare), 3);
+    const Rgb before = read();
+    EXPECT_LE(before.distance(bare), 1)
+        << "an empty panel over the rail: " << before << " over " << bare;
     hubOf(engine.activeScene()).showTitleCard("Player 1: TURN!");
     // Still at rest: the slide waits before it moves.
-    const CardPixels with = read();
-    EXPECT_LE(with.inside.distance(with.panelOver), 2)
-        << "the message has no panel behind it: " << with.inside << " beside " << with.beside;
+    const Rgb with = read();
+    EXPECT_LE(with.distance(panelOver), 2)
+        << "the message has no panel behind it: " << with << " over " << bare;
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchScenes, HudPicture, ::testing::Values(3, 5, 7, 20));

@@ -97,7 +97,8 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
     ASSERT_EQ(printed.size(), 2u);
     // The start card names the game and the opponent; the strip names the players.
     EXPECT_EQ(printed[0], kStartLine);
-    EXPECT_EQ(printed[1], "screen: PUNTOS P1: | 0 | 0 | JUGADOR 1 | JUGADOR 2 | 0 | PUNTOS P2: | 0");
+    EXPECT_EQ(printed[1],
+              "screen: PUNTOS P1: | 0 | 0 | JUGADOR 1 | JUGADOR 2 | 0 | PUNTOS P2: | 0");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
 
     // The race's own end: player 1, a ball from the eighth, pots it.
@@ -121,11 +122,12 @@ TEST_F(WindowedScreens, ClickScriptsLeadFromPlayThroughAPlayedOutMatchToRetry) {
     run(30);
     act("+1 print\n");
     // The result card says why and gives the figures.
-    EXPECT_EQ(lastPrinted(),
-              "screen: PUNTOS P1: | 1 | 1 | JUGADOR 1 | JUGADOR 2 | 0 | PUNTOS P2: | 0 | Ganador es "
-              "Player 1 | Alcanzada la puntuación para ganar | JUGADOR 1 | JUGADOR 2 | TIROS | 1 | 0 "
-              "| BOLAS METIDAS | 1 | 0 | FALTAS | 0 | 0 | MEJOR SERIE | 1 | 0 | REPETIR | MENU "
-              "PRINCIPAL");
+    EXPECT_EQ(
+        lastPrinted(),
+        "screen: PUNTOS P1: | 1 | 1 | JUGADOR 1 | JUGADOR 2 | 0 | PUNTOS P2: | 0 | Ganador es "
+        "Player 1 | Alcanzada la puntuación para ganar | JUGADOR 1 | JUGADOR 2 | TIROS | 1 | 0 "
+        "| BOLAS METIDAS | 1 | 0 | FALTAS | 0 | 0 | MEJOR SERIE | 1 | 0 | REPETIR | MENU "
+        "PRINCIPAL");
 
     const int stage = SettingsKeys::RankChamp.read(engine);
     act("+1 click REPETIR\n+5 print\n");
@@ -146,9 +148,10 @@ TEST_F(WindowedScreens, ClickScriptsLeadThroughTheChampionshipAndBackToTheMenu) 
         "screen: POINTS P1: | 0 | 0 | PLAYER 1 | ON: RED · BREAK 0 | COMPUTER | 0 | POINTS P2: | 0 "
         "| CHAMPIONSHIP: 8/8 | Winner is Player 1 | PLAYER 1 | COMPUTER | SHOTS | 0 | 0 | BALLS "
         "POTTED | 0 | 0 | FOULS | 0 | 0 | HIGHEST BREAK | 0 | 0 | NEXT | MAIN MENU");
-    EXPECT_EQ(printed[1],
-              "screen: POINTS P1: | 0 | 0 | PLAYER 1 | ON: RED · BREAK 0 | COMPUTER | 0 | POINTS P2: "
-              "| 0 | CHAMPIONSHIP: 4/8 | SNOOKER | AGAINST THE COMPUTER, NORMAL | PLAY");
+    EXPECT_EQ(
+        printed[1],
+        "screen: POINTS P1: | 0 | 0 | PLAYER 1 | ON: RED · BREAK 0 | COMPUTER | 0 | POINTS P2: "
+        "| 0 | CHAMPIONSHIP: 4/8 | SNOOKER | AGAINST THE COMPUTER, NORMAL | PLAY");
     EXPECT_EQ(SettingsKeys::AIlevel.read(engine), 1);
     act("+1 click PLAY\n");
     decide(1);
