@@ -128,7 +128,9 @@ void MatchReport::fillFigures() {
             const MatchFigures::Seat none;
             const MatchFigures::Seat& s = f ? f->seat(seat) : none;
             const int values[kRows] = {0, s.shots, s.potted, s.fouls, s.bestRun};
-            cell->text = std::to_string(values[r]);
+            // A seat nobody sits at (a practice match) has no column.
+            const platform::Label* head = rows[0].values[std::size_t(seat)];
+            cell->text = head && head->text.empty() ? std::string() : std::to_string(values[r]);
         }
     }
 }

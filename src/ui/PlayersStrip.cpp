@@ -21,6 +21,7 @@ namespace {
 // In canvas units of the reference screen, inside the strip (660 × 56): two halves with a gap
 // between them, each the score box at its outer end, the name over the status line beside it.
 constexpr float kHalfWidth = 326;
+constexpr float kHalf = 56;
 constexpr float kHalfGap = 8;
 constexpr float kInset = 6;
 constexpr float kScoreBox = 52;
@@ -77,7 +78,7 @@ PlayersStrip& PlayersStrip::build(platform::Scene& scene, platform::GameObject& 
         const std::string tag = std::to_string(seat + 1);
         platform::GameObject& half = UiKit::element(
             scene, strip, ("StripHalf" + tag).c_str(),
-            ElementDef::at(Vec2(0), {left ? 0 : kHalfWidth + kHalfGap, 0, kHalfWidth, 56}));
+            ElementDef::at(Vec2(0), {left ? 0 : kHalfWidth + kHalfGap, 0, kHalfWidth, kHalf}));
         h.back = &half.addComponent<platform::Image>();
         h.back->sprite = "RoundedRect";
         h.back->color = kDarkBack;
@@ -156,6 +157,8 @@ std::string PlayersStrip::statusOf(int seat) const {
     const bool uk = RunState::of(e).isUk;
     const GameTraits& game = MatchContext::of(*this).game;
     const MatchFigures* f = figures.get();
+    const BasePlayer* p = playerAt(e, seat);
+    if (!p) return {};
     if (game.balls == GameTraits::Balls::Carom)
         return kInnings.shown(uk) + std::to_string(f ? f->seat(seat).visits : 0);
     if (game.balls == GameTraits::Balls::Snooker) {
@@ -173,17 +176,15 @@ std::string PlayersStrip::statusOf(int seat) const {
                     on = kColours[std::size_t(official->nextColour())].shown(uk);
                     break;
             }
-        } else if (const BasePlayer* p = playerAt(e, seat)) {
+        } else {
             on = p->bonusBall         ? kAnyColour.shown(uk)
                  : p->libertadSnooker ? kFreePlay.shown(uk)
                                       : kRed.shown(uk);
         }
         return kOn.shown(uk) + on + kBreak.shown(uk) + std::to_string(f ? f->seat(seat).run : 0);
     }
-    if (game.groups == GameTraits::Groups::StripesAndSolids) {
-        const BasePlayer* p = playerAt(e, seat);
-        if (!p || p->m_greaterThen8 == 0) return kOpenTable.shown(uk);
-    }
+    if (game.groups == GameTraits::Groups::StripesAndSolids && p->m_greaterThen8 == 0)
+        return kOpenTable.shown(uk);
     return {};
 }
 
@@ -232,5 +233,12 @@ void PlayersStrip::refresh() {
         }
         if (numbers.size() > kIcons) numbers.resize(kIcons);
         showBalls(h, numbers, game.groups == GameTraits::Groups::LowestFirst);
+        // A name with nothing under it sits in the half's middle.
+        const bool alone = numbers.empty() && h.status && h.status->text.empty();
+        if (auto* rect = h.name ? h.name->getComponent<platform::RectTransform>() : nullptr)
+            rect->setAnchoredPosition(
+                {rect->anchoredPosition().x, alone ? (kHalf - kRowHeight) / 2 : kNameY});
+        // A seat nobody sits at (a practice match) shows no half.
+        if (h.back) h.back->setEnabled(p != nullptr);
     }
 }

@@ -184,6 +184,7 @@ const Picture kPictures[] = {
     {"strip-snooker", {.humans = 1, .computers = 1}, Picture::Playing, SceneIndex::Snooker},
     {"strip-three-cushion", {}, Picture::Playing, SceneIndex::ThreeCushion},
     {"result-snooker", {.humans = 1, .computers = 1}, 1, SceneIndex::Snooker},
+    {"result-practice", {.humans = 1}, 0},
 };
 
 struct Shape {
