@@ -7,27 +7,33 @@
 
 void MatchFigures::onEnable() {
     hubOf(*this).onShotJudged.subscribe(this, &MatchFigures::onShotJudged);
-    hubOf(*this).onHandOver.subscribe(this, &MatchFigures::onHandOver);
+    hubOf(*this).onPlayerTurn.subscribe(this, &MatchFigures::onPlayerTurn);
 }
 
 void MatchFigures::onDisable() {
     hubOf(*this).onShotJudged.unsubscribe(this, &MatchFigures::onShotJudged);
-    hubOf(*this).onHandOver.unsubscribe(this, &MatchFigures::onHandOver);
+    hubOf(*this).onPlayerTurn.unsubscribe(this, &MatchFigures::onPlayerTurn);
 }
 
-void MatchFigures::onHandOver(int seat) {
+void MatchFigures::onPlayerTurn(int seat) {
     onTurn_ = seat == 1 ? 1 : 0;
+    visitBy(onTurn_);
     ++revision_;
+}
+
+void MatchFigures::visitBy(int seat) {
+    // A hand-over to the player already at the table goes on with the same visit.
+    if (seat == visitor_) return;
+    visitor_ = seat;
+    Seat& s = seats_[std::size_t(seat)];
+    ++s.visits;
+    s.run = 0;
 }
 
 void MatchFigures::onShotJudged(const ShotVerdict& v) {
     const int shooter = v.shooter == 1 ? 1 : 0;
     Seat& s = seats_[std::size_t(shooter)];
-    if (shooter != lastShooter_) {
-        ++s.visits;
-        s.run = 0;
-    }
-    lastShooter_ = shooter;
+    visitBy(shooter);
     ++s.shots;
     s.potted += v.pots;
     if (v.countedFoul) ++s.fouls;

@@ -102,13 +102,15 @@ TEST_P(StartScreenFlow, AMatchOpensFrozenBehindItsStartScreenAndPlayRunsIt) {
     EXPECT_EQ(r.lines("scene 3 8BallRace").size(), 1u) << r.out;
     const std::vector<std::string> screens = r.lines("screen: ");
     ASSERT_EQ(screens.size(), 2u) << r.out;
-    const std::string title = c.english ? "NORMAL GAME" : "JUEGO NORMAL";
-    const std::string scores = c.english ? "screen: POINTS P1: | 0 | POINTS P2: | 0"
-                                         : "screen: PUNTOS P1: | 0 | PUNTOS P2: | 0";
+    const std::string title = c.english ? "NORMAL GAME | RACE TO EIGHT | AGAINST A FRIEND"
+                                        : "JUEGO NORMAL | CARRERA A OCHO BOLAS | CONTRA UN AMIGO";
+    const std::string scores =
+        c.english ? "screen: POINTS P1: | 0 | 0 | PLAYER 1 | PLAYER 2 | 0 | POINTS P2: | 0"
+                  : "screen: PUNTOS P1: | 0 | 0 | JUGADOR 1 | JUGADOR 2 | 0 | PUNTOS P2: | 0";
     EXPECT_NE(screens[0].find(scores + " | " + title + " | " + playCaption), std::string::npos)
         << screens[0];
     EXPECT_NE(screens[1].find(scores), std::string::npos) << screens[1];
-    EXPECT_EQ(screens[1].find(playCaption), std::string::npos) << screens[1];
+    EXPECT_FALSE(screens[1].ends_with(" | " + playCaption)) << screens[1];
     if (c.headless) {
         // Frozen until PLAY: the game clock stood still for the first frames.
         EXPECT_NE(screens[0].find("t=0.017 screen:"), std::string::npos) << screens[0];

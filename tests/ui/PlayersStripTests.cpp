@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         StripMatch{"ThreeCushion",
                    SceneIndex::ThreeCushion,
                    true,
-                   {"INNINGS 0", "INNINGS 0"},
-                   {{Shot::Miss, "", 0, 1, {{}, {}}, {"INNINGS 1", "INNINGS 0"}},
-                    {Shot::Miss, "", 0, 0, {{}, {}}, {"INNINGS 1", "INNINGS 1"}}}}),
+                   {"INNINGS 1", "INNINGS 0"},
+                   {{Shot::Miss, "", 0, 1, {{}, {}}, {"INNINGS 1", "INNINGS 1"}},
+                    {Shot::Miss, "", 0, 0, {{}, {}}, {"INNINGS 2", "INNINGS 1"}}}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 // The figures of a short match, each shot's share under its shooter.
@@ -132,7 +132,8 @@ TEST_F(PlayersStripTest, FiguresCountEachSeatsShotsPotsFoulsAndBestRun) {
     const auto figures = [](const MatchFigures::Seat& s) {
         return std::vector<int>{s.shots, s.potted, s.fouls, s.visits, s.bestRun};
     };
-    EXPECT_EQ(figures(f.seat(0)), (std::vector<int>{3, 2, 1, 1, 2}));
+    // Seat 0 is back at the table for a second visit.
+    EXPECT_EQ(figures(f.seat(0)), (std::vector<int>{3, 2, 1, 2, 2}));
     EXPECT_EQ(figures(f.seat(1)), (std::vector<int>{2, 1, 1, 1, 1}));
 }
 

@@ -100,8 +100,9 @@ protected:
         return onScreen(lo, hi);
     }
 
-    // Every control inside the screen, none over another, none over the table (its frame
-    // included, as at 1280×720, give or take a rounded pixel), and the whole table in view.
+    // Every control inside the screen, none over another, none but the message card over the
+    // table (its frame included, as at 1280×720, give or take a rounded pixel), and the whole
+    // table in view.
     void expectLaidOut() {
         const Rect screen{0, 0, float(engine.screen().width), float(engine.screen().height)};
         const Rect tableRect = table(), clothRect = cloth();
@@ -113,8 +114,12 @@ protected:
         for (std::size_t i = 0; i < hud.size(); ++i) {
             const auto& [name, r] = hud[i];
             EXPECT_TRUE(inside(r, screen)) << name << " " << str(r) << " off the screen";
-            EXPECT_EQ(overlap(r, clothRect), 0) << name << " " << str(r) << " over the cloth";
-            EXPECT_EQ(overlap(r, frameInside), 0) << name << " " << str(r) << " over the table";
+            // The message card alone may rest over the table, on its far rail, for the players'
+            // strip holds the top and the banner the bottom.
+            if (name != "TitleCard") {
+                EXPECT_EQ(overlap(r, clothRect), 0) << name << " " << str(r) << " over the cloth";
+                EXPECT_EQ(overlap(r, frameInside), 0) << name << " " << str(r) << " over the table";
+            }
             for (std::size_t j = i + 1; j < hud.size(); ++j)
                 EXPECT_LT(overlap(r, hud[j].second), 1.0f)
                     << name << " " << str(r) << " over " << hud[j].first << " "
