@@ -35,6 +35,7 @@ struct StripMatch {
     const char* label;
     int scene;
     bool english;
+    bool official;
     // What the strip shows before the first shot.
     const char* opening[2];
     std::vector<StripStep> steps;
@@ -52,6 +53,7 @@ protected:
 TEST_P(PlayersStripTest, FollowsTheRefereeAfterEveryVerdict) {
     const StripMatch& m = GetParam();
     runState().isUk = m.english;
+    runState().officialRules = m.official;
     open(m.scene);
     look();
     EXPECT_EQ(name(0), m.english ? "PLAYER 1" : "JUGADOR 1");
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         StripMatch{"StripesAndSolids",
                    SceneIndex::EightBallClassic,
                    true,
+                   false,
                    {"OPEN TABLE", "OPEN TABLE"},
                    {{Shot::Pot, "Ball1", 1, 0, {numbers(2, 7), numbers(9, 15)}, {"", ""}},
                     {Shot::Miss, "", 0, 1, {numbers(2, 7), numbers(9, 15)}, {"", ""}},
@@ -87,32 +90,55 @@ INSTANTIATE_TEST_SUITE_P(
         StripMatch{"StripesAndSolidsInSpanish",
                    SceneIndex::EightBallClassic,
                    false,
+                   false,
                    {"MESA ABIERTA", "MESA ABIERTA"},
                    {{Shot::Pot, "Ball9", 1, 0, {numbers(10, 15), numbers(1, 7)}, {"", ""}}}},
         // The ball on goes with the table: to the seat at it, from the lowest ball up.
         StripMatch{"NineBall",
                    SceneIndex::NineBall,
                    true,
+                   false,
                    {"", ""},
                    {{Shot::Pot, "Ball1", 1, 0, {numbers(2, 9), {}}, {"", ""}},
                     {Shot::Touch, "Ball2", 0, 1, {{}, numbers(2, 9)}, {"", ""}},
                     {Shot::Touch, "Ball5", 0, 0, {numbers(2, 9), {}}, {"", ""}}}},
-        // A red on, then a colour while the break runs, then the other player's red.
+        // A red on; after a potted red a colour, the break at its point; a miss hands the red
+        // to the other player with a break of nothing.
         StripMatch{"Snooker",
                    SceneIndex::Snooker,
                    true,
+                   false,
                    {"ON: RED · BREAK 0", ""},
                    {{Shot::Pot, "Ball1", 1, 0, {{}, {}}, {"ON: A COLOUR · BREAK 1", ""}},
                     {Shot::Miss, "", 0, 1, {{}, {}}, {"", "ON: RED · BREAK 0"}}}},
         StripMatch{"SnookerInSpanish",
                    SceneIndex::Snooker,
                    false,
+                   false,
                    {"BOLA: ROJA · TACADA 0", ""},
                    {{Shot::Pot, "Ball1", 1, 0, {{}, {}}, {"BOLA: UN COLOR · TACADA 1", ""}}}},
+        // Under the official rules the referee hands the groups out and says what is on.
+        StripMatch{"OfficialStripesAndSolids",
+                   SceneIndex::EightBallClassic,
+                   true,
+                   true,
+                   {"OPEN TABLE", "OPEN TABLE"},
+                   // The break chooses no group; the next pot does.
+                   {{Shot::Pot, "Ball1", 1, 0, {{}, {}}, {"OPEN TABLE", "OPEN TABLE"}},
+                    {Shot::Pot, "Ball9", 1, 0, {numbers(10, 15), numbers(2, 7)}, {"", ""}},
+                    {Shot::Miss, "", 0, 1, {numbers(10, 15), numbers(2, 7)}, {"", ""}}}},
+        StripMatch{"OfficialSnooker",
+                   SceneIndex::Snooker,
+                   true,
+                   true,
+                   {"ON: RED · BREAK 0", ""},
+                   {{Shot::Pot, "Ball1", 1, 0, {{}, {}}, {"ON: A COLOUR · BREAK 1", ""}},
+                    {Shot::Miss, "", 0, 1, {{}, {}}, {"", "ON: RED · BREAK 0"}}}},
         // Each fault hands the table over and opens the other player's inning.
         StripMatch{"ThreeCushion",
                    SceneIndex::ThreeCushion,
                    true,
+                   false,
                    {"INNINGS 1", "INNINGS 0"},
                    {{Shot::Miss, "", 0, 1, {{}, {}}, {"INNINGS 1", "INNINGS 1"}},
                     {Shot::Miss, "", 0, 0, {{}, {}}, {"INNINGS 2", "INNINGS 1"}}}}),
