@@ -9,8 +9,8 @@
 #include "ui/BallIconScript.h"
 #include "ui/MatchKeys.h"
 #include "ui/MenuKit.h"
-#include "ui/MenuScriptInGame.h"
 #include "ui/MenuToggle.h"
+#include "ui/MenuScriptInGame.h"
 #include "ui/MostrarPuntos.h"
 #include "ui/PlayersStrip.h"
 #include "ui/SoundMixPanel.h"
@@ -222,8 +222,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
          [&menu] { menu.ButtonBackMenu(); });
     auto& mix = panel.addComponent<SoundMixPanel>();
-    const auto channel = [&](const char* name, Rect toggleAt, const char* volumeName, Rect volumeAt,
-                             SoundMix::Channel c, SoundMixPanel::Row& row) {
+    const auto channel = [&](const char* name, Rect toggleAt, const char* volumeName,
+                             Rect volumeAt, SoundMix::Channel c, SoundMixPanel::Row& row) {
         const MenuKit::Control toggle = MenuKit::toggle(scene, panel, name, at(toggleAt), {});
         const MenuKit::Control volume = MenuKit::button(scene, panel, volumeName, at(volumeAt), {});
         row = {toggle.label, volume.label, toggle.object->getComponent<MenuToggle>()};

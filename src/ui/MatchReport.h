@@ -4,6 +4,7 @@
 // figures, in a table of fixed columns.
 
 #include <array>
+#include <string>
 
 #include "platform/platform.h"
 
