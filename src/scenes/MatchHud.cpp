@@ -37,13 +37,12 @@ constexpr Rect kScoreP1{160, 672, 140, 48};
 constexpr Rect kPointsP2{975, 672, 135, 48};
 constexpr Rect kScoreP2{1114, 672, 140, 48};
 constexpr int kPointsFontSize = 22;
-// The players' strip fills the top between the scores, kept to the screen's top at every
-// shape. The card rests on the table's far rail under it, so that neither its rest nor its
+// The players' strip fills the top between the scores, in one row with them just over the
+// table at every shape, as a tall or a 4:3 screen leaves room above it. The card rests on the table's far rail under it, so that neither its rest nor its
 // slide off to the right covers the strip (the bottom strip is the banner's); its text is
 // small enough for the longest message of any game (about fifty characters) to stay on one
 // line inside it.
 constexpr Rect kPlayersStrip{310, 661, 660, 56};
-constexpr Vec2 kTop{0.5f, 1};
 constexpr Rect kTitleCard{310, 604, 660, 44};
 constexpr int kCardFontSize = 25;
 // The pause panel covers the table's centre; its buttons sit in a row across it, over the
@@ -163,7 +162,7 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
         UiKit::text(scene, canvas, name, at(rect, kCentre),
                     text("", platform::TextAlignment::MiddleRight, kPointsFontSize));
 
-    PlayersStrip::build(scene, canvas, at(kPlayersStrip, kTop));
+    PlayersStrip::build(scene, canvas, at(kPlayersStrip, kCentre));
 
     platform::GameObject& card =
         UiKit::element(scene, canvas, "TitleCard", at(kTitleCard, kCentre));
