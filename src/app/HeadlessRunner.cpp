@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/InputScript.h"
+#include "app/MatchRunner.h"
 #include "app/NoVideo.h"
 #include "app/RunLoop.h"
 #include "app/StopSignals.h"
@@ -83,6 +84,9 @@ bool HeadlessRunner::strike() {
 }
 
 std::string HeadlessRunner::setUpTable() {
+    // The seed shakes the rack as it does the runner's, so that seeds give different breaks;
+    // the balls --place puts stand exactly where it says.
+    if (shot_) MatchRunner::shakeBalls(engine_);
     const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
     const std::string where = " on the table of scene " + std::to_string(options_.scene);
     for (const std::string& name : options_.only)
