@@ -408,8 +408,9 @@ std::optional<std::string> CommandLine::runnerContradiction(
     if (!SceneIndex::isMatch(scene))
         return "--matches needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
                std::to_string(scene);
-    for (const char* f : {"--input", "--aim", "--speed", "--power", "--strike-frame", "--spin",
-                          "--elevation", "--place", "--only", "--trace", "--frames", "--settings", "--language", "--menu"})
+    for (const char* f :
+         {"--input", "--aim", "--speed", "--power", "--strike-frame", "--spin", "--elevation",
+          "--place", "--only", "--trace", "--frames", "--settings", "--language", "--menu"})
         if (given.contains(f))
             return std::string(f) +
                    " does nothing with --matches: each match is played by the computers, to its "
@@ -437,9 +438,8 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--screenshot", "--screenshot-frames", "--size", "--fullscreen"});
         headless && !f.empty())
         return f + " does nothing with --headless: there is no window";
-    if (const std::string f =
-            firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace", "--spin",
-                     "--elevation"});
+    if (const std::string f = firstOf({"--aim", "--frame-time", "--speed", "--place", "--only",
+                                       "--trace", "--spin", "--elevation"});
         !headless && !f.empty())
         return f + " works only with --headless";
     // Refused here rather than once the scene has opened and found no balls.

@@ -18,8 +18,10 @@ constexpr float kDegPerRad = 57.29578f;
 CueTip CueStroke::playable(const CueTip& tip) {
     CueTip t = tip;
     const float reach = glm::length(t.offset);
-    if (!std::isfinite(reach)) t.offset = platform::Vec2(0);
-    else if (reach > CueTip::kMiscueLimit) t.offset *= CueTip::kMiscueLimit / reach;
+    if (!std::isfinite(reach))
+        t.offset = platform::Vec2(0);
+    else if (reach > CueTip::kMiscueLimit)
+        t.offset *= CueTip::kMiscueLimit / reach;
     t.elevationDeg = std::isfinite(t.elevationDeg)
                          ? platform::clamp(t.elevationDeg, 0, CueTip::kMaxElevationDeg)
                          : 0;

@@ -303,14 +303,17 @@ void spinBall(Picture& p) {
     const Rgba line{0.35f, 0.4f, 0.45f, 0.55f};
     p.fill([](P q) { return circle(q, P(0, -0.03f), 0.97f); }, Rgba{0, 0, 0, 0.35f});
     constexpr float r = HudArt::kSpinBallRadius;
-    p.fill([](P q) { return circle(q, P(0), r); }, [ivory](P q) {
-        return mix(ivory, shade(ivory, 0.6f),
-                   std::clamp(glm::length(q - P(-0.35f, 0.4f)) / 1.4f, 0.0f, 1.0f));
-    });
-    p.fill([](P q) {
-        return std::max(circle(q, P(0), r - 0.05f),
-                        std::min(std::abs(q.x), std::abs(q.y)) - 0.008f);
-    }, line);
+    p.fill([](P q) { return circle(q, P(0), r); },
+           [ivory](P q) {
+               return mix(ivory, shade(ivory, 0.6f),
+                          std::clamp(glm::length(q - P(-0.35f, 0.4f)) / 1.4f, 0.0f, 1.0f));
+           });
+    p.fill(
+        [](P q) {
+            return std::max(circle(q, P(0), r - 0.05f),
+                            std::min(std::abs(q.x), std::abs(q.y)) - 0.008f);
+        },
+        line);
     p.fill([](P q) { return std::abs(circle(q, P(0), r * HudArt::kSpinRingRadius)) - 0.012f; },
            line);
 }

@@ -2,10 +2,10 @@
 // The HUD's pictures, drawn by our code at start-up into a sprite atlas for the UI renderer: the
 // two players' round fire buttons, the aim button's rotate arrow, the MAX power badge, the pause
 // panel's icons, a slider knob, the pocketed-ball icons "BallIcon1".."BallIcon15" and the cue
-// ball's "CueBallIcon", the spin control's ball and point ("SpinBall", "SpinPoint"), and the tutorial's pointing hand, "Finger" and "FingerPressed" (touching
-// the screen); with the shapes the UI draws at any size, "RoundedRect" and "Pill"; the house
-// ads' pictures (HouseAdArt) and the menus' (MenuArt). About 25 ms, most of it the house ads'
-// larger pictures.
+// ball's "CueBallIcon", the spin control's ball and point ("SpinBall", "SpinPoint"), and the
+// tutorial's pointing hand, "Finger" and "FingerPressed" (touching the screen); with the shapes the
+// UI draws at any size, "RoundedRect" and "Pill"; the house ads' pictures (HouseAdArt) and the
+// menus' (MenuArt). About 25 ms, most of it the house ads' larger pictures.
 
 #include "platform/math/Math.h"
 #include "platform/ui/SpriteAtlas.h"

@@ -151,7 +151,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     fireScript.barraSlider = &drag;
     fireScript.btMaxSlider = max.getComponent<platform::Button>();
     fireScript.aimButton = &aim;
-    SpinControl::build(scene, canvas, fire, at(kSpinButton, kRightSide), at(kSpinPanel, kRightSide));
+    SpinControl::build(scene, canvas, fire, at(kSpinButton, kRightSide),
+                       at(kSpinPanel, kRightSide));
 
     auto& scores = canvas.addComponent<MostrarPuntos>();
     scores.countP1 = &UiKit::text(scene, canvas, "ScoreP1", at(kScoreP1, kCentre),

@@ -90,10 +90,11 @@ SpinControl& SpinControl::build(platform::Scene& scene, platform::GameObject& ca
     fillImage.sprite = "RoundedRect";
     fillImage.color = {0.95f, 0.75f, 0.15f, 1};
     slider.setFillRect(fill.getComponent<platform::RectTransform>());
-    platform::GameObject& knob = UiKit::element(
-        scene, track, "Handle",
-        {.anchor = Vec2(0), .size = Vec2(kKnob, kKnob - kElevation.height), .pivot = Vec2(0.5f),
-         .anchorMax = Vec2(0, 1)});
+    platform::GameObject& knob = UiKit::element(scene, track, "Handle",
+                                                {.anchor = Vec2(0),
+                                                 .size = Vec2(kKnob, kKnob - kElevation.height),
+                                                 .pivot = Vec2(0.5f),
+                                                 .anchorMax = Vec2(0, 1)});
     knob.addComponent<platform::Image>().sprite = "SliderKnob";
     slider.setHandleRect(knob.getComponent<platform::RectTransform>());
     control.elevation = &slider;
@@ -162,8 +163,11 @@ void SpinControl::showTip() {
     if (platform::Slider* s = elevation.get(); s && s->value() != tip.elevationDeg)
         s->setValueWithoutNotify(tip.elevationDeg);
     const bool english = RunState::of(engine()).isUk;
-    if (platform::Label* l = caption.get()) l->text = english ? "SPIN" : "EFECTO";
-    if (platform::Label* l = elevationText.get())
-        l->text = (english ? "ELEVATION " : "ELEVACI\u00D3N ") +
-                  degrees(tip.elevationDeg);
+    // Written only when they change: the control shows them every frame.
+    const auto write = [](platform::Label* l, const std::string& text) {
+        if (l && l->text != text) l->text = text;
+    };
+    write(caption.get(), english ? "SPIN" : "EFECTO");
+    write(elevationText.get(),
+          (english ? "ELEVATION " : "ELEVACI\u00D3N ") + degrees(tip.elevationDeg));
 }

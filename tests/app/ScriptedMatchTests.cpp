@@ -5,10 +5,11 @@
 #include "app/InputScript.h"
 #include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
-#include "core/PoolGameScript.h"
 #include "controls/ButtonFireScript.h"
+#include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
@@ -218,23 +219,31 @@ TEST(MatchSlider, ItsBottomIsASoftTouchAndSlowStrokesTakeAShortDrag) {
 // and the next stroke starts from the centre with the panel closed. At 1280×720 the large ball's
 // centre is at (995, 362) from the bottom-left, its radius 111.6 pixels.
 TEST(MatchSpinControl, SetsTheCuesTipWithinTheLimitAndResetsItAfterTheShot) {
-    ScriptedTable table(1);
-    ASSERT_TRUE(table.open("turn+20 click SpinButton\n+5 press 1055 392\n+3 release 1055 392\n"
-                           "+60 fire"));
-    table.run(45);
-    const PoolCue& cue = *table.engine.findObjectsOfType<PoolCue>(true).front();
-    const SpinControl& control = *table.engine.findObjectOfType<SpinControl>();
-    ASSERT_TRUE(control.isOpen());
-    EXPECT_NEAR(glm::length(cue.tip.offset), CueTip::kMiscueLimit, 1e-3f);
-    EXPECT_NEAR(cue.tip.offset.y / cue.tip.offset.x, 0.5f, 0.02f);
-    table.run(60);
-    ASSERT_TRUE(table.script->finished());
-    EXPECT_EQ(cue.m_state, PoolCue::State::ROLL);
-    EXPECT_TRUE(cue.tip.isCentre());
-    EXPECT_FALSE(control.isOpen());
-    // The shot took the spin: a right-hand side stroke spins the ball about the vertical.
-    const WhiteBall& white = *table.engine.findObjectOfType<WhiteBall>();
-    EXPECT_GT(std::abs(white.m_rigidbody->angularVelocity().y), 1);
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Spanish");
+        ScriptedTable table(1);
+        RunState::of(table.engine).isUk = english;
+        ASSERT_TRUE(
+            table.open("turn+20 click SpinButton\n+5 press 1055 392\n+3 release 1055 392\n"
+                       "+60 fire"));
+        table.run(45);
+        const PoolCue& cue = *table.engine.findObjectsOfType<PoolCue>(true).front();
+        const SpinControl& control = *table.engine.findObjectOfType<SpinControl>();
+        ASSERT_TRUE(control.isOpen());
+        // Captioned in the match's language.
+        EXPECT_EQ(control.caption->text, english ? "SPIN" : "EFECTO");
+        EXPECT_EQ(control.elevationText->text.rfind(english ? "ELEVATION" : "ELEVACI", 0), 0u);
+        EXPECT_NEAR(glm::length(cue.tip.offset), CueTip::kMiscueLimit, 1e-3f);
+        EXPECT_NEAR(cue.tip.offset.y / cue.tip.offset.x, 0.5f, 0.02f);
+        table.run(60);
+        ASSERT_TRUE(table.script->finished());
+        EXPECT_EQ(cue.m_state, PoolCue::State::ROLL);
+        EXPECT_TRUE(cue.tip.isCentre());
+        EXPECT_FALSE(control.isOpen());
+        // The shot took the spin: a right-hand side stroke spins the ball about the vertical.
+        const WhiteBall& white = *table.engine.findObjectOfType<WhiteBall>();
+        EXPECT_GT(std::abs(white.m_rigidbody->angularVelocity().y), 1);
+    }
 }
 
 class ScriptedPowerTest : public ::testing::TestWithParam<float> {};

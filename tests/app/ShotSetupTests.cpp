@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetup{{"--place", "Ball1:-8:nan"}, "--place"}, BadSetup{{"--only", ""}, "--only"},
         BadSetup{{"--only", "Ball1,,Ball2"}, "--only"}, BadSetup{{"--speed", "0"}, "--speed"},
         BadSetup{{"--speed", "25"}, "--speed"}, BadSetup{{"--trace", "0"}, "--trace"},
-        BadSetup{{"--trace"}, "--trace"},
-        BadSetup{{"--speed", "1", "--spin", "0.6,0"}, "--spin"},
+        BadSetup{{"--trace"}, "--trace"}, BadSetup{{"--speed", "1", "--spin", "0.6,0"}, "--spin"},
         BadSetup{{"--speed", "1", "--spin", "0,-0.51"}, "--spin"},
         BadSetup{{"--speed", "1", "--spin", "0.2"}, "--spin"},
         BadSetup{{"--speed", "1", "--spin", "0.1,0.1,0"}, "--spin"},
@@ -89,10 +88,10 @@ TEST(ShotSetup, PlacedBallsAloneAreStruckAtTheSpeedAskedAndTraced) {
         // The line is exactly what its numbers print as, with 3 and 4 decimals.
         float t, x, z, vx, vz, wx, wy, wz;
         char name[32];
-        ASSERT_EQ(std::sscanf(text.c_str(),
-                              "trace t=%f %31s x=%f z=%f vx=%f vz=%f wx=%f wy=%f wz=%f", &t, name,
-                              &x, &z, &vx, &vz, &wx, &wy, &wz),
-                  9)
+        ASSERT_EQ(
+            std::sscanf(text.c_str(), "trace t=%f %31s x=%f z=%f vx=%f vz=%f wx=%f wy=%f wz=%f", &t,
+                        name, &x, &z, &vx, &vz, &wx, &wy, &wz),
+            9)
             << text;
         char again[224];
         std::snprintf(again, sizeof again,

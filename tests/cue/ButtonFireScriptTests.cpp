@@ -147,9 +147,9 @@ TEST_P(ChangeTurnoTest, HumanTurnShowsItsButtonAndSeatZeroGetsTheBarsPower) {
     EXPECT_EQ(f.gameObject().activeSelf(), c.expectShown);
     EXPECT_EQ(f.aimButton->activeSelf(), c.expectShown);
     EXPECT_EQ(fireImage().sprite, c.expectSprite);
-    EXPECT_FLOAT_EQ(cue().m_powerScalar,
-                    c.expectPowerFromBar ? ButtonFireScript::powerAt(f.barraPotencia->value())
-                                         : 0.5f);
+    EXPECT_FLOAT_EQ(cue().m_powerScalar, c.expectPowerFromBar
+                                             ? ButtonFireScript::powerAt(f.barraPotencia->value())
+                                             : 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

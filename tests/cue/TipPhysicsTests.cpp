@@ -22,8 +22,8 @@ struct Sample {
 
 // The cue ball's trace, every frame, of one shot run.
 std::vector<Sample> cueBallTrace(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--headless", "--settings", ::testing::TempDir() + "/tip.db",
-                               "--trace", "1"});
+    args.insert(args.begin(),
+                {"--headless", "--settings", ::testing::TempDir() + "/tip.db", "--trace", "1"});
     std::ostringstream out, err;
     EXPECT_EQ(GameApp::run(args, out, err), 0) << err.str();
     std::vector<Sample> samples;
@@ -32,9 +32,8 @@ std::vector<Sample> cueBallTrace(std::vector<std::string> args) {
     while (std::getline(in, line)) {
         Sample s{};
         char name[32];
-        if (std::sscanf(line.c_str(),
-                        "trace t=%f %31s x=%f z=%f vx=%f vz=%f wx=%f wy=%f wz=%f", &s.t, name,
-                        &s.x, &s.z, &s.vx, &s.vz, &s.wx, &s.wy, &s.wz) == 9 &&
+        if (std::sscanf(line.c_str(), "trace t=%f %31s x=%f z=%f vx=%f vz=%f wx=%f wy=%f wz=%f",
+                        &s.t, name, &s.x, &s.z, &s.vx, &s.vz, &s.wx, &s.wy, &s.wz) == 9 &&
             std::string(name) == "WhiteBall")
             samples.push_back(s);
     }
@@ -98,8 +97,7 @@ TEST_P(DrawAndFollow, RollsOnAtTheIdealSpheresSpeedAndDistance) {
 
 INSTANTIATE_TEST_SUITE_P(Tips, DrawAndFollow,
                          ::testing::Values(RollCase{1, -0.4f}, RollCase{1, 0}, RollCase{1, 0.4f},
-                                           RollCase{3, -0.4f}, RollCase{3, 0},
-                                           RollCase{3, 0.4f}));
+                                           RollCase{3, -0.4f}, RollCase{3, 0}, RollCase{3, 0.4f}));
 
 // A straight hit on a ball just ahead: the cue ball stops dead in the collision and keeps its
 // spin, which the cloth turns into (2/7)·R·ω: draw comes back, a stun stays, follow runs on.
@@ -107,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Tips, DrawAndFollow,
 // would change.
 TEST(TipPhysics, DrawComesBackStunStaysFollowRunsThrough) {
     const auto after = [](float vertical) {
-        const std::vector<Sample> trace = cueBallTrace(
-            {"--only", "WhiteBall,Ball1", "--place", "WhiteBall:-12:0,Ball1:-11.7:0", "--aim",
-             "90", "--speed", "2", "--spin", spin(0, vertical)});
+        const std::vector<Sample> trace =
+            cueBallTrace({"--only", "WhiteBall,Ball1", "--place", "WhiteBall:-12:0,Ball1:-11.7:0",
+                          "--aim", "90", "--speed", "2", "--spin", spin(0, vertical)});
         return trace.empty() ? 0.0f : trace.back().x + 12;
     };
     const float draw = after(-0.4f), stun = after(0), follow = after(0.4f);
@@ -146,9 +144,8 @@ TEST(TipPhysics, SideSpinTurnsTheReboundOffACushion) {
 TEST(TipPhysics, ElevatedSideStrokeSwervesTowardsTheSideStruck) {
     const auto drift = [](float elevation) {
         const std::vector<Sample> trace = cueBallTrace(
-            {"--only", "WhiteBall", "--place", "WhiteBall:-12.5:0", "--aim", "90", "--speed",
-             "1", "--spin", spin(0.4f, 0), "--elevation", std::to_string(elevation),
-             "--frames", "60"});
+            {"--only", "WhiteBall", "--place", "WhiteBall:-12.5:0", "--aim", "90", "--speed", "1",
+             "--spin", spin(0.4f, 0), "--elevation", std::to_string(elevation), "--frames", "60"});
         return trace.empty() ? 0.0f : trace.back().z;
     };
     // Aiming along +x the striker's right is +z: right side squirts the ball to -z at level.

@@ -8,8 +8,8 @@
 #include "common/SceneIndex.h"
 #include "controls/ButtonFireScript.h"
 #include "cue/PoolCue.h"
-#include "ui/MatchKeys.h"
 #include "table/WhiteBall.h"
+#include "ui/MatchKeys.h"
 
 namespace {
 
@@ -328,8 +328,7 @@ TEST_F(WindowInput, DraggingThePowerSliderAndPressingFireShootsAlongTheAim) {
     mouseButton(false, sx, toY);
     run(2);
     const float bottom = ButtonFireScript::positionFor(cue->minPowerScalar);
-    EXPECT_NEAR(cue->m_powerScalar, ButtonFireScript::powerAt(bottom + (1 - bottom) * 0.5f),
-                0.02f);
+    EXPECT_NEAR(cue->m_powerScalar, ButtonFireScript::powerAt(bottom + (1 - bottom) * 0.5f), 0.02f);
     // The drag began on the slider, so it never turned the aim.
     EXPECT_GT(glm::dot(white->transform().forward(), aim), 0.9999f);
 
