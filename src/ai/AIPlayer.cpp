@@ -77,10 +77,12 @@ void AIPlayer::onEnable() {
     m_canFire = true;
     shotHanded_ = false;
     hubOf(*this).onShotJudged.subscribe(this, &AIPlayer::onShotJudged);
+    hubOf(*this).onFireBall.subscribe(this, &AIPlayer::onStroke);
 }
 
 void AIPlayer::onDisable() {
     hubOf(*this).onShotJudged.unsubscribe(this, &AIPlayer::onShotJudged);
+    hubOf(*this).onFireBall.unsubscribe(this, &AIPlayer::onStroke);
     BasePlayer::onDisable();
 }
 
@@ -112,8 +114,14 @@ platform::Sequence AIPlayer::fireBallIE() {
     m_canFire = false;
     m_fired = true;
     shotHanded_ = false;
+    struck_ = false;
     ++turns_;
     co_await platform::WaitSeconds{0.1f};
+    // The turn's stroke came from elsewhere (a shot run's): no search and no second strike.
+    if (struck_) {
+        m_canFire = true;
+        co_return;
+    }
     if (hasBallInHandAnywhere()) {
         // The cue ball goes where the best pot is left before any shot is looked for; on the
         // table it was last placed on, unchanged by the shots since, somewhere else.
@@ -530,6 +538,14 @@ ShotMemory::Table AIPlayer::tableNow() const {
     return table;
 }
 
+void AIPlayer::onStroke() {
+    // A person's turn ends with the stroke, whoever played it: so does the computer's, and it
+    // never strikes a ball that is already rolling.
+    if (!m_myTurn) return;
+    struck_ = true;
+    m_fired = true;
+}
+
 void AIPlayer::onShotJudged(const ShotVerdict& verdict) {
     memory_.ended(!verdict.scored);
 }
@@ -538,9 +554,13 @@ platform::Sequence AIPlayer::DispararBolaAI() {
     co_await platform::WaitSeconds{1.0f};
     // A turn that ended during the wait (the match decided, the table handed on) is not shot.
     PoolCue* cue = m_cue.get();
-    if (m_myTurn && !m_gameOver && cue)
+    if (m_myTurn && !m_gameOver && cue && !struck_) {
+        cue->tip = m_tip;
         cue->fireBall();
-    else
+    } else {
         memory_.withdrawn();
+    }
+    // A search's tip is for its own shot only.
+    m_tip = CueTip{};
     m_canFire = true;
 }

@@ -49,6 +49,8 @@ public:
     bool capaFantasmaDone = false;
     // Power of the coming shot in percent of the cue's full power.
     float m_power = 0;
+    // Where the cue meets the cue ball in the coming shot; the centre unless a search chose.
+    CueTip m_tip;
     // Radius of the candidate casts over the cue ball collider's own radius. The template sets
     // what makes them ball-sized on its table: 1 where the collider has the ball's radius.
     float castRadiusFactor = 12.5f;
@@ -62,6 +64,7 @@ public:
     void DispararBola(int i, int p) override;
     // A shot towards the point `vec` with power `p`.
     void DisparBolaApuntando(platform::Vec3 vec, float p) override;
+    void chooseTip(const CueTip& tip) override { m_tip = tip; }
     // What the shot search reads: bolasUtiles and m_whiteBall.
     const std::vector<platform::Ref<PoolBall>>& searchCandidates() const override {
         return bolasUtiles;
@@ -154,9 +157,13 @@ private:
     ShotMemory::Table tableNow() const;
     // The referee's verdict ends the shot under way in the memory: failed unless it scored.
     void onShotJudged(const ShotVerdict& verdict);
+    // Every stroke of the table, the computer's own included.
+    void onStroke();
 
     // The shot of this turn has been handed to the cue (or is on its way): nothing more fires.
     bool shotHanded_ = false;
+    // A stroke was played in this turn, by this player or another.
+    bool struck_ = false;
     // Counts this player's dispatched turns, so that a routine knows whether its turn is over.
     long turns_ = 0;
     // The table of this player's last cue ball in hand, with the spots tried on it.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "cue/CueTip.h"
 #include "platform/math.h"
 #include "platform/runtime.h"
 
@@ -25,4 +26,6 @@ public:
     virtual void DispararBola(int i, int p) = 0;
     // A shot towards the point `vec` with power `p`.
     virtual void DisparBolaApuntando(platform::Vec3 vec, float p) = 0;
+    // Where the cue meets the cue ball in the shot handed next; told before it.
+    virtual void chooseTip(const CueTip& tip) = 0;
 };

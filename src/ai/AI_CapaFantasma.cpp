@@ -133,6 +133,7 @@ void AI_CapaFantasma::handOver(const ChosenShot& shot) {
     AIShotTaker* player = served_.taker();
     terminarBusqueda();
     if (!player) return;
+    player->chooseTip(shot.tip);
     switch (shot.kind) {
         case ChosenShot::Kind::Blind:
             player->DispararBola(-1, PowerTable::kBlindPower);

@@ -66,8 +66,8 @@ std::string CommandLine::usage() {
            "                 [--size WxH] [--fullscreen] [--screenshot PATH]\n"
            "                 [--screenshot-frames N] [--place NAME:X:Z[,...]]\n"
            "                 [--only NAME[,...]] [--speed MPS] [--trace N] [--matches N]\n"
-           "                 [--levels A,B] [--figures] [--start-screen]\n"
-           "                 [--ads offline|slow]\n"
+           "                 [--spin X,Y] [--elevation DEG] [--levels A,B] [--figures]\n"
+           "                 [--start-screen] [--ads offline|slow]\n"
            "A value follows its flag after a space or an '=': --scene 5 or --scene=5.\n"
            "  --headless      run without a window as fast as the CPU allows and print\n"
            "                  the shot\n"
@@ -77,7 +77,10 @@ std::string CommandLine::usage() {
            "  --frames N      stop after N frames (default: when every ball rests)\n"
            "  --frame-time S  seconds per frame, 0.001..0.1 (default 1/60; headless only)\n"
            "  --seed N        random seed (default: 1 headless; in a window a new one each\n"
-           "                  run, shown with --verbose)\n"
+           "                  run, shown with --verbose): it shakes the balls off their\n"
+           "                  spots by a hair before a shot run's strike and each --matches\n"
+           "                  match (not those --place puts), and makes the computers'\n"
+           "                  choices and the songs' order; the same seed replays the run\n"
            "  --settings PATH settings file (default in the user's data folder); its own\n"
            "                  folder is made, in a folder that exists\n"
            "  --language L    en or es, for this run only (default: as stored, else the\n"
@@ -110,9 +113,14 @@ std::string CommandLine::usage() {
            "                  the cue ball)\n"
            "  --speed MPS     strike the cue ball at this speed in m/s, 0.01..20, instead\n"
            "                  of a power\n"
+           "  --spin X,Y      where the tip meets the cue ball for that strike: side (right\n"
+           "                  positive) and vertical (top positive) offset, each -0.5..0.5\n"
+           "                  of the radius (default 0,0, the centre)\n"
+           "  --elevation DEG the cue's angle above the cloth for that strike, 0..60\n"
+           "                  (default 0, level; with side spin the ball swerves)\n"
            "  --trace N       every N frames, and at rest, print each moving ball:\n"
-           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=..\n"
-           "                  (table units, units/s)\n"
+           "                  trace t=SECONDS NAME x=.. z=.. vx=.. vz=.. wx=.. wy=.. wz=..\n"
+           "                  (table units, units/s, spin in rad/s)\n"
            "  --matches N     with --headless and --computers 2: play N whole computer\n"
            "                  matches of the scene, match i from seed --seed + i, one line\n"
            "                  each and a summary; exit 1 when one stalls (400 shots, or\n"
@@ -184,6 +192,19 @@ Setter placements(std::vector<CommandLine::Placement>& out) {
             p.name = fields[0];
             out.push_back(p);
         }
+        return true;
+    };
+}
+
+// Two numbers X,Y, each within -limit..limit.
+Setter numberPair(std::optional<std::array<float, 2>>& out, float limit) {
+    return [&out, limit](const std::string& v) {
+        std::vector<std::string> parts;
+        std::array<float, 2> both{};
+        if (!splitList(v, ',', parts) || parts.size() != 2 ||
+            !number(both[0], -limit, limit)(parts[0]) || !number(both[1], -limit, limit)(parts[1]))
+            return false;
+        out = both;
         return true;
     };
 }
@@ -294,6 +315,11 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
         {"--place", {placements(c.place), "NAME:X:Z[,NAME:X:Z...] with numbers for X and Z"}},
         {"--only", {names(c.only), "NAME[,NAME...]"}},
         {"--speed", {optionalNumber(c.speed, 0.01f, 20.0f), "metres per second 0.01..20"}},
+        {"--spin",
+         {numberPair(c.spin, CommandLine::kMaxSpin),
+          "X,Y: the tip's side and vertical offset, each -0.5..0.5 of the radius"}},
+        {"--elevation",
+         {optionalNumber(c.elevation, 0.0f, CommandLine::kMaxElevation), "degrees 0..60"}},
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
         // The match runner.
         {"--matches", {optionalNumber(c.matches, 1L, kMaxMatches), "a count 1..1000000"}},
@@ -382,8 +408,9 @@ std::optional<std::string> CommandLine::runnerContradiction(
     if (!SceneIndex::isMatch(scene))
         return "--matches needs a match scene (" + MatchRunner::sceneList() + "), not scene " +
                std::to_string(scene);
-    for (const char* f : {"--input", "--aim", "--speed", "--power", "--strike-frame", "--place",
-                          "--only", "--trace", "--frames", "--settings", "--language", "--menu"})
+    for (const char* f :
+         {"--input", "--aim", "--speed", "--power", "--strike-frame", "--spin", "--elevation",
+          "--place", "--only", "--trace", "--frames", "--settings", "--language", "--menu"})
         if (given.contains(f))
             return std::string(f) +
                    " does nothing with --matches: each match is played by the computers, to its "
@@ -411,8 +438,8 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
             firstOf({"--screenshot", "--screenshot-frames", "--size", "--fullscreen"});
         headless && !f.empty())
         return f + " does nothing with --headless: there is no window";
-    if (const std::string f =
-            firstOf({"--aim", "--frame-time", "--speed", "--place", "--only", "--trace"});
+    if (const std::string f = firstOf({"--aim", "--frame-time", "--speed", "--place", "--only",
+                                       "--trace", "--spin", "--elevation"});
         !headless && !f.empty())
         return f + " works only with --headless";
     // Refused here rather than once the scene has opened and found no balls.
@@ -429,7 +456,8 @@ std::optional<std::string> CommandLine::contradiction(const std::set<std::string
         return "--only names " + twice + " twice: name each ball once";
     if (speed && given.contains("--power"))
         return std::string("--power does nothing with --speed: the speed sets the strike");
-    if (const std::string f = firstOf({"--power", "--strike-frame"}); !aim && !speed && !f.empty())
+    if (const std::string f = firstOf({"--power", "--strike-frame", "--spin", "--elevation"});
+        !aim && !speed && !f.empty())
         return f + " does nothing without --aim or --speed";
     if (given.contains("--screenshot-frames") && screenshotPath.empty())
         return std::string("--screenshot-frames does nothing without --screenshot");

@@ -73,6 +73,12 @@ struct CommandLine {
     std::vector<std::string> only;
     // The cue ball's speed off the strike in metres per second, instead of a power.
     std::optional<float> speed;
+    // Where the tip meets the cue ball for that strike: side and vertical offset as fractions
+    // of the radius (right and top positive), and the cue's elevation in degrees.
+    std::optional<std::array<float, 2>> spin;
+    std::optional<float> elevation;
+    static constexpr float kMaxSpin = 0.5f;
+    static constexpr float kMaxElevation = 60;
     // Prints the moving balls every `trace` frames and where they came to rest; 0 prints none.
     long trace = 0;
 

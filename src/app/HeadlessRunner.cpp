@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "app/InputScript.h"
+#include "app/MatchRunner.h"
 #include "app/NoVideo.h"
 #include "app/RunLoop.h"
 #include "app/StopSignals.h"
+#include "cue/CueStroke.h"
 #include "cue/PoolCue.h"
 #include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
@@ -74,11 +76,17 @@ bool HeadlessRunner::strike() {
         const PoolCue* stick = engine_.findObjectOfType<PoolCue>();
         impulse = (stick ? stick->power : table.fullPowerImpulse()) * options_.power;
     }
-    cue->fireBall(direction * impulse);
+    CueTip tip;
+    if (options_.spin) tip.offset = platform::Vec2((*options_.spin)[0], (*options_.spin)[1]);
+    tip.elevationDeg = options_.elevation.value_or(0.0f);
+    CueStroke::through(tip, direction * impulse, cue->getRadius()).fire(*cue);
     return true;
 }
 
 std::string HeadlessRunner::setUpTable() {
+    // The seed shakes the rack as it does the runner's, so that seeds give different breaks;
+    // the balls --place puts stand exactly where it says.
+    if (shot_) MatchRunner::shakeBalls(engine_);
     const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
     const std::string where = " on the table of scene " + std::to_string(options_.scene);
     for (const std::string& name : options_.only)
@@ -131,13 +139,16 @@ void HeadlessRunner::trace(bool atRest) {
     for (PoolBall* b : engine_.findObjectsOfType<PoolBall>()) {
         const std::string& name = b->gameObject().name();
         const platform::Vec3 v = b->m_rigidbody ? b->m_rigidbody->velocity() : platform::Vec3(0);
+        const platform::Vec3 w =
+            b->m_rigidbody ? b->m_rigidbody->angularVelocity() : platform::Vec3(0);
         const bool moving = platform::length(v) > kStill;
         if (moving) moved_.insert(name);
         if (atRest ? !moved_.contains(name) : !moving) continue;
         const platform::Vec3 p = b->transform().position();
-        char text[160];
-        std::snprintf(text, sizeof text, "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f\n",
-                      engine_.time().time(), name.c_str(), p.x, p.z, v.x, v.z);
+        char text[224];
+        std::snprintf(text, sizeof text,
+                      "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f wx=%.4f wy=%.4f wz=%.4f\n",
+                      engine_.time().time(), name.c_str(), p.x, p.z, v.x, v.z, w.x, w.y, w.z);
         out_ << text;
     }
 }

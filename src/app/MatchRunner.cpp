@@ -100,6 +100,15 @@ void MatchRunner::applyLevels(platform::Engine& engine, const std::array<int, 2>
             player->AIlevel = levels[std::size_t(player->playerIndex)];
 }
 
+void MatchRunner::shakeBalls(platform::Engine& engine) {
+    platform::Random& random = engine.random();
+    for (PoolBall* ball : engine.findObjectsOfType<PoolBall>()) {
+        const platform::Vec3 p = ball->transform().position();
+        ball->transform().setPosition(
+            p + platform::Vec3(random.range(-kShake, kShake), 0, random.range(-kShake, kShake)));
+    }
+}
+
 MatchRunner::MatchRunner(const CommandLine& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
 
@@ -132,12 +141,7 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     // The players and the balls exist after the first frame, and no shot is chosen in it.
     engine.frame(frameTime);
     applyLevels(engine, levels);
-    platform::Random& random = engine.random();
-    for (PoolBall* ball : engine.findObjectsOfType<PoolBall>()) {
-        const platform::Vec3 p = ball->transform().position();
-        ball->transform().setPosition(
-            p + platform::Vec3(random.range(-kShake, kShake), 0, random.range(-kShake, kShake)));
-    }
+    shakeBalls(engine);
 
     const long frameLimit = long(kNoShotSeconds / frameTime);
     int shotsSeen = watch.shots;

@@ -30,6 +30,9 @@ public:
     // Largest shake of a ball off its spot, in table units on each of x and z: a quarter of the
     // 0.002 gap between racked balls, so that shaken balls never touch.
     static constexpr float kShake = 0.0005f;
+    // Shakes every ball off its spot by up to kShake, from the engine's random numbers: what a
+    // run's seed does to the table, in a match of the runner and in a shot run alike.
+    static void shakeBalls(platform::Engine& engine);
 
     struct Result {
         std::uint64_t seed = 0;

@@ -1,5 +1,8 @@
 #include "controls/ButtonFireScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/MatchContext.h"
 #include "core/MatchPlayers.h"
 #include "controls/HumanPlayer.h"
@@ -51,7 +54,7 @@ void ButtonFireScript::onGameStart() {
     }
     if (const PoolCue* cue = PaloDisparo.get()) {
         for (platform::Slider* s : {barraPotencia.get(), barraSlider.get()})
-            if (s) s->setRange(cue->minPowerScalar, cue->m_powerScalar);
+            if (s) s->setRange(positionFor(cue->minPowerScalar), positionFor(cue->m_powerScalar));
     } else {
         engine().log().warning("ButtonFireScript: no cue to pass the power to");
     }
@@ -97,8 +100,12 @@ void ButtonFireScript::update() {
             value = bar->value();
         }
         sliderValueOld = value;
-        if (PoolCue* cue = PaloDisparo.get()) cue->PonerFuerzaCue(value);
+        if (PoolCue* cue = PaloDisparo.get()) cue->PonerFuerzaCue(powerAt(value));
     }
+}
+
+float ButtonFireScript::positionFor(float power) {
+    return std::sqrt(std::max(power, 0.0f));
 }
 
 void ButtonFireScript::ButtonFIre() {
@@ -137,7 +144,7 @@ void ButtonFireScript::ChangeTurno(int turno) {
             showFireButton(*player);
             // The computer may have set its own power meanwhile.
             if (PoolCue* cue = PaloDisparo.get(); cue && barraPotencia)
-                cue->PonerFuerzaCue(barraPotencia->value());
+                cue->PonerFuerzaCue(powerAt(barraPotencia->value()));
         }
     } else if (turno == 1 && hayPlayer2) {
         if (const HumanPlayer* player = player2.get()) showFireButton(*player);

@@ -38,6 +38,13 @@ public:
     // The controls are shown for running play.
     bool activo = false;
 
+    // The slider's position to the cue's power (a fraction of full power), and back. A square:
+    // the soft strokes get as much of the travel as the hard ones, so that 0.5 and 1 m/s are
+    // each a short drag from the bottom, and a step of the slider changes a soft stroke by as
+    // small a part of itself as a hard one.
+    static float powerAt(float position) { return position * position; }
+    static float positionFor(float power);
+
     void ButtonFIre();
     // The human whose turn it is, if any.
     HumanPlayer* playerOnTurn() const;

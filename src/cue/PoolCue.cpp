@@ -5,6 +5,7 @@
 #include "common/MatchContext.h"
 #include "common/TableLayers.h"
 #include "cue/CapaFantasma.h"
+#include "cue/CueStroke.h"
 #include "table/Constraint.h"
 #include "table/PoolBall.h"
 #include "table/WhiteBall.h"
@@ -209,7 +210,11 @@ void PoolCue::fireBallRPC() {
     if (auto* source = getComponent<platform::AudioSource>(); source && onHitCueAC)
         source->playOneShot(onHitCueAC, 1.0f);
     white->setTarget(m_targetBall.get(), m_targetPos);
-    white->fireBall(white->transform().forward() * m_powerScalar * power);
+    CueStroke::through(tip, white->transform().forward() * m_powerScalar * power,
+                       white->getRadius())
+        .fire(*white);
+    // Each stroke is chosen afresh: the next one starts from the centre.
+    tip = CueTip{};
     m_state = State::ROLL;
     // The aim and its preview go with the cue: left up, they would run through the rolling balls
     // from where the cue ball was. The next turn's aim draws them again.

@@ -296,6 +296,34 @@ void sliderKnob(Picture& p) {
            });
 }
 
+// The cue ball face on for the spin control: lit from the upper left, a hairline cross through
+// the centre and the ring of the miscue limit at half the radius.
+void spinBall(Picture& p) {
+    const Rgba ivory = BallPalette::cueBall().flat.value();
+    const Rgba line{0.35f, 0.4f, 0.45f, 0.55f};
+    p.fill([](P q) { return circle(q, P(0, -0.03f), 0.97f); }, Rgba{0, 0, 0, 0.35f});
+    constexpr float r = HudArt::kSpinBallRadius;
+    p.fill([](P q) { return circle(q, P(0), r); },
+           [ivory](P q) {
+               return mix(ivory, shade(ivory, 0.6f),
+                          std::clamp(glm::length(q - P(-0.35f, 0.4f)) / 1.4f, 0.0f, 1.0f));
+           });
+    p.fill(
+        [](P q) {
+            return std::max(circle(q, P(0), r - 0.05f),
+                            std::min(std::abs(q.x), std::abs(q.y)) - 0.008f);
+        },
+        line);
+    p.fill([](P q) { return std::abs(circle(q, P(0), r * HudArt::kSpinRingRadius)) - 0.012f; },
+           line);
+}
+
+// The chosen point: a red tip mark with a white rim.
+void spinPoint(Picture& p) {
+    p.fill([](P q) { return circle(q, P(0), 0.95f); }, kWhite);
+    p.fill([](P q) { return circle(q, P(0), 0.7f); }, Rgba{0.86f, 0.16f, 0.12f, 1});
+}
+
 struct Recipe {
     std::string name;
     int size;
@@ -316,6 +344,8 @@ std::vector<Recipe> recipes() {
         {"SoundOn", 128, onRoundButton(slate, soundOn)},
         {"SoundOff", 128, onRoundButton(slate, soundOff)},
         {"SliderKnob", 64, sliderKnob},
+        {"SpinBall", 256, spinBall},
+        {"SpinPoint", 64, spinPoint},
         {"CueBallIcon", 64, [](Picture& p) { ballIcon(p, 0); }},
         {"Finger", 192, [](Picture& p) { Hand(false).draw(p); }},
         {"FingerPressed", 192, [](Picture& p) { Hand(true).draw(p); }},

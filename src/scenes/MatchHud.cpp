@@ -14,6 +14,7 @@
 #include "ui/MostrarPuntos.h"
 #include "ui/PlayersStrip.h"
 #include "ui/SoundMixPanel.h"
+#include "ui/SpinControl.h"
 #include "ui/TitleCard.h"
 
 using platform::ElementDef;
@@ -29,6 +30,10 @@ constexpr Vec2 kReference{ReferenceScreen::Width, ReferenceScreen::Height};
 constexpr Rect kPowerBar{110, 150, 16, 420};
 constexpr Rect kMaxButton{40, 590, 60, 60};
 constexpr Rect kPauseButton{40, 40, 60, 60};
+// The spin control's small ball between the fire and aim buttons; its panel opens beside it,
+// over the table's foot end, and closes again before the shot.
+constexpr Rect kSpinButton{1165, 200, 80, 80};
+constexpr Rect kSpinPanel{845, 150, 300, 400};
 // Each counter's caption ("POINTS P1: ") ends where its number starts: the first's in the
 // corner above the MAX button, the second's before the second number. All keep to the strip's
 // upper part, where the second number passes over the aim button's column.
@@ -151,6 +156,8 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
     fireScript.barraSlider = &drag;
     fireScript.btMaxSlider = max.getComponent<platform::Button>();
     fireScript.aimButton = &aim;
+    SpinControl::build(scene, canvas, fire, at(kSpinButton, kRightSide),
+                       at(kSpinPanel, kRightSide));
 
     auto& scores = canvas.addComponent<MostrarPuntos>();
     scores.countP1 = &UiKit::text(scene, canvas, "ScoreP1", at(kScoreP1, kCentre),

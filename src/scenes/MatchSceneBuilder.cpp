@@ -10,6 +10,7 @@
 #include "scenes/MatchHud.h"
 #include "scenes/MatchScreens.h"
 #include "scenes/TableBuilder.h"
+#include "scenes/TableDef.h"
 #include "table/Constraint.h"
 #include "table/WhiteBall.h"
 #include "ui/BallIconScript.h"
@@ -24,6 +25,9 @@ MatchSceneBuilder::Pieces MatchSceneBuilder::buildTable(platform::Scene& scene,
     TableBuilder::build(scene, def.table);
     Pieces pieces;
     pieces.cue = CueBuilder::build(scene, def.cue);
+    // A soft touch: the power slider's bottom sends the cue ball off at 0.25 m/s, on the cue's
+    // full power as calibrated (the tutorial keeps its own bottom for its quarter-power shot).
+    pieces.cue->minPowerScalar = TableDef::toUnits(0.25f) / TableDef{}.fullPowerSpeed;
     pieces.fireButton = &MatchHud::build(scene);
     pieces.manager = &scene.createObject("GameManager");
     return pieces;

@@ -332,6 +332,25 @@ TEST_F(ComputerPlayer, ATurnFiresOneShotHoweverOftenAShotIsHandedOver) {
     EXPECT_FLOAT_EQ(shots[0].power, 100);
 }
 
+// A search's tip goes to the cue for that shot only: the cue ball leaves with the chosen draw,
+// and the cue and the player are back at the centre for whatever comes next.
+TEST_F(ComputerPlayer, TheChosenTipIsStruckOnceAndThenTheCentreAgain) {
+    open(SceneIndex::EightBallRace, 0, 1);
+    AIPlayer& player = *computer(0);
+    CueTip draw;
+    draw.offset = platform::Vec2(0, -0.4f);
+    player.chooseTip(draw);
+    player.DispararBola(0, 50);
+    ASSERT_TRUE(runUntilShot());
+    const platform::Vec3 v = cueBall().m_rigidbody->velocity();
+    const platform::Vec3 w = cueBall().m_rigidbody->angularVelocity();
+    // Backspin turns about the ball's right, the cue's line crossed with the vertical.
+    const platform::Vec3 right = glm::cross(platform::normalizeOrZero(v), platform::Vec3(0, 1, 0));
+    EXPECT_GT(glm::dot(w, right), 10);
+    EXPECT_TRUE(player.m_tip.isCentre());
+    EXPECT_TRUE(player.m_cue->tip.isCentre());
+}
+
 TEST_F(ComputerPlayer, ATurnThatEndsDuringTheWaitBeforeTheStrikeFiresNothing) {
     open(SceneIndex::EightBallRace, 0, 1);
     AIPlayer& player = *computer(0);

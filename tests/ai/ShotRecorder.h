@@ -34,4 +34,7 @@ public:
     void DisparBolaApuntando(platform::Vec3 vec, float p) override {
         shots.push_back({true, 0, vec, p, engine().time().timeScale});
     }
+    void chooseTip(const CueTip& tip) override { lastTip = tip; }
+    // The tip told with the last shot.
+    CueTip lastTip;
 };

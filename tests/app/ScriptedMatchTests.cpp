@@ -5,13 +5,17 @@
 #include "app/InputScript.h"
 #include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
+#include "common/RunState.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
+#include "controls/ButtonFireScript.h"
 #include "core/PoolGameScript.h"
 #include "cue/PoolCue.h"
 #include "platform/platform.h"
 #include "scenes/GameScenes.h"
+#include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
+#include "ui/SpinControl.h"
 
 namespace {
 
@@ -183,6 +187,65 @@ INSTANTIATE_TEST_SUITE_P(Offsets, NeverTest,
 
 namespace {
 
+// The match's slider from a soft touch to full power: the bottom at most 0.3 m/s, 0.5 and 1 m/s
+// each a short drag up from it, the top the calibrated full power.
+TEST(MatchSlider, ItsBottomIsASoftTouchAndSlowStrokesTakeAShortDrag) {
+    ScriptedTable table(1);
+    ASSERT_TRUE(table.open("turn+5 power 0"));
+    table.run(30);
+    ASSERT_TRUE(table.script->finished());
+    const PoolCue& cue = *table.engine.findObjectsOfType<PoolCue>(true).front();
+    const platform::Slider& slider =
+        *table.engine.find("PowerSlider")->getComponent<platform::Slider>();
+    const float travel = slider.maxValue() - slider.minValue();
+    const float mass = TableDef{}.ballMass;
+    const auto metresPerSecond = [&](float power) {
+        return TableDef::toMetres(power * cue.power / mass);
+    };
+    const auto dragTo = [&](float mps) {
+        const float power = TableDef::toUnits(mps) * mass / cue.power;
+        return (ButtonFireScript::positionFor(power) - slider.minValue()) / travel;
+    };
+    EXPECT_LE(metresPerSecond(cue.m_powerScalar), 0.3f) << "the slider's bottom";
+    EXPECT_NEAR(metresPerSecond(ButtonFireScript::powerAt(slider.maxValue())), 11, 0.01f);
+    EXPECT_LT(dragTo(0.5f), 0.1f);
+    EXPECT_LT(dragTo(1), 0.2f);
+    // And no stroke is crowded into a sliver: 1 to 3 m/s spans a fifth of the travel.
+    EXPECT_GT(dragTo(3) - dragTo(1), 0.2f);
+}
+
+// The spin control on a match: the small ball opens the large one, a press on it beyond the
+// miscue limit puts the tip on the limit in the same direction, the fire button strikes with it,
+// and the next stroke starts from the centre with the panel closed. At 1280×720 the large ball's
+// centre is at (995, 362) from the bottom-left, its radius 111.6 pixels.
+TEST(MatchSpinControl, SetsTheCuesTipWithinTheLimitAndResetsItAfterTheShot) {
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Spanish");
+        ScriptedTable table(1);
+        RunState::of(table.engine).isUk = english;
+        ASSERT_TRUE(
+            table.open("turn+20 click SpinButton\n+5 press 1055 392\n+3 release 1055 392\n"
+                       "+60 fire"));
+        table.run(45);
+        const PoolCue& cue = *table.engine.findObjectsOfType<PoolCue>(true).front();
+        const SpinControl& control = *table.engine.findObjectOfType<SpinControl>();
+        ASSERT_TRUE(control.isOpen());
+        // Captioned in the match's language.
+        EXPECT_EQ(control.caption->text, english ? "SPIN" : "EFECTO");
+        EXPECT_EQ(control.elevationText->text.rfind(english ? "ELEVATION" : "ELEVACI", 0), 0u);
+        EXPECT_NEAR(glm::length(cue.tip.offset), CueTip::kMiscueLimit, 1e-3f);
+        EXPECT_NEAR(cue.tip.offset.y / cue.tip.offset.x, 0.5f, 0.02f);
+        table.run(60);
+        ASSERT_TRUE(table.script->finished());
+        EXPECT_EQ(cue.m_state, PoolCue::State::ROLL);
+        EXPECT_TRUE(cue.tip.isCentre());
+        EXPECT_FALSE(control.isOpen());
+        // The shot took the spin: a right-hand side stroke spins the ball about the vertical.
+        const WhiteBall& white = *table.engine.findObjectOfType<WhiteBall>();
+        EXPECT_GT(std::abs(white.m_rigidbody->angularVelocity().y), 1);
+    }
+}
+
 class ScriptedPowerTest : public ::testing::TestWithParam<float> {};
 
 // The script's power step taps the slider at that fraction of its travel, the ends included,
@@ -195,7 +258,9 @@ TEST_P(ScriptedPowerTest, PowerStepSetsTheCuesPowerWithoutTurningTheAim) {
     table.run(30);
     ASSERT_TRUE(table.script->finished());
     PoolCue* cue = table.engine.findObjectsOfType<PoolCue>(true).front();
-    EXPECT_NEAR(cue->m_powerScalar, 0.125f + 0.875f * GetParam(), 0.01f);
+    const float bottom = ButtonFireScript::positionFor(cue->minPowerScalar);
+    EXPECT_NEAR(cue->m_powerScalar, ButtonFireScript::powerAt(bottom + (1 - bottom) * GetParam()),
+                0.01f);
     EXPECT_GT(std::abs(glm::dot(white->transform().rotation(), before)), 1 - 1e-6f);
 }
 

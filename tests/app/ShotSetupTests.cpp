@@ -52,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetup{{"--place", "Ball1:-8:nan"}, "--place"}, BadSetup{{"--only", ""}, "--only"},
         BadSetup{{"--only", "Ball1,,Ball2"}, "--only"}, BadSetup{{"--speed", "0"}, "--speed"},
         BadSetup{{"--speed", "25"}, "--speed"}, BadSetup{{"--trace", "0"}, "--trace"},
-        BadSetup{{"--trace"}, "--trace"},
+        BadSetup{{"--trace"}, "--trace"}, BadSetup{{"--speed", "1", "--spin", "0.6,0"}, "--spin"},
+        BadSetup{{"--speed", "1", "--spin", "0,-0.51"}, "--spin"},
+        BadSetup{{"--speed", "1", "--spin", "0.2"}, "--spin"},
+        BadSetup{{"--speed", "1", "--spin", "0.1,0.1,0"}, "--spin"},
+        BadSetup{{"--speed", "1", "--spin", "x,0"}, "--spin"},
+        BadSetup{{"--speed", "1", "--elevation", "61"}, "--elevation"},
+        BadSetup{{"--speed", "1", "--elevation", "-1"}, "--elevation"},
+        // A tip with no strike to take it.
+        BadSetup{{"--spin", "0.2,0"}, "--spin"}, BadSetup{{"--elevation", "30"}, "--elevation"},
         // The table: no such ball, off the cloth, onto another ball, a ball --only took away.
         BadSetup{{"--place", "Ball99:-8:0"}, "--place"},
         BadSetup{{"--place", "Ball1:0:0"}, "--place"},
@@ -78,15 +86,17 @@ TEST(ShotSetup, PlacedBallsAloneAreStruckAtTheSpeedAskedAndTraced) {
     while (std::getline(in, text)) {
         if (text.rfind("trace ", 0) != 0) continue;
         // The line is exactly what its numbers print as, with 3 and 4 decimals.
-        float t, x, z, vx, vz;
+        float t, x, z, vx, vz, wx, wy, wz;
         char name[32];
-        ASSERT_EQ(std::sscanf(text.c_str(), "trace t=%f %31s x=%f z=%f vx=%f vz=%f", &t, name, &x,
-                              &z, &vx, &vz),
-                  6)
+        ASSERT_EQ(
+            std::sscanf(text.c_str(), "trace t=%f %31s x=%f z=%f vx=%f vz=%f wx=%f wy=%f wz=%f", &t,
+                        name, &x, &z, &vx, &vz, &wx, &wy, &wz),
+            9)
             << text;
-        char again[160];
-        std::snprintf(again, sizeof again, "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f", t, name,
-                      x, z, vx, vz);
+        char again[224];
+        std::snprintf(again, sizeof again,
+                      "trace t=%.3f %s x=%.4f z=%.4f vx=%.4f vz=%.4f wx=%.4f wy=%.4f wz=%.4f", t,
+                      name, x, z, vx, vz, wx, wy, wz);
         EXPECT_EQ(text, again);
         EXPECT_TRUE(std::string(name) == "WhiteBall" || std::string(name) == "Ball1") << text;
         if (firstSpeed < 0) firstSpeed = vx;
@@ -97,9 +107,24 @@ TEST(ShotSetup, PlacedBallsAloneAreStruckAtTheSpeedAskedAndTraced) {
     EXPECT_NEAR(firstSpeed, TableDef::toUnits(1), 0.2f);
     EXPECT_NE(r.out.find("whiteBallHitBall Ball1"), std::string::npos) << r.out;
     // The last trace lines are the resting ones, just before the rest line.
-    EXPECT_NE(last.find("vx=0.0000 vz=0.0000"), std::string::npos) << last;
+    EXPECT_NE(last.find("vx=0.0000 vz=0.0000 wx="), std::string::npos) << last;
     EXPECT_NE(r.out.find(last + "\n"), std::string::npos);
     EXPECT_NE(r.out.find("rest: every ball at rest"), std::string::npos);
+}
+
+// A shot run with computers in the seats is the turn's one stroke: the computer whose turn it
+// is waits as a person would, and never strikes the rolling cue ball a second time.
+TEST(ShotSetup, AComputerInTheSeatNeverStrikesTheShotRunsRollingBall) {
+    for (const char* level : {"0", "2"}) {
+        const Outcome r = play({"--humans", "0", "--computers", "2", "--level", level, "--only",
+                                "WhiteBall", "--speed", "1", "--trace", "1"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::size_t strokes = 0;
+        for (std::size_t at = r.out.find("fireBall"); at != std::string::npos;
+             at = r.out.find("fireBall", at + 1))
+            ++strokes;
+        EXPECT_EQ(strokes, 1u) << "level " << level << "\n" << r.out.substr(0, 2000);
+    }
 }
 
 // Full power is the table's 11 m/s.

@@ -97,7 +97,7 @@ TEST_F(FireButtonTest, PauseHidesTheControlsAndPlayShowsThemAgain) {
 TEST_F(FireButtonTest, SliderSetsTheCuePowerInTheSameFrame) {
     open(SceneIndex::EightBallRace, 1);
     ButtonFireScript& f = fire();
-    EXPECT_FLOAT_EQ(f.barraSlider->minValue(), cue().minPowerScalar);
+    EXPECT_FLOAT_EQ(f.barraSlider->minValue(), ButtonFireScript::positionFor(cue().minPowerScalar));
     EXPECT_FLOAT_EQ(f.barraSlider->maxValue(), 1.0f);
     const long start = nextFrame();
     script.drag(start, kSlider.min() + Vec2(5, 20), kSlider.max() - Vec2(5, 20), 8);
@@ -106,9 +106,9 @@ TEST_F(FireButtonTest, SliderSetsTheCuePowerInTheSameFrame) {
     while (engine.time().frameCount() <= script.lastFrame()) {
         engine.frame(kFrame);
         const float v = f.barraSlider->value();
-        EXPECT_FLOAT_EQ(cue().m_powerScalar, v);
+        EXPECT_FLOAT_EQ(cue().m_powerScalar, ButtonFireScript::powerAt(v));
         EXPECT_FLOAT_EQ(f.barraPotencia->value(), v);
-        const float z = -0.015f + (-0.065f + 0.015f) * v;
+        const float z = -0.015f + (-0.065f + 0.015f) * ButtonFireScript::powerAt(v);
         EXPECT_NEAR(cue().poolCueGO->transform().localPosition().z, z, 1e-5f);
         changes += v != last;
         last = v;
@@ -147,7 +147,9 @@ TEST_P(ChangeTurnoTest, HumanTurnShowsItsButtonAndSeatZeroGetsTheBarsPower) {
     EXPECT_EQ(f.gameObject().activeSelf(), c.expectShown);
     EXPECT_EQ(f.aimButton->activeSelf(), c.expectShown);
     EXPECT_EQ(fireImage().sprite, c.expectSprite);
-    EXPECT_FLOAT_EQ(cue().m_powerScalar, c.expectPowerFromBar ? f.barraPotencia->value() : 0.5f);
+    EXPECT_FLOAT_EQ(cue().m_powerScalar, c.expectPowerFromBar
+                                             ? ButtonFireScript::powerAt(f.barraPotencia->value())
+                                             : 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,9 +6,10 @@
 #include "OwnXServer.h"
 #include "RenderFixture.h"
 #include "common/SceneIndex.h"
+#include "controls/ButtonFireScript.h"
 #include "cue/PoolCue.h"
-#include "ui/MatchKeys.h"
 #include "table/WhiteBall.h"
+#include "ui/MatchKeys.h"
 
 namespace {
 
@@ -326,7 +327,8 @@ TEST_F(WindowInput, DraggingThePowerSliderAndPressingFireShootsAlongTheAim) {
     }
     mouseButton(false, sx, toY);
     run(2);
-    EXPECT_NEAR(cue->m_powerScalar, 0.125f + 0.875f * 0.5f, 0.02f);
+    const float bottom = ButtonFireScript::positionFor(cue->minPowerScalar);
+    EXPECT_NEAR(cue->m_powerScalar, ButtonFireScript::powerAt(bottom + (1 - bottom) * 0.5f), 0.02f);
     // The drag began on the slider, so it never turned the aim.
     EXPECT_GT(glm::dot(white->transform().forward(), aim), 0.9999f);
 
@@ -389,16 +391,20 @@ TEST_F(WindowInput, AMatchIsPlayedWithKeysAlone) {
         engine.find("PowerSlider")->getComponent<platform::Slider>();
     const float range = slider->maxValue() - slider->minValue();
     for (int i = 0; i < 20; ++i) tap(SDLK_PAGEDOWN);
-    EXPECT_FLOAT_EQ(cue->m_powerScalar, slider->minValue()) << "the power stops at its least";
-    const float start = cue->m_powerScalar;
+    EXPECT_FLOAT_EQ(cue->m_powerScalar, ButtonFireScript::powerAt(slider->minValue()))
+        << "the power stops at its least";
+    const float start = slider->value();
     tap(SDLK_PAGEUP);
     tap(SDLK_PAGEUP);
     run(1);
-    EXPECT_NEAR(cue->m_powerScalar, start + 2 * MatchKeys::kPageStep * range, 1e-3f);
+    EXPECT_NEAR(cue->m_powerScalar,
+                ButtonFireScript::powerAt(start + 2 * MatchKeys::kPageStep * range), 1e-3f);
     wheel(-1);
     run(2);
     EXPECT_NEAR(cue->m_powerScalar,
-                start + (2 * MatchKeys::kPageStep - MatchKeys::kWheelStep) * range, 1e-3f);
+                ButtonFireScript::powerAt(
+                    start + (2 * MatchKeys::kPageStep - MatchKeys::kWheelStep) * range),
+                1e-3f);
 
     const platform::Vec3 aim = white->transform().forward();
     tap(SDLK_SPACE);
