@@ -49,6 +49,85 @@ void TableMesh::addBox(platform::Mesh& mesh, const Mat4& model, Vec3 center, Vec
         }
 }
 
+void TableMesh::addPrism(platform::Mesh& mesh, const Vec2 (&c)[4], float y0, float y1,
+                         Surface surface) {
+    const Vec4 extra(float(int(surface)), 0, 0, 0);
+    const auto quad = [&](const Vec3 (&q)[4], Vec3 normal, Vec3 along) {
+        const auto base = std::uint32_t(mesh.vertices.size());
+        for (const Vec3& p : q)
+            mesh.vertices.push_back(
+                {p, normal, Vec2(glm::dot(p, along) * 0.25f, p.y), Vec4(1), extra});
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + k);
+    };
+    const auto at = [&](int i, float y) { return Vec3(c[i].x, y, c[i].y); };
+    quad({at(0, y1), at(1, y1), at(2, y1), at(3, y1)}, Vec3(0, 1, 0), Vec3(1, 0, 0));
+    quad({at(3, y0), at(2, y0), at(1, y0), at(0, y0)}, Vec3(0, -1, 0), Vec3(1, 0, 0));
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const Vec2 e = glm::normalize(c[j] - c[i]);
+        const Vec3 normal(-e.y, 0, e.x);
+        quad({at(i, y0), at(j, y0), at(j, y1), at(i, y1)}, normal, Vec3(e.x, 0, e.y));
+    }
+}
+
+bool TableMesh::addCushionWithJaws(platform::Mesh& mesh, const platform::BoxCollider& box,
+                                   const TableLayout& t) {
+    if (!t.hasField || t.pockets.empty()) return false;
+    const Mat4 model = box.transform().localToWorld();
+    const glm::mat3 m(model);
+    // Only boxes that are not turned: their world bounds are the box itself.
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            if (a != b && std::abs(m[a][b]) > 1e-4f * glm::length(m[a])) return false;
+    const Vec3 centre = Vec3(model * Vec4(box.center(), 1));
+    const Vec3 half = glm::abs(glm::vec3(glm::length(m[0]), glm::length(m[1]), glm::length(m[2])) *
+                               box.size() * 0.5f);
+    const Vec2 lo(centre.x - half.x, centre.z - half.z), hi(centre.x + half.x, centre.z + half.z);
+    const bool alongX = hi.x - lo.x >= hi.y - lo.y;
+    const int l = alongX ? 0 : 1, s = 1 - l;
+    const float thickness = hi[s] - lo[s];
+    const Vec2 field = (t.fieldMin + t.fieldMax) * 0.5f;
+    // The nose is the long side that faces the field.
+    const bool noseHigh = (lo[s] + hi[s]) * 0.5f < field[s];
+    const float nose = noseHigh ? hi[s] : lo[s], back = noseHigh ? lo[s] : hi[s];
+    // How far the nose's end is cut back towards the cushion's middle beyond a pocket: a corner
+    // pocket's jaws meet the rail at about 45°, a middle pocket's stand steeper. Kept short of
+    // the whole thickness, since a ball rebounds off the square end the physics keeps.
+    const auto cutAt = [&](float end) {
+        Vec2 p(0);
+        p[l] = end;
+        p[s] = nose;
+        float best = 1e9f;
+        bool corner = false;
+        for (const Vec3& pocket : t.pockets) {
+            const float d = glm::distance(Vec2(pocket.x, pocket.y), p);
+            if (d < best) {
+                best = d;
+                const Vec2 q(pocket.x, pocket.y);
+                corner = (q.x < t.fieldMin.x || q.x > t.fieldMax.x) &&
+                         (q.y < t.fieldMin.y || q.y > t.fieldMax.y);
+            }
+        }
+        if (best > 0.8f) return 0.0f;
+        return thickness * (corner ? 0.45f : 0.3f);
+    };
+    const float cutLo = cutAt(lo[l]), cutHi = cutAt(hi[l]);
+    if (cutLo == 0 && cutHi == 0) return false;
+    const auto point = [&](float along, float across) {
+        Vec2 p(0);
+        p[l] = along;
+        p[s] = across;
+        return p;
+    };
+    Vec2 q[4] = {point(lo[l], back), point(hi[l], back), point(hi[l] - cutHi, nose),
+                 point(lo[l] + cutLo, nose)};
+    // Counter-clockwise seen from above, whichever side the nose is on.
+    const float turn = (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x);
+    if (turn > 0) std::swap(q[1], q[3]);
+    addPrism(mesh, q, centre.y - half.y, centre.y + half.y, Surface::Cushion);
+    return true;
+}
+
 platform::Mesh TableMesh::build(const std::vector<TableLayout::Box>& boxes, const TableLayout& t) {
     platform::Mesh mesh;
     if (t.hasRails) {
@@ -78,6 +157,7 @@ platform::Mesh TableMesh::build(const std::vector<TableLayout::Box>& boxes, cons
 
 void TableMesh::addTableBox(platform::Mesh& mesh, const platform::BoxCollider& box, Surface surface,
                             const TableLayout& t) {
+    if (surface == Surface::Cushion && addCushionWithJaws(mesh, box, t)) return;
     const Mat4 model = box.transform().localToWorld();
     const Vec3 half = box.size() * 0.5f;
     // A wooden wall that stands above the rails is the catch frame around the table: it is
