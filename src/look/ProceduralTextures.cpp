@@ -173,7 +173,7 @@ TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
     TextureImage image(size * kNumberColumns, size * numberRows(maxNumber), 1);
     // Glyph height and stroke as fractions of the square; the circle is the inscribed disc.
     // Bold, so that the strokes still read where a ball is a score of pixels wide.
-    const float glyphHeight = 0.6f, stroke = 0.2f * glyphHeight, spacing = 0.05f;
+    const float glyphHeight = 0.6f, stroke = 0.22f * glyphHeight, spacing = 0.05f;
     const float texel = 1.0f / float(size);
     for (int n = 1; n <= maxNumber; ++n) {
         const std::string text = std::to_string(n);
@@ -185,7 +185,7 @@ TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
         }
         total += spacing * float(glyphs.size() - 1);
         // Two digits would reach past the circle at full height; they shrink to fit.
-        const float scale = std::min(glyphHeight, 0.72f / total);
+        const float scale = std::min(glyphHeight, 0.6f / total);
         std::vector<std::pair<Vec2, Vec2>> segments;
         float cursor = 0.5f - total * scale * 0.5f;
         for (const Glyph& g : glyphs) {

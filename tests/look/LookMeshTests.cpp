@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/SceneIndex.h"
 #include "look/CueMesh.h"
@@ -55,6 +57,39 @@ TEST_F(MatchTableMesh, TheCatchFrameIsDrawnAsARimJustAboveTheRails) {
     // The frame's boxes stand a unit above the balls, which would hide the cue.
     EXPECT_NEAR(highest, railTop + TableMesh::kRimAboveRails, 1e-4f);
     EXPECT_EQ(railVertices, 4 * 24);
+}
+
+// Each cushion's nose stops short of its ends where the pockets are, cut back into jaws, while
+// its back runs on to the rail: the top is a trapezoid, not the physics' square box.
+TEST_F(MatchTableMesh, CushionNosesAreCutBackIntoJawsAtThePockets) {
+    const TableLayout& t = look->layout();
+    const glm::vec2 centre = (t.fieldMin + t.fieldMax) * 0.5f;
+    int cushions = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 6) {
+        const auto& first = mesh.vertices[mesh.indices[i]];
+        if (first.extra.x != float(int(TableLayout::Surface::Cushion)) || first.normal.y < 0.99f)
+            continue;
+        // The top face's four corners, split into the side nearer the field and the back.
+        std::vector<glm::vec2> corners;
+        for (std::size_t k : {0u, 1u, 2u, 5u})
+            corners.push_back({mesh.vertices[mesh.indices[i + k]].position.x,
+                               mesh.vertices[mesh.indices[i + k]].position.z});
+        const glm::vec2 mid = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+        const glm::vec2 toField = centre - mid;
+        const bool acrossZ = std::abs(toField.y) * (t.fieldMax.x - t.fieldMin.x) >
+                             std::abs(toField.x) * (t.fieldMax.y - t.fieldMin.y);
+        const int along = acrossZ ? 0 : 1, across = 1 - along;
+        std::sort(corners.begin(), corners.end(),
+                  [&](glm::vec2 a, glm::vec2 b) { return a[across] < b[across]; });
+        const bool noseHigh = toField[across] > 0;
+        const glm::vec2 n0 = noseHigh ? corners[2] : corners[0], n1 = noseHigh ? corners[3] : corners[1];
+        const glm::vec2 b0 = noseHigh ? corners[0] : corners[2], b1 = noseHigh ? corners[1] : corners[3];
+        const float nose = std::abs(n1[along] - n0[along]), back = std::abs(b1[along] - b0[along]);
+        SCOPED_TRACE(testing::Message() << "cushion at " << mid.x << ", " << mid.y);
+        EXPECT_LT(nose, back - 0.1f);
+        ++cushions;
+    }
+    EXPECT_EQ(cushions, 6);
 }
 
 TEST(CueMesh, TheCueRunsFromItsTipAtTheOriginBackAlongMinusZ) {
