@@ -92,6 +92,37 @@ TEST_F(MatchTableMesh, CushionNosesAreCutBackIntoJawsAtThePockets) {
     EXPECT_EQ(cushions, 6);
 }
 
+// The catch frame's boards meet on mitres: their tops tile the frame without overlapping, where
+// boxes laid over each other at the corners showed steps.
+TEST_F(MatchTableMesh, TheFramesBoardsMeetAtTheCornersWithoutOverlapping) {
+    const float rim = look->layout().railTop + TableMesh::kRimAboveRails;
+    float area = 0;
+    std::vector<glm::vec2> corners;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto& a = mesh.vertices[mesh.indices[i]];
+        if (a.extra.x != float(int(TableLayout::Surface::Wood)) || a.normal.y < 0.99f ||
+            std::abs(a.position.y - rim) > 1e-4f)
+            continue;
+        const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += 0.5f * glm::length(glm::cross(b - a.position, c - a.position));
+        for (const Vec3& p : {a.position, b, c}) corners.push_back({p.x, p.z});
+    }
+    ASSERT_FALSE(corners.empty());
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    // The hole in the frame: the corners off its outer edge.
+    glm::vec2 innerLo(1e30f), innerHi(-1e30f);
+    for (glm::vec2 p : corners) {
+        const bool outerEdge = std::abs(p.x - lo.x) < 1e-4f || std::abs(p.x - hi.x) < 1e-4f ||
+                               std::abs(p.y - lo.y) < 1e-4f || std::abs(p.y - hi.y) < 1e-4f;
+        if (!outerEdge) innerLo = glm::min(innerLo, p), innerHi = glm::max(innerHi, p);
+    }
+    const glm::vec2 outer = hi - lo, inner = innerHi - innerLo;
+    ASSERT_GT(inner.x, 0);
+    EXPECT_NEAR(area, outer.x * outer.y - inner.x * inner.y, 1e-3f * area);
+}
+
 TEST(CueMesh, TheCueRunsFromItsTipAtTheOriginBackAlongMinusZ) {
     const platform::Mesh cue = CueMesh::build(6.0f, 0.03f, 0.07f);
     float zMin = 0, zMax = -1, tipRadius = 0, buttRadius = 0;
