@@ -36,7 +36,7 @@ public:
     // Ghost masses and drags, and the line's look.
     static constexpr float kCueGhostMass = 7, kCueGhostDrag = 0.6f;
     static constexpr float kObjectGhostMass = 6.5f, kObjectGhostDrag = 1;
-    static constexpr float kLineWidth = 0.03f;
+    static constexpr float kLineWidth = 0.035f;
     static constexpr float kLineLength = 1.6f;
     static constexpr platform::Color kLineColor = PoolCue::softened(PoolCue::kGreen);
     // How far the ghost object ball must move before its direction counts.

@@ -21,8 +21,8 @@ bool contains(const std::string& name, std::string_view part) {
 // How far the aim cast looks, world units.
 constexpr float kAimReach = 1000;
 // Thin as a chalk line from the player's seat: the ghost ball shows the contact, not the line.
-constexpr float kAimStartWidth = 0.03f, kAimEndWidth = 0.03f;
-constexpr float kRingWidth = 0.022f, kPathWidth = 0.026f;
+constexpr float kAimStartWidth = 0.04f, kAimEndWidth = 0.04f;
+constexpr float kRingWidth = 0.028f, kPathWidth = 0.032f;
 constexpr int kRingPoints = 48;
 // Local z of the cue model at the lowest and at full power: drawn back as power grows.
 constexpr float kModelZMin = -0.015f, kModelZMax = -0.065f;
