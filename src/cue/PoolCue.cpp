@@ -1,5 +1,6 @@
 #include "cue/PoolCue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/MatchContext.h"
@@ -168,7 +169,9 @@ void PoolCue::drawGuide(Vec3 from, Vec3 aim, float contactDistance, const PoolBa
     shot.object = ball.transform().position();
     const WhiteBall* white = m_whiteBall.get();
     const float mass = white && white->m_rigidbody ? white->m_rigidbody->mass() : 0;
-    shot.speed = mass > 0 ? m_powerScalar * power / mass : 0;
+    // Before the slider is first touched the power reads nothing: the run is drawn for the
+    // weakest stroke the sliders give.
+    shot.speed = mass > 0 ? std::max(m_powerScalar, minPowerScalar) * power / mass : 0;
     shot.tipHeight = tip.offset.y;
     const AimGuide guide = AimGuide::plan(shot, cloth, cuePathLength);
 
