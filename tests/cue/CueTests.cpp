@@ -181,6 +181,29 @@ TEST_F(CueTest, NineBallCountsOnlyBallsStillOnTheTable) {
     EXPECT_EQ(nine.getLowestPoolBall(), 1000);
 }
 
+// The first aim of a person's turn: the nearest ball the player may hit, past nearer ones.
+TEST_F(CueTest, FirstAimFindsTheNearestLegalBallPastNearerOnes) {
+    openAt(5, K::NineBall, threeBalls());
+    place(*ball("Ball9"), Vec3(-10.4f, kBallY, 0.65f));
+    place(*ball("Ball5"), Vec3(-9.8f, kBallY, -0.6f));
+    place(*ball("Ball3"), Vec3(-8, kBallY, 1.2f));
+    engine.frame(kFrame);
+    const auto aimsAt = [&](const char* name) {
+        stick()->aimAtNearestLegalBall();
+        engine.frame(kFrame);
+        const Vec3 to = ball(name)->transform().position() - cue()->transform().position();
+        EXPECT_NEAR(platform::distance(cue()->transform().forward(),
+                                       platform::normalizeOrZero(Vec3(to.x, 0, to.z))),
+                    0, 1e-3f)
+            << name;
+        EXPECT_EQ(stick()->m_targetBall.get(), ball(name)) << name;
+    };
+    aimsAt("Ball3");
+    engine.destroy(ball("Ball3")->gameObject());
+    engine.frame(kFrame);
+    aimsAt("Ball5");
+}
+
 TEST_F(CueTest, RotateRequestWithThePlacementConstraintOnHidesTheLineAndParksLater) {
     openAt(5);
     hub().ActiveGhostLayer();
