@@ -336,6 +336,8 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
     }
     setAimColor(kGreen);
     if (m_lr2) m_lr2->setColors(softened(kBlue), softened(kBlue));
+    // The last person's contact is no part of the computer's shot.
+    setGuideActive(false);
     const Vec3 target = ball->transform().position();
     if (platform::LineRenderer* line = lineRenderer.get()) {
         if (m_whiteBall) line->setPosition(0, m_whiteBall->transform().position());

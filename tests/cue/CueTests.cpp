@@ -399,6 +399,9 @@ TEST_F(CueTest, SetTargetShowsTheComputersShotWithoutChangingTheAim) {
     EXPECT_EQ(c.m_lr2->getPosition(1), Vec3(-3, kBallY, 1));
     EXPECT_EQ(c.m_targetBall.get(), ball("Ball3"));
     EXPECT_EQ(c.m_targetPos, targetPos);
+    // The guide drawn for the aim at the three does not hang about the computer's shot.
+    EXPECT_FALSE(c.m_ghostRing->isVisible());
+    EXPECT_FALSE(c.m_cuePath->isVisible());
 }
 
 TEST_F(CueTest, GameStartRehangsTheCueAndGameOverHidesIt) {
