@@ -31,8 +31,8 @@ void HumanPlayer::onMyTurn() {
     BasePlayer::onMyTurn();
     engine().log().debug("ENABLE HUMANOOOO");
     sacarBolaBlanca = RunState::of(engine()).sacarBolaBlanca;
-    // The aim line is drawn at once, before the first touch.
-    if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
+    // The aim line is drawn at once, before the first touch, at a ball worth hitting.
+    if (PoolCue* cue = m_cue.get()) cue->aimAtNearestLegalBall();
 }
 
 void HumanPlayer::Disparar() {

@@ -65,7 +65,6 @@ void CapaFantasma::InitiateCapaFantasma(Vec3 vec, Vec3 targetBall, Vec3 whitebal
         // Exact comparison on purpose: the same aim gives bit-identical impulses, and holding
         // the aim still must cost no new simulation.
         if (vec.x == posAntVecX && vec.z == posAntVecZ) return;
-        setLineEnabled(false);
     }
     posAntVecX = vec.x;
     posAntVecZ = vec.z;
@@ -99,10 +98,28 @@ void CapaFantasma::update() {
 
 void CapaFantasma::DibujarRayo() {
     if (!objChoque) return;
-    const Vec3 u = platform::normalizeOrZero(objChoque->transform().position() - posRealChoque);
-    fin = posRealChoque + u;
+    drawFrom(posRealChoque, objChoque->transform().position() - posRealChoque);
+}
+
+void CapaFantasma::showContact(Vec3 ghost, Vec3 object) {
+    // A resting ball creeps by millionths of a unit between frames: that is the same contact,
+    // and redrawing it would undo the throw the ghosts found.
+    constexpr float kSame = 1e-4f;
+    const bool shown = lineRenderer && lineRenderer->enabled();
+    if (shown && platform::distance(ghost, shownGhost_) < kSame &&
+        platform::distance(object, shownObject_) < kSame)
+        return;
+    shownGhost_ = ghost;
+    shownObject_ = object;
+    drawFrom(object, object - ghost);
+}
+
+void CapaFantasma::drawFrom(Vec3 from, Vec3 direction) {
+    direction.y = 0;
+    const Vec3 u = platform::normalizeOrZero(direction);
+    fin = from + u * kLineLength;
     if (lineRenderer) {
-        lineRenderer->setPosition(0, posRealChoque);
+        lineRenderer->setPosition(0, from);
         lineRenderer->setPosition(1, fin);
     }
     setLineEnabled(true);

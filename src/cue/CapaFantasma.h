@@ -1,10 +1,12 @@
 #pragma once
-// The shot preview: two ghost balls, made once, replay the aimed shot in the physics world
-// beside the real balls, and once the ghost object ball has been struck a one-unit green line
-// shows the direction in which the real target ball will leave.
+// The shot preview: the object ball's line, drawn at once from the ghost-ball geometry of the
+// contact, then put right by two ghost balls, made once, that replay the aimed shot in the
+// physics world beside the real balls: once the ghost object ball has been struck, the line
+// shows the direction in which the real target ball will leave, throw and all.
 
 #include <string>
 
+#include "cue/PoolCue.h"
 #include "platform/platform.h"
 
 class PoolGhostBall;
@@ -34,8 +36,9 @@ public:
     // Ghost masses and drags, and the line's look.
     static constexpr float kCueGhostMass = 7, kCueGhostDrag = 0.6f;
     static constexpr float kObjectGhostMass = 6.5f, kObjectGhostDrag = 1;
-    static constexpr float kLineWidth = 0.1f;
-    static constexpr platform::Color kLineColor{0, 1, 0, 1};
+    static constexpr float kLineWidth = 0.035f;
+    static constexpr float kLineLength = 1.6f;
+    static constexpr platform::Color kLineColor = PoolCue::softened(PoolCue::kGreen);
     // How far the ghost object ball must move before its direction counts.
     static constexpr float kMinMove = 0.1f;
 
@@ -51,6 +54,9 @@ public:
     // unless the impulse's x and z equal those of the last start.
     void InitiateCapaFantasma(platform::Vec3 vec, platform::Vec3 targetBall,
                               platform::Vec3 whiteball);
+    // Draws the line from the object ball at `object` away from a contact with the cue ball's
+    // centre at `ghost`; the same contact again keeps the line the ghosts may have put right.
+    void showContact(platform::Vec3 ghost, platform::Vec3 object);
     // Clears the preview; the argument has no effect.
     void Limpiar(bool i);
     // Makes the next start simulate whatever its impulse: after a real shot the balls stand
@@ -67,6 +73,10 @@ protected:
 
 private:
     void setLineEnabled(bool on);
+    void drawFrom(platform::Vec3 from, platform::Vec3 direction);
+
+    // The contact the line was last drawn for.
+    platform::Vec3 shownGhost_{0}, shownObject_{0};
 
     long simulations_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "cue/PoolCue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/MatchContext.h"
 #include "common/TableLayers.h"
+#include "cue/AimGuide.h"
 #include "cue/CapaFantasma.h"
 #include "cue/CueStroke.h"
 #include "table/Constraint.h"
@@ -20,7 +22,10 @@ bool contains(const std::string& name, std::string_view part) {
 
 // How far the aim cast looks, world units.
 constexpr float kAimReach = 1000;
-constexpr float kAimStartWidth = 0.25f, kAimEndWidth = 0.1f;
+// Thin as a chalk line from the player's seat: the ghost ball shows the contact, not the line.
+constexpr float kAimStartWidth = 0.04f, kAimEndWidth = 0.04f;
+constexpr float kRingWidth = 0.028f, kPathWidth = 0.032f;
+constexpr int kRingPoints = 48;
 // Local z of the cue model at the lowest and at full power: drawn back as power grows.
 constexpr float kModelZMin = -0.015f, kModelZMax = -0.065f;
 
@@ -46,8 +51,23 @@ void PoolCue::awake() {
     reflect.setActive(false);
     m_lr2 = &lr2;
 
+    const auto guideLine = [&](const char* name, float width, platform::Color colour) {
+        platform::GameObject& object = scene().createObject(name, &gameObject());
+        auto& line = object.addComponent<platform::LineRenderer>();
+        if (lineRenderer) line.setMaterial(lineRenderer->material());
+        line.setStartWidth(width);
+        line.setEndWidth(width);
+        line.setColors(colour, colour);
+        object.setActive(false);
+        return &line;
+    };
+    m_ghostRing = guideLine("GhostRing", kRingWidth, softened(kGreen));
+    // Fading out along the run: the further it goes, the less the preview can promise.
+    m_cuePath = guideLine("CuePath", kPathWidth, softened(kWhite));
+    m_cuePath->setEndColor(platform::Color{1, 0.97f, 0.9f, 0.15f});
+
     if (platform::LineRenderer* line = lineRenderer.get()) {
-        line->setColors(kYellow, kYellow);
+        line->setColors(softened(kYellow), softened(kYellow));
         line->setStartWidth(kAimStartWidth);
         line->setEndWidth(kAimEndWidth);
         line->setPositionCount(2);
@@ -89,6 +109,7 @@ void PoolCue::update() {
     } else if (white && white->m_constraint && white->m_constraint->enabled()) {
         // The player is placing the cue ball: no aim, and the ghosts are parked off the table.
         setAimLineActive(false);
+        setGuideActive(false);
         if (!game.lesson && cf) {
             cf->Limpiar(false);
             cf->InitiateCapaFantasma(Vec3(0), Vec3(100), Vec3(100));
@@ -126,11 +147,47 @@ void PoolCue::clearPreview() {
 }
 
 void PoolCue::setAimColor(platform::Color c) {
-    if (lineRenderer) lineRenderer->setColors(c, c);
+    const platform::Color soft = softened(c);
+    if (lineRenderer) lineRenderer->setColors(soft, soft);
+    if (m_ghostRing) m_ghostRing->setColors(soft, soft);
 }
 
 void PoolCue::setAimLineActive(bool active) {
     if (lineRenderer) lineRenderer->gameObject().setActive(active);
+}
+
+void PoolCue::setGuideActive(bool active) {
+    for (platform::LineRenderer* line : {m_ghostRing.get(), m_cuePath.get()})
+        if (line) line->gameObject().setActive(active);
+}
+
+void PoolCue::drawGuide(Vec3 from, Vec3 aim, float contactDistance, const PoolBall& ball,
+                        float radius) {
+    AimGuide::Shot shot;
+    shot.cue = from;
+    shot.aim = aim;
+    shot.contactDistance = contactDistance;
+    shot.object = ball.transform().position();
+    const WhiteBall* white = m_whiteBall.get();
+    const float mass = white && white->m_rigidbody ? white->m_rigidbody->mass() : 0;
+    // Before the slider is first touched the power reads nothing: the run is drawn for the
+    // weakest stroke the sliders give.
+    shot.speed = mass > 0 ? std::max(m_powerScalar, minPowerScalar) * power / mass : 0;
+    shot.tipHeight = tip.offset.y;
+    const AimGuide guide = AimGuide::plan(shot, cloth, cuePathLength);
+
+    if (platform::LineRenderer* line = lineRenderer.get()) {
+        line->setPosition(0, from);
+        line->setPosition(1, guide.ghost - platform::normalizeOrZero(aim) * radius);
+    }
+    if (m_ghostRing) m_ghostRing->setPositions(AimGuide::circle(guide.ghost, radius, kRingPoints));
+    if (m_cuePath) {
+        const bool runs = !guide.cuePath.empty();
+        if (runs) m_cuePath->setPositions(guide.cuePath);
+        m_cuePath->gameObject().setActive(runs);
+    }
+    if (m_ghostRing) m_ghostRing->gameObject().setActive(true);
+    if (previewAllowed()) cf->showContact(guide.ghost, shot.object);
 }
 
 void PoolCue::handleRotate() {
@@ -138,6 +195,7 @@ void PoolCue::handleRotate() {
     if (!white || !white->sphereCollider ||
         (white->m_constraint && white->m_constraint->enabled())) {
         setAimLineActive(false);
+        setGuideActive(false);
         if (previewAllowed()) clearPreview();
         return;
     }
@@ -163,6 +221,7 @@ void PoolCue::handleRotate() {
     if (m_lr2) m_lr2->gameObject().setActive(false);
     m_targetBall.reset();
     setAimColor(kYellow);
+    setGuideActive(false);
 
     // A "Ball" without the ball component is not a target either (scene content at fault).
     PoolBall* ball = contains(hit.gameObject->name(), "Ball")
@@ -175,6 +234,7 @@ void PoolCue::handleRotate() {
     m_targetBall = ball;
     setAimColor(isBallOkay(ball) ? kGreen : kRed);
     if (m_lr2) m_lr2->gameObject().setActive(false);
+    drawGuide(c, d, hit.distance, *ball, r);
 
     const Vec3 nh = platform::normalizeOrZero(n);
     const Vec3 mirrored = d - 2 * glm::dot(d, nh) * nh;
@@ -192,6 +252,29 @@ void PoolCue::handleRotate() {
 
 bool PoolCue::isBallOkay(PoolBall* /*ball*/) {
     return true;
+}
+
+void PoolCue::aimAtNearestLegalBall() {
+    WhiteBall* white = m_whiteBall.get();
+    if (!white) return;
+    const Vec3 from = white->transform().position();
+    PoolBall* nearest = nullptr;
+    float best = 0;
+    for (PoolBall* ball : engine().findObjectsOfType<PoolBall>()) {
+        if (ball->isCueBall() || ball->pocketed || !isBallOkay(ball)) continue;
+        Vec3 d = ball->transform().position() - from;
+        d.y = 0;
+        const float dist = glm::dot(d, d);
+        if (dist < 1e-8f || (nearest && dist >= best)) continue;
+        nearest = ball;
+        best = dist;
+    }
+    if (nearest) {
+        Vec3 d = nearest->transform().position() - from;
+        d.y = 0;
+        white->transform().setRotation(platform::lookRotation(platform::normalizeOrZero(d)));
+    }
+    requestRotateRPC();
 }
 
 // ---------------------------------------------------------------- shot
@@ -220,6 +303,7 @@ void PoolCue::fireBallRPC() {
     // from where the cue ball was. The next turn's aim draws them again.
     if (poolCueGO) poolCueGO->setActive(false);
     setAimLineActive(false);
+    setGuideActive(false);
     if (!game.lesson && cf) {
         cf->Limpiar(false);
         cf->forgetLastStart();
@@ -256,7 +340,9 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
         return;
     }
     setAimColor(kGreen);
-    if (m_lr2) m_lr2->setColors(kBlue, kBlue);
+    if (m_lr2) m_lr2->setColors(softened(kBlue), softened(kBlue));
+    // The last person's contact is no part of the computer's shot.
+    setGuideActive(false);
     const Vec3 target = ball->transform().position();
     if (platform::LineRenderer* line = lineRenderer.get()) {
         if (m_whiteBall) line->setPosition(0, m_whiteBall->transform().position());
@@ -269,7 +355,8 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
 }
 
 void PoolCue::Reiniciar(int i) {
-    if (lineRenderer) lineRenderer->setEnabled(i != 0);
+    for (platform::LineRenderer* line : {lineRenderer.get(), m_ghostRing.get(), m_cuePath.get()})
+        if (line) line->setEnabled(i != 0);
     if (!game.lesson) clearPreview();
 }
 

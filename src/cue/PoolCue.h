@@ -1,8 +1,9 @@
 #pragma once
 // The one cue of a table scene, shared by every player: it serves aim and fire requests in its
-// own next frame, casts the aim from the cue ball, draws and colours the aim line by the legality
-// of the ball in line, hands the aim to the shot preview, and turns the chosen power into one
-// impulse on the cue ball. Legality per game comes from the subclasses' isBallOkay.
+// own next frame, casts the aim from the cue ball, draws the aim guide (a thin line coloured by
+// the legality of the ball in line, the ghost ball where the cue ball meets it, the object
+// ball's line and the cue ball's run after the contact with the chosen tip), hands the aim to
+// the shot preview, and turns the chosen power into one impulse on the cue ball. Legality per game comes from the subclasses' isBallOkay.
 // The scene sets cf, lineRenderer, poolCueGO and onHitCueAC before the cue's object wakes:
 // creation reads them (the reflected segment hangs under the model, with the line's material).
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "common/GameTraits.h"
+#include "cue/AimGuide.h"
 #include "cue/CueTip.h"
 #include "platform/platform.h"
 
@@ -24,7 +26,7 @@ public:
 
     // The table's shot-preview controller; set by the scene.
     platform::Ref<CapaFantasma> cf;
-    // The aim line (two points, start width 0.25, end width 0.1); set by the scene.
+    // The aim line, from the cue ball to the ghost ball's edge; set by the scene.
     platform::Ref<platform::LineRenderer> lineRenderer;
     // The cue ball the cue hangs under.
     platform::Ref<WhiteBall> m_whiteBall;
@@ -34,6 +36,14 @@ public:
     float reflectDistance = 2;
     // The reflected-segment line, made with the cue; never shown.
     platform::Ref<platform::LineRenderer> m_lr2;
+    // The ghost ball's outline and the cue ball's run after the contact, made with the cue in
+    // the aim line's material; shown with a ball in line.
+    platform::Ref<platform::LineRenderer> m_ghostRing;
+    platform::Ref<platform::LineRenderer> m_cuePath;
+    // How far the cue ball's run after the contact is drawn, units.
+    float cuePathLength = 1.6f;
+    // The cloth's brakes on the cue ball: what bends and ends its run after the contact.
+    AimGuide::Cloth cloth;
     // Degrees the reflected direction is turned about the world's vertical axis.
     float angleReflect = 180;
     // The game of the scene, read before the first frame.
@@ -69,11 +79,19 @@ public:
     // Set by the ghost-layer event; the preview runs only after it.
     bool activarCapaFantasma = false;
 
-    // Aim-line colours (start and end alike).
+    // Aim-line colours (start and end alike), as the game names them; drawn softened.
     static constexpr platform::Color kYellow{1, 0.92f, 0.016f, 1};
     static constexpr platform::Color kGreen{0, 1, 0, 1};
     static constexpr platform::Color kRed{1, 0, 0, 1};
     static constexpr platform::Color kBlue{0, 0, 1, 1};
+    static constexpr platform::Color kWhite{1, 1, 1, 1};
+    // A pure colour as the guide draws it: a third of the way to a warm white and a little
+    // see-through, so that it reads on the green cloth without glaring.
+    static constexpr platform::Color softened(platform::Color c) {
+        constexpr float mix = 0.35f;
+        return {c.r + (1.0f - c.r) * mix, c.g + (0.97f - c.g) * mix, c.b + (0.9f - c.b) * mix,
+                0.85f * c.a};
+    }
 
     virtual void ballStopRPC();
     virtual void requestRotateRPC();
@@ -98,8 +116,11 @@ public:
     void Reiniciar(int i);
     // The tutorial's silent strike: forward × v × power, no state change and no event.
     void DisparTutorial(float v);
-    // The aim update: cast, line, colour, target and preview start.
+    // The aim update: cast, guide, colour, target and preview start.
     void handleRotate();
+    // Turns the cue ball towards the nearest ball the player may hit first (isBallOkay) and asks
+    // for the aim; keeps the aim when there is none. A person's turn starts so.
+    void aimAtNearestLegalBall();
 
     // Hub handlers.
     void onBallStop();
@@ -121,4 +142,10 @@ private:
     void clearPreview();
     void setAimColor(platform::Color c);
     void setAimLineActive(bool active);
+    // Shows or hides the ghost ring and the cue ball's run.
+    void setGuideActive(bool active);
+    // Draws the ghost ring, the object ball's line and the cue ball's run for a contact at
+    // `contactDistance` along `aim` from `from`.
+    void drawGuide(platform::Vec3 from, platform::Vec3 aim, float contactDistance,
+                   const PoolBall& ball, float radius);
 };

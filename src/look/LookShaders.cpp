@@ -49,6 +49,8 @@ uniform vec4 uField;
 uniform vec4 uRailInner;
 uniform vec4 uRailOuter;
 uniform vec2 uLayout;
+uniform float uClothTop;
+uniform float uCushionHeight;
 uniform int uPocketCount;
 uniform vec3 uPockets[8];
 uniform vec3 uClothColor;
@@ -93,12 +95,14 @@ void main() {
     float aa = max(length(fwidth(p)), 1e-4);
     bool hasField = uLayout.x > 0.5;
 
-    // The lamp over the table lights the middle a little more than the ends.
-    float lamp = 1.0;
+    // The lamp hangs low over the middle of the table: a warm pool of light on the cloth that
+    // falls off towards the rails and the room beyond.
+    vec3 lamp = vec3(1.0);
     if (hasField) {
         vec2 fc = (uField.xy + uField.zw) * 0.5;
         vec2 fh = max((uField.zw - uField.xy) * 0.5, vec2(1.0));
-        lamp = 1.0 - 0.2 * smoothstep(0.3, 1.3, length((p - fc) / (fh * vec2(1.1, 1.35))));
+        float fall = smoothstep(0.15, 1.35, length((p - fc) / (fh * vec2(1.05, 1.3))));
+        lamp = mix(vec3(1.08, 1.03, 0.93), vec3(0.66, 0.66, 0.7), fall);
     }
 
     vec3 albedo;
@@ -117,8 +121,20 @@ void main() {
             albedo = mix(albedo, paint, mark);
         }
         if (vSurface == 1) {
-            // The rubber's face under the cloth catches the lamp; the top lies in its shade.
+            // The rubber's face under the cloth catches the lamp; the top lies in its shade,
+            // but for the rounded nose along its inner edge, which the lamp picks out.
             albedo *= n.y > 0.9 ? 0.78 : 1.0;
+            if (hasField) {
+                vec2 out2 = max(uField.xy - p, p - uField.zw);
+                float outside = max(out2.x, out2.y);
+                if (n.y > 0.9) {
+                    albedo *= 1.0 + 0.55 * (1.0 - smoothstep(0.0, 0.06, outside));
+                } else if (outside < 0.02) {
+                    // The nose's face: lit at its top, rolling into shadow towards the cloth.
+                    float up = clamp((vWorld.y - uClothTop) / uCushionHeight, 0.0, 1.0);
+                    albedo *= mix(0.55, 1.25, up);
+                }
+            }
         } else if (hasField) {
             // The cushions shade the cloth along their noses: a dark line right under the
             // nose and a soft fall-off beyond it.
@@ -132,8 +148,9 @@ void main() {
         // Lacquer: a faint sheen, kept low since from above a flat rail would turn grey.
         if (vSurface == 3) {
             albedo = wood * vec3(1.1, 0.85, 0.75) * (0.85 + 0.3 * figure);
-            gloss = 0.03;
-            power = 30.0;
+            // A varnished top: a broad soft sheen and a tight highlight from the lamp.
+            gloss = 0.09;
+            power = 70.0;
             if (hasField && n.y > 0.9)
                 albedo = mix(albedo, linearFrom(vec3(0.93, 0.9, 0.82)), sights(p, aa));
         } else {
@@ -142,19 +159,33 @@ void main() {
         }
     }
 
-    // Pocket holes in the cloth and the rail tops, with a shadowed lip around each.
+    // Pocket holes in the cloth and the rail tops: a leather liner round each mouth, its inner
+    // wall lit where it faces the lamp and its rolled top edge catching a highlight, then the
+    // drop into the dark; a soft shadow lip on the cloth around it.
     float hole = 0.0, holeDepth = 1.0;
-    if ((vSurface == 0 || vSurface == 3) && n.y > 0.5) {
+    vec3 holeColor = vec3(0.0);
+    if ((vSurface == 0 || vSurface == 1 || vSurface == 3) && n.y > 0.5) {
         for (int i = 0; i < 8; ++i) {
             if (i >= uPocketCount) break;
             vec3 h = uPockets[i];
-            float d = length(p - h.xy);
+            vec2 toCentre = h.xy - p;
+            float d = length(toCentre);
             float inside = 1.0 - smoothstep(h.z - aa, h.z + aa, d);
             if (inside > hole) {
                 hole = inside;
                 holeDepth = d / h.z;
+                // The liner's inner wall faces the centre; the lamp lights the far side.
+                vec2 wall = d > 1e-4 ? toCentre / d : vec2(0.0);
+                float facing = max(dot(wall, normalize(uLightDir.xz + vec2(1e-4))), 0.0);
+                float liner = smoothstep(0.62, 0.8, holeDepth);
+                vec3 leather = vec3(0.075, 0.042, 0.024) * (0.35 + 1.4 * facing);
+                float rimEdge = smoothstep(0.86, 0.95, holeDepth) *
+                                (1.0 - smoothstep(0.95, 1.0, holeDepth));
+                vec3 pit = vec3(0.002, 0.0018, 0.0015) +
+                           vec3(0.01, 0.008, 0.006) * holeDepth * holeDepth;
+                holeColor = mix(pit, leather, liner) + vec3(0.16, 0.12, 0.08) * rimEdge * facing;
             }
-            albedo *= 1.0 - 0.5 * (1.0 - smoothstep(h.z, h.z + 0.08, d));
+            albedo *= 1.0 - 0.55 * (1.0 - smoothstep(h.z, h.z + 0.09, d));
         }
     }
 
@@ -162,9 +193,9 @@ void main() {
     vec3 H = normalize(L + V);
     float diffuse = max(dot(n, L), 0.0);
     vec3 c = albedo * (diffuse * 0.8 + 0.3 + 0.08 * n.y) * lamp;
-    c += gloss * pow(max(dot(n, H), 0.0), power) * lamp;
-    vec3 holeColor = vec3(0.003, 0.0025, 0.002) + vec3(0.012, 0.01, 0.008) * holeDepth * holeDepth;
-    c = mix(c, holeColor, hole);
+    float nh = max(dot(n, H), 0.0);
+    c += (gloss * pow(nh, power) + gloss * 0.25 * pow(nh, 8.0)) * lamp;
+    c = mix(c, holeColor * lamp, hole);
     fragColor = vec4(displayFrom(shoulder(applyFog(c, vWorld))), 1.0);
 }
 )";
@@ -294,11 +325,13 @@ void main() {
         albedo = mix(ivory, base, band);
     }
     if (vNumber > 0.5) {
-        float circle = smoothstep(0.92 - circleEdge, 0.92 + circleEdge, abs(nl.y));
+        // A circle nearly half the ball's radius across, as on a match set, so that the number
+        // reads on a ball a score of pixels wide.
+        float circle = smoothstep(0.885 - circleEdge, 0.885 + circleEdge, abs(nl.y));
         // Texture rows run from the top of the glyph; at rest a ball reads upright from above.
         vec2 q = nl.y > 0.0 ? vec2(nl.z, nl.x) : vec2(-nl.z, nl.x);
         vec2 cell = vec2(mod(vNumber, uNumberGrid.x), floor(vNumber / uNumberGrid.x));
-        vec2 inCell = clamp(q * 1.28 + 0.5, 0.0, 1.0);
+        vec2 inCell = clamp(q * 1.07 + 0.5, 0.0, 1.0);
         float ink = texture(uNumbers, (cell + inCell) / uNumberGrid).r;
         vec3 printed = mix(ivory, linearFrom(INK_COLOUR), ink);
         albedo = mix(albedo, printed, circle);

@@ -156,11 +156,13 @@ TextureImage ProceduralTextures::wood(int width, int height, unsigned seed) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float u = float(x) / float(width), v = float(y) / float(height);
-            // Rings run along u; the warp makes them wander like a flat-sawn board.
-            const float warp = tiledFbm(u, v * 0.25f, 4, 4, seed) * 2.2f;
-            const float rings = 0.5f + 0.5f * std::sin((v * 7.0f + warp) * 2 * kPi);
-            const float lines = tiledValueNoise(u * 0.5f, v * 8.0f, 64, seed + 1);
-            const float figure = std::pow(rings, 2.5f) * 0.7f + lines * 0.3f;
+            // Quarter-sawn: the rings run nearly straight along u, drifting slowly across the
+            // board; fine pores streak along them and a faint ripple of figure crosses them.
+            const float drift = tiledFbm(u, v * 0.25f, 4, 4, seed) * 0.45f;
+            const float rings = 0.5f + 0.5f * std::sin((v * 9.0f + drift) * 2 * kPi);
+            const float pores = tiledValueNoise(u * 2.0f, v * 40.0f, 64, seed + 1);
+            const float ripple = 0.5f + 0.5f * std::sin((u * 24.0f + drift * 3.0f) * 2 * kPi);
+            const float figure = std::pow(rings, 3.0f) * 0.62f + pores * 0.28f + ripple * 0.1f;
             const Vec3 c = glm::mix(dark, light, figure);
             for (int k = 0; k < 3; ++k) image.at(x, y, k) = toByte(c[k]);
         }
@@ -170,7 +172,8 @@ TextureImage ProceduralTextures::wood(int width, int height, unsigned seed) {
 TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
     TextureImage image(size * kNumberColumns, size * numberRows(maxNumber), 1);
     // Glyph height and stroke as fractions of the square; the circle is the inscribed disc.
-    const float glyphHeight = 0.56f, stroke = 0.15f * glyphHeight, spacing = 0.06f;
+    // Bold, so that the strokes still read where a ball is a score of pixels wide.
+    const float glyphHeight = 0.6f, stroke = 0.22f * glyphHeight, spacing = 0.05f;
     const float texel = 1.0f / float(size);
     for (int n = 1; n <= maxNumber; ++n) {
         const std::string text = std::to_string(n);
@@ -182,7 +185,7 @@ TextureImage ProceduralTextures::ballNumbers(int size, int maxNumber) {
         }
         total += spacing * float(glyphs.size() - 1);
         // Two digits would reach past the circle at full height; they shrink to fit.
-        const float scale = std::min(glyphHeight, 0.72f / total);
+        const float scale = std::min(glyphHeight, 0.6f / total);
         std::vector<std::pair<Vec2, Vec2>> segments;
         float cursor = 0.5f - total * scale * 0.5f;
         for (const Glyph& g : glyphs) {

@@ -128,6 +128,8 @@ void TableLook::rebuild() {
     material_->set("uRailInner", Vec4(l.railInnerMin, l.railInnerMax));
     material_->set("uRailOuter", Vec4(l.railOuterMin, l.railOuterMax));
     material_->set("uLayout", Vec2(l.hasField ? 1.0f : 0.0f, l.hasRails ? 1.0f : 0.0f));
+    material_->set("uClothTop", l.clothTop);
+    material_->set("uCushionHeight", std::max(l.railTop - l.clothTop, 0.05f));
     std::vector<Vec3> pockets(l.pockets.begin(),
                               l.pockets.begin() + long(std::min(l.pockets.size(), kMaxPockets)));
     material_->set("uPocketCount", int(pockets.size()));

@@ -35,8 +35,8 @@ TEST_F(CueTest, AimAtACushionIsYellowWithNoTargetAndClearsThePreview) {
     PoolCue& c = *stick();
     const float r = cue()->sphereCollider->radius();
     EXPECT_FALSE(c.m_targetBall);
-    EXPECT_EQ(aimLine().startColor(), PoolCue::kYellow);
-    EXPECT_EQ(aimLine().endColor(), PoolCue::kYellow);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::softened(PoolCue::kYellow));
+    EXPECT_EQ(aimLine().endColor(), PoolCue::softened(PoolCue::kYellow));
     EXPECT_TRUE(aimLine().isVisible());
     const Vec3 from = aimLine().getPosition(0), to = aimLine().getPosition(1);
     EXPECT_NEAR(platform::distance(from, cue()->transform().position()), 0, 1e-5f);
@@ -47,18 +47,66 @@ TEST_F(CueTest, AimAtACushionIsYellowWithNoTargetAndClearsThePreview) {
     EXPECT_FALSE(preview()->objBlanca->activeSelf());
 }
 
-TEST_F(CueTest, AimLineStopsOneCastRadiusShortOfTheBall) {
+TEST_F(CueTest, AimGuideDrawsTheContactWhereTheGeometryPutsIt) {
     openAt(5);
-    aimAtBall("Ball3");
-    // Centres one unit apart, contact at 0.875; the line ends one radius before that.
-    EXPECT_NEAR(aimLine().getPosition(1).x, -10.25f, 1e-3f);
-    EXPECT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
-    // The hidden reflected segment: off the contact point, turned back by angleReflect.
-    const platform::LineRenderer& lr2 = *stick()->m_lr2;
-    EXPECT_FALSE(lr2.gameObject().activeInHierarchy());
-    EXPECT_NEAR(lr2.getPosition(0).x, -10.125f, 1e-3f);
-    EXPECT_NEAR(platform::distance(lr2.getPosition(0), stick()->m_targetPos), 2, 1e-3f);
-    EXPECT_NEAR(stick()->m_targetPos.x, -10.125f + 2, 1e-3f);
+    keepOnly({"Ball3"});
+    hub().ActiveGhostLayer();
+    // A half-ball cut: the object ball one radius off the line of aim.
+    const float r = 0.125f;
+    const Vec3 object(-10, kBallY, r);
+    place(*ball("Ball3"), object);
+    aimAt(Vec3(-10, kBallY, 0));
+    PoolCue& c = *stick();
+    ASSERT_EQ(c.m_targetBall.get(), ball("Ball3"));
+
+    // The cue ball's centre meets the object ball two radii from its centre, on the aim.
+    const Vec3 ghost(-10 - std::sqrt(4 * r * r - r * r), kBallY, 0);
+    const std::vector<Vec3>& ring = c.m_ghostRing->positions();
+    ASSERT_GT(ring.size(), 8u);
+    Vec3 centre(0);
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) centre += ring[i];
+    centre /= float(ring.size() - 1);
+    EXPECT_NEAR(platform::distance(centre, ghost), 0, 1e-3f);
+    EXPECT_NEAR(platform::distance(ring.front(), centre), r, 1e-3f);
+    EXPECT_TRUE(c.m_ghostRing->isVisible());
+    // The aim line stops at the ghost ball's edge.
+    EXPECT_NEAR(platform::distance(aimLine().getPosition(1), ghost - Vec3(r, 0, 0)), 0, 1e-3f);
+
+    // The object ball's line, at once and before the ghosts have replayed anything, runs from
+    // its centre away from the contact: 30° off the aim.
+    ASSERT_TRUE(previewShown());
+    const Vec3 from = previewLine()->getPosition(0), to = previewLine()->getPosition(1);
+    EXPECT_NEAR(platform::distance(from, object), 0, 1e-3f);
+    EXPECT_NEAR(std::atan2(to.z - from.z, to.x - from.x) * 180 / 3.14159265f, 30, 0.5f);
+
+    // The cue ball's run leaves the contact along the tangent line, 60° the other way.
+    const std::vector<Vec3>& run = c.m_cuePath->positions();
+    ASSERT_TRUE(c.m_cuePath->isVisible());
+    ASSERT_GE(run.size(), 2u);
+    EXPECT_NEAR(platform::distance(run[0], ghost), 0, 1e-3f);
+    EXPECT_NEAR(std::atan2(run[1].z - run[0].z, run[1].x - run[0].x) * 180 / 3.14159265f, -60,
+                1);
+
+    // Draw bends the run back past the tangent line, follow forward of it.
+    const auto finalHeading = [&] {
+        const std::vector<Vec3>& p = c.m_cuePath->positions();
+        const Vec3 d = p.back() - p[p.size() - 2];
+        return std::atan2(d.z, d.x) * 180 / 3.14159265f;
+    };
+    c.PonerFuerzaCue(0.3f);
+    c.tip.offset = platform::Vec2(0, -0.4f);
+    aim();
+    const float drawn = finalHeading();
+    c.tip.offset = platform::Vec2(0, 0.4f);
+    aim();
+    const float followed = finalHeading();
+    EXPECT_LT(drawn, -60);
+    EXPECT_GT(followed, -60);
+
+    // Aimed at a cushion, the guide goes.
+    aimAt(Vec3(-11, kBallY, -1));
+    EXPECT_FALSE(c.m_ghostRing->isVisible());
+    EXPECT_FALSE(c.m_cuePath->isVisible());
 }
 
 struct LegalityCase {
@@ -93,7 +141,7 @@ TEST_P(LegalityTest, AimLineColourFollowsTheTargetsLegality) {
     aimAtBall(c.ball);
     ASSERT_EQ(stick()->m_targetBall.get(), ball(c.ball));
     EXPECT_EQ(stick()->isBallOkay(ball(c.ball)), c.legal);
-    const platform::Color want = c.legal ? PoolCue::kGreen : PoolCue::kRed;
+    const platform::Color want = PoolCue::softened(c.legal ? PoolCue::kGreen : PoolCue::kRed);
     EXPECT_EQ(aimLine().startColor(), want);
     EXPECT_EQ(aimLine().endColor(), want);
 }
@@ -126,11 +174,34 @@ TEST_F(CueTest, NineBallCountsOnlyBallsStillOnTheTable) {
     engine.destroy(ball("Ball3")->gameObject());
     engine.frame(kFrame);
     aimAtBall("Ball5");
-    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::softened(PoolCue::kGreen));
     engine.destroy(ball("Ball5")->gameObject());
     engine.destroy(ball("Ball9")->gameObject());
     engine.frame(kFrame);
     EXPECT_EQ(nine.getLowestPoolBall(), 1000);
+}
+
+// The first aim of a person's turn: the nearest ball the player may hit, past nearer ones.
+TEST_F(CueTest, FirstAimFindsTheNearestLegalBallPastNearerOnes) {
+    openAt(5, K::NineBall, threeBalls());
+    place(*ball("Ball9"), Vec3(-10.4f, kBallY, 0.65f));
+    place(*ball("Ball5"), Vec3(-9.8f, kBallY, -0.6f));
+    place(*ball("Ball3"), Vec3(-8, kBallY, 1.2f));
+    engine.frame(kFrame);
+    const auto aimsAt = [&](const char* name) {
+        stick()->aimAtNearestLegalBall();
+        engine.frame(kFrame);
+        const Vec3 to = ball(name)->transform().position() - cue()->transform().position();
+        EXPECT_NEAR(platform::distance(cue()->transform().forward(),
+                                       platform::normalizeOrZero(Vec3(to.x, 0, to.z))),
+                    0, 1e-3f)
+            << name;
+        EXPECT_EQ(stick()->m_targetBall.get(), ball(name)) << name;
+    };
+    aimsAt("Ball3");
+    engine.destroy(ball("Ball3")->gameObject());
+    engine.frame(kFrame);
+    aimsAt("Ball5");
 }
 
 TEST_F(CueTest, RotateRequestWithThePlacementConstraintOnHidesTheLineAndParksLater) {
@@ -274,7 +345,7 @@ TEST_F(CueTest, TheTutorialSceneNeverTouchesThePreview) {
     EXPECT_FALSE(preview()->objBlanca);
     EXPECT_EQ(engine.find(GhostBallTemplates::kCueGhost), nullptr);
     aimAtBall("Ball3");
-    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::softened(PoolCue::kGreen));
     cue()->m_constraint->setEnabled(true);
     engine.frame(kFrame);
     cue()->m_constraint->setEnabled(false);
@@ -322,12 +393,15 @@ TEST_F(CueTest, SetTargetShowsTheComputersShotWithoutChangingTheAim) {
     PoolBall* other = ball("Ball12");
     c.setTarget(other, Vec3(-3, kBallY, 1));
     EXPECT_TRUE(model().activeSelf());
-    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
-    EXPECT_EQ(c.m_lr2->endColor(), PoolCue::kBlue);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::softened(PoolCue::kGreen));
+    EXPECT_EQ(c.m_lr2->endColor(), PoolCue::softened(PoolCue::kBlue));
     EXPECT_EQ(aimLine().getPosition(1), other->transform().position());
     EXPECT_EQ(c.m_lr2->getPosition(1), Vec3(-3, kBallY, 1));
     EXPECT_EQ(c.m_targetBall.get(), ball("Ball3"));
     EXPECT_EQ(c.m_targetPos, targetPos);
+    // The guide drawn for the aim at the three does not hang about the computer's shot.
+    EXPECT_FALSE(c.m_ghostRing->isVisible());
+    EXPECT_FALSE(c.m_cuePath->isVisible());
 }
 
 TEST_F(CueTest, GameStartRehangsTheCueAndGameOverHidesIt) {

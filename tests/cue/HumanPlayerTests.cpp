@@ -2,6 +2,7 @@
 
 #include "HumanControlFixture.h"
 #include "common/SceneIndex.h"
+#include "controls/ButtonAimScript.h"
 #include "controls/HumanPlayer.h"
 #include "support/HubRecorder.h"
 
@@ -186,6 +187,8 @@ struct UiStartCase {
     platform::Rect start;
     bool newScheme;
     Pointer pointer;
+    // Degrees the control itself may turn: the aim wheel turns while the drag crosses it.
+    float ownTurn = 0;
 };
 
 class UiStartTest : public HumanPlayerTest, public ::testing::WithParamInterface<UiStartCase> {};
@@ -201,7 +204,7 @@ TEST_P(UiStartTest, DragThatStartsOnTheInterfaceNeverTurnsTheCueBall) {
     script.drag(f + 1, from, screenOf(kAhead), 12, c.pointer);
     runScript();
     run(2 * kFrame);
-    EXPECT_NEAR(yawDistance(yaw(), before), 0, 1e-4f);
+    EXPECT_LE(yawDistance(yaw(), before), c.ownTurn + 1e-4f);
     EXPECT_FALSE(human(0)->moverCue);
 }
 
@@ -211,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UiStartCase{"SliderNewSchemeFinger", kSlider, true, Pointer::Finger},
                       UiStartCase{"SliderOldScheme", kSlider, false, Pointer::Mouse},
                       UiStartCase{"FireButton", kFire, true, Pointer::Mouse},
-                      UiStartCase{"AimButton", kAim, true, Pointer::Finger},
+                      UiStartCase{"AimButton", kAim, true, Pointer::Finger,
+                                  kAim.width / 2 * ButtonAimScript::kDegreesPerPixel},
                       UiStartCase{"MaxButton", kMax, false, Pointer::Mouse}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
@@ -270,6 +274,22 @@ TEST_F(HumanPlayerTest, TurnStartRefreshesTheBreakFlagAndDrawsTheAim) {
     run(kFrame);
     EXPECT_EQ(aimsServed() - served, 1);
     EXPECT_TRUE(human(1)->m_myTurn);
+}
+
+TEST_F(HumanPlayerTest, TurnStartsAimingAtTheNearestBallNotStraightOn) {
+    open(SceneIndex::EightBallRace, 1);
+    runState().sacarBolaBlanca = false;
+    // Off to the side of the cue ball, nearer than the rack.
+    const Vec3 at = cueBall().transform().position();
+    platform::GameObject& near = *engine.find("Ball5");
+    near.transform().setPosition(at + Vec3(0.6f, 0, 0.9f));
+    setYaw(0);
+    hub().playersTurn(0);
+    run(kFrame);
+    const Vec3 forward = cueBall().transform().forward();
+    EXPECT_NEAR(platform::distance(forward, platform::normalizeOrZero(Vec3(0.6f, 0, 0.9f))), 0,
+                1e-3f);
+    EXPECT_EQ(cue().m_targetBall.get(), near.getComponent<PoolBall>());
 }
 
 TEST_F(HumanPlayerTest, DispararFiresThePlayersCueAndHidesItsControls) {

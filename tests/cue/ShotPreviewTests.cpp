@@ -62,7 +62,7 @@ TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
 
     const Vec3 from = previewLine()->getPosition(0), to = previewLine()->getPosition(1);
     EXPECT_NEAR(platform::distance(from, ball("Ball3")->transform().position()), 0, 1e-4f);
-    EXPECT_NEAR(platform::distance(from, to), 1, 1e-4f);
+    EXPECT_NEAR(platform::distance(from, to), CapaFantasma::kLineLength, 1e-4f);
     EXPECT_NEAR(to.y, from.y, 1e-3f);
     const float angle = std::atan2(to.z - from.z, to.x - from.x) * 180 / 3.14159265f;
     const float expected = std::asin(c.lateral / 0.25f) * 180 / 3.14159265f;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, PreviewDirectionTest,
 TEST_F(ShotPreviewTest, NothingBeforeTheGhostLayerIsSwitchedOn) {
     openHeadOn();
     aimAt(Vec3(-10, kBallY, 0));
-    EXPECT_EQ(aimLine().startColor(), PoolCue::kGreen);
+    EXPECT_EQ(aimLine().startColor(), PoolCue::softened(PoolCue::kGreen));
     EXPECT_EQ(simulations(), 0);
     run(2.0f);
     EXPECT_FALSE(previewShown());
@@ -110,14 +110,17 @@ TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
     EXPECT_TRUE(previewShown());
 }
 
-TEST_F(ShotPreviewTest, GhostsMissingTheObjectBallDrawNoLine) {
-    openHeadOn();
+TEST_F(ShotPreviewTest, GhostsMissingTheObjectBallLeaveTheContactsLine) {
+    openHeadOn("Ball3", 0.1f);
     hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
-    // The ghost object ball taken away mid-preview: the check quietly finds nothing.
+    const Vec3 drawn = previewLine()->getPosition(1);
+    // The ghost object ball taken away mid-preview: the check quietly finds nothing, and the
+    // line drawn from the contact's geometry stays.
     engine.destroy(*preview()->objChoque);
     run(2.0f);
-    EXPECT_FALSE(previewShown());
+    EXPECT_TRUE(previewShown());
+    EXPECT_EQ(previewLine()->getPosition(1), drawn);
     aimAt(Vec3(-10, kBallY, 0.1f));
     EXPECT_EQ(simulations(), 1);
 }

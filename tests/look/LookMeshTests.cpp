@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/SceneIndex.h"
 #include "look/CueMesh.h"
@@ -55,6 +57,70 @@ TEST_F(MatchTableMesh, TheCatchFrameIsDrawnAsARimJustAboveTheRails) {
     // The frame's boxes stand a unit above the balls, which would hide the cue.
     EXPECT_NEAR(highest, railTop + TableMesh::kRimAboveRails, 1e-4f);
     EXPECT_EQ(railVertices, 4 * 24);
+}
+
+// Each cushion's nose stops short of its ends where the pockets are, cut back into jaws, while
+// its back runs on to the rail: the top is a trapezoid, not the physics' square box.
+TEST_F(MatchTableMesh, CushionNosesAreCutBackIntoJawsAtThePockets) {
+    const TableLayout& t = look->layout();
+    const glm::vec2 centre = (t.fieldMin + t.fieldMax) * 0.5f;
+    int cushions = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 6) {
+        const auto& first = mesh.vertices[mesh.indices[i]];
+        if (first.extra.x != float(int(TableLayout::Surface::Cushion)) || first.normal.y < 0.99f)
+            continue;
+        // The top face's four corners, split into the side nearer the field and the back.
+        std::vector<glm::vec2> corners;
+        for (std::size_t k : {0u, 1u, 2u, 5u})
+            corners.push_back({mesh.vertices[mesh.indices[i + k]].position.x,
+                               mesh.vertices[mesh.indices[i + k]].position.z});
+        const glm::vec2 mid = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+        const glm::vec2 toField = centre - mid;
+        const bool acrossZ = std::abs(toField.y) * (t.fieldMax.x - t.fieldMin.x) >
+                             std::abs(toField.x) * (t.fieldMax.y - t.fieldMin.y);
+        const int along = acrossZ ? 0 : 1, across = 1 - along;
+        std::sort(corners.begin(), corners.end(),
+                  [&](glm::vec2 a, glm::vec2 b) { return a[across] < b[across]; });
+        const bool noseHigh = toField[across] > 0;
+        const glm::vec2 n0 = noseHigh ? corners[2] : corners[0], n1 = noseHigh ? corners[3] : corners[1];
+        const glm::vec2 b0 = noseHigh ? corners[0] : corners[2], b1 = noseHigh ? corners[1] : corners[3];
+        const float nose = std::abs(n1[along] - n0[along]), back = std::abs(b1[along] - b0[along]);
+        SCOPED_TRACE(testing::Message() << "cushion at " << mid.x << ", " << mid.y);
+        EXPECT_LT(nose, back - 0.1f);
+        ++cushions;
+    }
+    EXPECT_EQ(cushions, 6);
+}
+
+// The catch frame's boards meet on mitres: their tops tile the frame without overlapping, where
+// boxes laid over each other at the corners showed steps.
+TEST_F(MatchTableMesh, TheFramesBoardsMeetAtTheCornersWithoutOverlapping) {
+    const float rim = look->layout().railTop + TableMesh::kRimAboveRails;
+    float area = 0;
+    std::vector<glm::vec2> corners;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto& a = mesh.vertices[mesh.indices[i]];
+        if (a.extra.x != float(int(TableLayout::Surface::Wood)) || a.normal.y < 0.99f ||
+            std::abs(a.position.y - rim) > 1e-4f)
+            continue;
+        const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += 0.5f * glm::length(glm::cross(b - a.position, c - a.position));
+        for (const Vec3& p : {a.position, b, c}) corners.push_back({p.x, p.z});
+    }
+    ASSERT_FALSE(corners.empty());
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    // The hole in the frame: the corners off its outer edge.
+    glm::vec2 innerLo(1e30f), innerHi(-1e30f);
+    for (glm::vec2 p : corners) {
+        const bool outerEdge = std::abs(p.x - lo.x) < 1e-4f || std::abs(p.x - hi.x) < 1e-4f ||
+                               std::abs(p.y - lo.y) < 1e-4f || std::abs(p.y - hi.y) < 1e-4f;
+        if (!outerEdge) innerLo = glm::min(innerLo, p), innerHi = glm::max(innerHi, p);
+    }
+    const glm::vec2 outer = hi - lo, inner = innerHi - innerLo;
+    ASSERT_GT(inner.x, 0);
+    EXPECT_NEAR(area, outer.x * outer.y - inner.x * inner.y, 1e-3f * area);
 }
 
 TEST(CueMesh, TheCueRunsFromItsTipAtTheOriginBackAlongMinusZ) {

@@ -146,12 +146,19 @@ TEST_F(MatchPicture, TheRackedTableShowsTheClothEveryBallAndTheAimLineWithoutGlE
     expectClothOverTheField(balls);
     expectEveryBallWhereItIs(balls);
 
-    // The aim line ends at the ghost ball's centre before the rack, in its colour.
+    // The aim line ends at the ghost ball's edge before the rack, in its colour laid over the
+    // cloth as see-through as the colour says.
     ASSERT_TRUE(aim->isVisible());
     ASSERT_GT(platform::distance(lineStart, lineEnd), 1.0f);
-    const Vec3 nearEnd = lineEnd + platform::normalizeOrZero(lineStart - lineEnd) * 0.04f;
-    EXPECT_LE(at(nearEnd).distance(Rgb::of(lineColour)), 8)
-        << at(nearEnd) << " where the line's colour " << Rgb::of(lineColour) << " should be";
+    const Vec3 back = platform::normalizeOrZero(lineStart - lineEnd);
+    const Vec3 nearEnd = lineEnd + back * 0.04f;
+    const Rgb cloth = at(nearEnd + Vec3(-back.z, 0, back.x) * 0.15f);
+    const Rgb line = Rgb::of(lineColour);
+    const float a = lineColour.a;
+    const auto over = [a](int l, int c) { return int(std::lround(float(l) * a + float(c) * (1 - a))); };
+    const Rgb want{over(line.r, cloth.r), over(line.g, cloth.g), over(line.b, cloth.b)};
+    EXPECT_LE(at(nearEnd).distance(want), 10)
+        << at(nearEnd) << " where the line's colour over the cloth " << want << " should be";
 }
 
 TEST_F(MatchPicture, BallsAreDrawnWhereThePhysicsPutsThemWhileTheyRoll) {

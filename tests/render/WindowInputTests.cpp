@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -304,7 +307,22 @@ TEST_F(WindowInput, AClickOnTheTableAimsTheCueBallAtItInAMatch) {
     const platform::Vec3 along = platform::normalizeOrZero(lineEnd - white->transform().position());
     EXPECT_GT(glm::dot(along, want), 0.99f);
     const platform::Vec3 onLine = white->transform().position() + along * 1.0f;
-    EXPECT_LE(at(onLine).distance(Rgb::of(aim->endColor())), 8) << at(onLine);
+    // The thin line in its colour laid over the cloth as see-through as the colour says: the
+    // pixel across it that the line covers best is far nearer that than the cloth is.
+    const platform::Color c = aim->endColor();
+    const Rgb cloth = at(onLine + platform::Vec3(-along.z, 0, along.x) * 0.15f);
+    const auto over = [&](float l, int under) {
+        return int(std::lround(l * 255 * c.a + float(under) * (1 - c.a)));
+    };
+    const Rgb shown{over(c.r, cloth.r), over(c.g, cloth.g), over(c.b, cloth.b)};
+    const platform::Vec3 s2 = engine.mainCamera()->worldToScreenPoint(onLine);
+    int best = 1 << 20;
+    for (int d = -2; d <= 2; ++d)
+        for (int e = -2; e <= 2; ++e)
+            best = std::min(best, pixel(int(s2.x) + d, picture.height - 1 - int(s2.y) + e)
+                                      .distance(shown));
+    EXPECT_LE(best, cloth.distance(shown) / 3)
+        << "no pixel near " << at(onLine) << " shows the line's " << shown << " over " << cloth;
 }
 
 // The rest of a shot through the window: drag the power slider, press the fire button.
