@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/GameIcon.h"
+#include "app/LookReach.h"
 #include "look/HudArt.h"
 #include "platform/audio/sdl/Mixer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -42,7 +43,9 @@ bool WindowVideo::open(std::ostream& err) {
     }
     ui_.emplace(HudArt::atlas(), &engine_.log());
     renderer_->setOverlay(
-        [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); });
+        [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); },
+        [this] { return ui_->covered(); });
+    renderer_->setReach(LookReach::of);
     engine_.setDrawHook([this] { draw(); });
     // Silent, after a one-line notice, on a machine without sound.
     engine_.audio().setDevice(platform::Mixer::open(engine_.log()));
