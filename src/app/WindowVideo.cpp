@@ -1,5 +1,6 @@
 #include "app/WindowVideo.h"
 
+#include <future>
 #include <thread>
 
 #include "app/GameIcon.h"
@@ -23,6 +24,9 @@ WindowVideo::~WindowVideo() {
 }
 
 bool WindowVideo::open(std::ostream& err) {
+    // The HUD's pictures are drawn by our code, a good part of the wait for the first frame:
+    // on a thread of their own while the window and its GL context open.
+    std::future<platform::SpriteAtlas> hudArt = std::async(std::launch::async, &HudArt::atlas);
     platform::Window::Options windowOptions;
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
@@ -41,7 +45,7 @@ bool WindowVideo::open(std::ostream& err) {
         err << "billiards: cannot draw in the window: " << error << "\n";
         return false;
     }
-    ui_.emplace(HudArt::atlas(), &engine_.log());
+    ui_.emplace(hudArt.get(), &engine_.log());
     renderer_->setOverlay(
         [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); },
         [this] { return ui_->covered(); });
