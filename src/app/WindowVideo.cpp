@@ -13,6 +13,8 @@ namespace {
 
 // Until a scene asks for another, the picture aims at 60 frames a second.
 constexpr int kDefaultFrameRate = 60;
+// The room round the table, near enough, as the window's first picture.
+constexpr platform::Color kBackdrop{0.05f, 0.05f, 0.06f, 1.0f};
 
 }  // namespace
 
@@ -40,6 +42,9 @@ bool WindowVideo::open(std::ostream& err) {
         err << "billiards: cannot open the window: " << error << "\n";
         return false;
     }
+    // The renderer's programs, the HUD and the scene take a while yet: the backdrop's colour
+    // shows meanwhile, rather than an empty window frame.
+    window_->showFilled(kBackdrop);
     renderer_ = platform::Renderer::create(engine_.log(), error);
     if (!renderer_) {
         err << "billiards: cannot draw in the window: " << error << "\n";

@@ -350,6 +350,12 @@ void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::showFilled(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    swap();
+}
+
 void Window::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         engine_->log().warning(std::string("window: cannot change full screen: ") + SDL_GetError());
