@@ -3,8 +3,11 @@
 #
 #   frame CPU ms          bench/frame_cost.sh's whole-run CPU per frame of the game in a
 #                         1280x720 window on Xvfb with Mesa's software renderer, its break played
-#   still-table CPU ms    the same run's CPU per frame from BENCH_STEADY_FROM seconds on, once the
-#                         break's balls have come to rest and only the cue and the HUD move
+#   still-table CPU ms    the same run's CPU per frame drawn from BENCH_STEADY_FROM seconds on,
+#                         by when the break's balls have (nearly all) come to rest and mostly
+#                         the HUD moves: a still picture is not drawn again, so this holds the
+#                         frames between drawn ones too
+#   still-table CPU %     that window's CPU time over its wall time, of one CPU
 #   first frame s         that run's launch to its first buffer swap
 #   scene N matches x     headless computer matches (--matches), simulated seconds per wall
 #                         second, for the race to eight (3), stripes and solids (5), nine-ball
@@ -73,6 +76,9 @@ if [ -n "$frame_line" ]; then
     read -r _ _frames total steady _fps _peak first _size <<<"$frame_line"
     printf '%-24s %10s %6s\n' "frame CPU ms" "$total" "$frame_load"
     printf '%-24s %10s %6s\n' "still-table CPU ms" "$steady" "$frame_load"
+    printf '%-24s %10s %6s\n' "still-table CPU %" \
+        "$(awk -v ms="$steady" -v fps="$_fps" 'BEGIN { if (fps + 0 > 0) printf "%.1f", ms * fps / 10; else print "-" }')" \
+        "$frame_load"
     printf '%-24s %10s %6s\n' "first frame s" "$first" "$frame_load"
 else
     echo "frame_cost.sh gave no figures:" >&2
