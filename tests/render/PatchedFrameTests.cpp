@@ -28,42 +28,45 @@ TEST(RendererPatches, RestoresTheBoxesOfAsManyFramesAsTheWindowKeepsAndNoOlder) 
     platform::RendererPatches p(2);
     p.reset(100, 100);
     EXPECT_FALSE(p.ready());
-    p.cover(Box{10, 10, 20, 20});
+    p.cover(Box{10, 10, 20, 20}, true);
     p.endFrame();
     EXPECT_FALSE(p.ready()) << "one frame drawn: the other buffer holds anything";
-    p.cover(Box{60, 60, 70, 70});
+    p.cover(platform::Rect{60, 60, 10, 10});
     p.endFrame();
     EXPECT_TRUE(p.ready());
-    p.cover(Box{40, 80, 45, 85});
-    const std::vector<Box> both = p.restore();
-    EXPECT_TRUE(covers(both, {10, 10, 20, 20}));
-    EXPECT_TRUE(covers(both, {60, 60, 70, 70}));
-    EXPECT_TRUE(covers(both, {40, 80, 45, 85})) << "this frame's own";
+    p.cover(Box{40, 80, 45, 85}, true);
+    const platform::RendererPatches::Restore both = p.restore();
+    EXPECT_TRUE(covers(both.color, {10, 10, 20, 20}));
+    EXPECT_TRUE(covers(both.color, {60, 60, 70, 70}));
+    EXPECT_TRUE(covers(both.depth, {10, 10, 20, 20}));
+    EXPECT_FALSE(covers(both.depth, {60, 60, 70, 70})) << "the overlay writes no depth";
+    EXPECT_FALSE(covers(both.color, {40, 80, 45, 85})) << "this frame draws on the kept picture";
     p.endFrame();
-    EXPECT_FALSE(covers(p.restore(), {10, 10, 20, 20})) << "three frames old";
+    EXPECT_FALSE(covers(p.restore().color, {10, 10, 20, 20})) << "three frames old";
+    EXPECT_TRUE(covers(p.restore().depth, {40, 80, 45, 85}));
     p.reset(100, 100);
     EXPECT_FALSE(p.ready());
-    EXPECT_TRUE(p.restore().empty());
+    EXPECT_TRUE(p.restore().color.empty());
 }
 
 TEST(RendererPatches, ClipsToTheWindowAndTakesAllOfItForWhatIsBehindTheEye) {
     platform::RendererPatches p(1);
     p.reset(100, 50);
-    p.cover(Box{-30, 40, 10, 90});
-    std::vector<Box> boxes = p.restore();
-    ASSERT_EQ(boxes.size(), 1u);
+    p.cover(Box{-30, 40, 10, 90}, true);
+    p.cover(Box{200, 200, 300, 300}, true);
+    p.endFrame();
+    std::vector<Box> boxes = p.restore().color;
+    ASSERT_EQ(boxes.size(), 1u) << "off the window is nothing";
     EXPECT_EQ(boxes[0].x0, 0);
     EXPECT_EQ(boxes[0].y1, 50);
-    p.cover(Box{200, 200, 300, 300});
-    EXPECT_EQ(p.restore().size(), 1u) << "off the window is nothing";
 
     // A box reaching behind a perspective eye lands anywhere on the screen.
     const platform::Mat4 clip =
         glm::perspective(1.0f, 2.0f, 0.1f, 100.0f) *
         glm::lookAt(platform::Vec3(0), platform::Vec3(0, 0, -1), platform::Vec3(0, 1, 0));
-    p.cover(clip, platform::Vec3(-1, -1, -5), platform::Vec3(1, 1, 5));
-    boxes = p.restore();
-    EXPECT_TRUE(covers(boxes, {0, 0, 100, 50}));
+    p.cover(clip, platform::Vec3(-1, -1, -5), platform::Vec3(1, 1, 5), false);
+    p.endFrame();
+    EXPECT_TRUE(covers(p.restore().color, {0, 0, 100, 50}));
 }
 
 TEST(RendererPatches, MergesNeighboursAndKeepsFarBoxesApartUpToAFewCopies) {

@@ -558,27 +558,31 @@ void Renderer::copyStatic(const Mat4& viewProj, bool shadedNow, int width, int h
     if (g.patching)
         for (const Gl::Item& item : g.items) {
             if (item.material->isStatic) continue;
+            const bool depth = item.material->depthWrite;
             if (const std::optional<Bounds> b = reach_ ? reach_(*item.renderer) : std::nullopt) {
-                g.patches.cover(viewProj, b->min(), b->max());
+                g.patches.cover(viewProj, b->min(), b->max(), depth);
             } else if (item.material->instanced()) {
-                g.patches.cover(RendererPatches::Box{0, 0, width, height});
+                g.patches.cover(RendererPatches::Box{0, 0, width, height}, depth);
             } else {
                 const Gl::MeshBox& box = g.meshBox(*item.mesh);
-                g.patches.cover(viewProj * item.model, box.lo, box.hi);
+                g.patches.cover(viewProj * item.model, box.lo, box.hi, depth);
             }
         }
-    std::vector<RendererPatches::Box> boxes;
-    if (g.patching && g.patches.ready())
-        boxes = g.patches.restore();
-    else
-        boxes.push_back({0, 0, width, height});
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const GLbitfield mask = GL_COLOR_BUFFER_BIT | (c.depthFormat ? GL_DEPTH_BUFFER_BIT : 0);
-    for (const RendererPatches::Box& b : boxes) {
+    const GLbitfield depthBit = c.depthFormat ? GL_DEPTH_BUFFER_BIT : 0;
+    auto copy = [&](const RendererPatches::Box& b, GLbitfield mask) {
         glBlitFramebuffer(b.x0, b.y0, b.x1, b.y1, b.x0, b.y0, b.x1, b.y1, mask, GL_NEAREST);
-        stats_.copiedPixels += b.area();
+        if (mask & GL_COLOR_BUFFER_BIT) stats_.copiedPixels += b.area();
+    };
+    if (g.patching && g.patches.ready()) {
+        const RendererPatches::Restore boxes = g.patches.restore();
+        for (const RendererPatches::Box& b : boxes.color) copy(b, GL_COLOR_BUFFER_BIT);
+        if (depthBit)
+            for (const RendererPatches::Box& b : boxes.depth) copy(b, depthBit);
+    } else {
+        copy({0, 0, width, height}, GL_COLOR_BUFFER_BIT | depthBit);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -736,7 +740,7 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
                 lo = glm::min(lo, g.lines.vertices[i].position);
                 hi = glm::max(hi, g.lines.vertices[i].position);
             }
-            g.patches.cover(cam.viewProj, lo, hi);
+            g.patches.cover(cam.viewProj, lo, hi, false);
         }
     if (!g.lines.vertices.empty()) {
         g.line.use();

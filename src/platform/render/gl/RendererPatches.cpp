@@ -29,19 +29,21 @@ long long waste(const RendererPatches::Box& a, const RendererPatches::Box& b) {
 void RendererPatches::reset(int width, int height) {
     width_ = width;
     height_ = height;
-    frame_.clear();
+    frame_ = {};
     history_.clear();
 }
 
-void RendererPatches::cover(Box box) {
+void RendererPatches::cover(Box box, bool depth) {
     box.x0 = std::max(box.x0 - kMargin, 0);
     box.y0 = std::max(box.y0 - kMargin, 0);
     box.x1 = std::min(box.x1 + kMargin, width_);
     box.y1 = std::min(box.y1 + kMargin, height_);
-    if (box.x0 < box.x1 && box.y0 < box.y1) frame_.push_back(box);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    frame_.color.push_back(box);
+    if (depth) frame_.depth.push_back(box);
 }
 
-void RendererPatches::cover(const Mat4& clip, Vec3 lo, Vec3 hi) {
+void RendererPatches::cover(const Mat4& clip, Vec3 lo, Vec3 hi, bool depth) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
@@ -49,7 +51,7 @@ void RendererPatches::cover(const Mat4& clip, Vec3 lo, Vec3 hi) {
         const Vec4 c = clip * Vec4(p, 1.0f);
         // Behind the eye, or nearly so: where it lands on the screen is anywhere.
         if (c.w <= 1e-4f) {
-            cover(Box{0, 0, width_, height_});
+            cover(Box{0, 0, width_, height_}, depth);
             return;
         }
         const float x = (c.x / c.w * 0.5f + 0.5f) * float(width_);
@@ -62,25 +64,32 @@ void RendererPatches::cover(const Mat4& clip, Vec3 lo, Vec3 hi) {
     // Far off screen stays off it without overflowing an int.
     auto pixel = [](float v) { return int(std::clamp(v, -1e6f, 1e6f)); };
     cover(Box{pixel(std::floor(x0)), pixel(std::floor(y0)), pixel(std::ceil(x1)),
-              pixel(std::ceil(y1))});
+              pixel(std::ceil(y1))},
+          depth);
 }
 
 void RendererPatches::cover(const Rect& rect) {
     cover(Box{int(std::floor(rect.x)), int(std::floor(rect.y)),
-              int(std::ceil(rect.x + rect.width)), int(std::ceil(rect.y + rect.height))});
+              int(std::ceil(rect.x + rect.width)), int(std::ceil(rect.y + rect.height))},
+          false);
 }
 
-std::vector<RendererPatches::Box> RendererPatches::restore() const {
-    std::vector<Box> all = frame_;
-    for (const std::vector<Box>& frame : history_) all.insert(all.end(), frame.begin(), frame.end());
-    merge(all);
+RendererPatches::Restore RendererPatches::restore() const {
+    Restore all;
+    for (const Restore& frame : history_) {
+        all.color.insert(all.color.end(), frame.color.begin(), frame.color.end());
+        all.depth.insert(all.depth.end(), frame.depth.begin(), frame.depth.end());
+    }
+    merge(all.color);
+    merge(all.depth);
     return all;
 }
 
 void RendererPatches::endFrame() {
-    merge(frame_);
+    merge(frame_.color);
+    merge(frame_.depth);
     history_.push_back(std::move(frame_));
-    frame_.clear();
+    frame_ = {};
     if (int(history_.size()) > keptFrames_) history_.erase(history_.begin());
 }
 

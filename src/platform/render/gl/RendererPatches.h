@@ -6,10 +6,12 @@
 // A window's buffers take turns, so a buffer about to be drawn holds what was drawn into it up
 // to `keptFrames` frames ago: the boxes of all of those frames are copied back, and a copy of
 // only boxes is right once that many frames have been drawn since the kept picture last
-// changed (ready()).
+// changed (ready()). Where a frame draws now needs nothing copied for it: outside those boxes
+// the buffer holds the kept picture already. Depth is copied back only where something wrote
+// it; the overlay, lines and shadows do not.
 //
-// Each frame: cover() what the 3D passes will draw over the table, restore() the boxes to copy
-// back, draw, cover() what the overlay drew, endFrame(). Needs no GL.
+// Each frame: restore() the boxes to copy back, cover() what the frame draws, endFrame(). Needs
+// no GL.
 
 #include <vector>
 
@@ -36,16 +38,19 @@ public:
     // differs from the kept picture in the buffer about to be drawn.
     bool ready() const { return int(history_.size()) >= keptFrames_; }
 
-    // This frame draws inside `box`, clipped to the window.
-    void cover(Box box);
+    // This frame draws inside `box`, clipped to the window, writing depth there or not.
+    void cover(Box box, bool depth);
     // ... inside the box from `lo` to `hi` (model space) seen through `clip` (clip space from
     // model space); the whole window when part of it is behind the eye.
-    void cover(const Mat4& clip, Vec3 lo, Vec3 hi);
-    // ... inside `rect` (screen pixels, as the UI gives them).
+    void cover(const Mat4& clip, Vec3 lo, Vec3 hi, bool depth);
+    // ... inside `rect` (screen pixels, as the UI gives them), without depth.
     void cover(const Rect& rect);
 
-    // The boxes to copy back before this frame draws: this frame's and the kept frames', merged.
-    std::vector<Box> restore() const;
+    // What to copy back before this frame draws: the kept frames' boxes, merged.
+    struct Restore {
+        std::vector<Box> color, depth;
+    };
+    Restore restore() const;
     // This frame is drawn: its boxes join the history, the oldest frame's leave it.
     void endFrame();
 
@@ -55,9 +60,9 @@ public:
 private:
     int keptFrames_;
     int width_ = 0, height_ = 0;
-    std::vector<Box> frame_;
+    Restore frame_;
     // The frames drawn since the last reset, newest last, each merged; at most keptFrames_.
-    std::vector<std::vector<Box>> history_;
+    std::vector<Restore> history_;
 };
 
 }  // namespace platform
