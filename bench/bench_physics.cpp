@@ -1,5 +1,5 @@
-// Cost of the table's physics: one physics step with sixteen balls rolling (ns per step and per
-// ball), and a full-power break played headless until every ball is done, as simulated seconds
+// Cost of the table's physics: one physics step with sixteen balls rolling on a table with its
+// pockets closed, so that all sixteen stay in play (ns per step and per ball), and a full-power break played headless until every ball is done, as simulated seconds
 // per wall-clock second of the whole frame loop (fixed updates of the ball components, Bullet,
 // updates), at the engine's physics step. Before them it prints the table's figures against a
 // real table's: cue-ball speeds, stopping distances and times, cushion rebounds, and 200
@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -52,23 +53,38 @@ void launchAll(platform::Engine& engine, const TableDef& def, std::mt19937& rand
     }
 }
 
+// Balls in play: on the cloth, neither pocketed nor off the table.
+int ballsOnCloth(platform::Engine& engine, const TableDef& def) {
+    int n = 0;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
+        const Vec3 p = b->transform().position();
+        if (p.x >= def.clothMinX && p.x <= def.clothMaxX && p.z >= def.clothMinZ &&
+            p.z <= def.clothMaxZ && std::abs(p.y - def.ballY) < def.ballRadius)
+            ++n;
+    }
+    return n;
+}
+
 // One Bullet step of the table (moved transforms in, step, transforms out, contact reports)
 // with sixteen balls rolling; the balls are spread and launched again every simulated second,
-// outside the timing.
+// outside the timing. The pockets are closed, as on a carom table: balls falling into them
+// would leave fewer to step than the figure says. `balls` is the fewest in play at any launch.
 void BM_PhysicsStepSixteenRollingBalls(benchmark::State& state) {
-    const TableDef def = TableDef::eightBall();
+    TableDef def = TableDef::eightBall();
+    def.pockets.clear();
     auto engine = openTable(def);
     platform::PhysicsWorld& physics = engine->physics();
     const float dt = engine->time().fixedDeltaTime;
     const int perLaunch = int(std::lround(1 / dt));
     std::mt19937 random(3);
     launchAll(*engine, def, random);
-    const int balls = int(engine->findObjectsOfType<PoolBall>().size());
+    int balls = ballsOnCloth(*engine, def);
     int sinceLaunch = 0;
     Clock::duration busy{};
     for (auto _ : state) {
         if (++sinceLaunch == perLaunch) {
             state.PauseTiming();
+            balls = std::min(balls, ballsOnCloth(*engine, def));
             launchAll(*engine, def, random);
             sinceLaunch = 0;
             state.ResumeTiming();
@@ -77,6 +93,7 @@ void BM_PhysicsStepSixteenRollingBalls(benchmark::State& state) {
         physics.step(dt);
         busy += Clock::now() - t0;
     }
+    balls = std::min(balls, ballsOnCloth(*engine, def));
     const double ns = std::chrono::duration<double, std::nano>(busy).count();
     state.counters["balls"] = balls;
     state.counters["ns_per_step"] = ns / double(state.iterations());

@@ -76,16 +76,16 @@ void addUi(Hash& h, platform::Engine& engine, const platform::UiRenderData& ui) 
 
 // What the cameras see: each camera's view, each visible mesh and line as drawn. A renderer's
 // own shader values go in by value, not by version: they are set anew from trembling poses.
-void addScene(Hash& h, Poses& p, platform::Engine& engine) {
-    for (const platform::Camera* camera : engine.findObjectsOfType<platform::Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
+void addScene(Hash& h, Poses& p, const platform::SceneDrawList& list) {
+    for (const platform::Camera* camera : list.cameras()) {
         h.add(reinterpret_cast<std::uintptr_t>(camera));
         h.add(camera->depth);
         p.add(camera->viewMatrix());
         p.add(camera->projectionMatrix());
     }
-    for (const platform::MeshRenderer* r : engine.findObjectsOfType<platform::MeshRenderer>()) {
-        if (!r->isVisible()) continue;
+    for (const platform::Ref<platform::MeshRenderer>& ref : list.meshes()) {
+        const platform::MeshRenderer* r = ref.get();
+        if (!r || !r->isVisible()) continue;
         h.add(reinterpret_cast<std::uintptr_t>(r));
         h.add(r->color);
         h.add(reinterpret_cast<std::uintptr_t>(r->sharedMesh.get()));
@@ -99,8 +99,9 @@ void addScene(Hash& h, Poses& p, platform::Engine& engine) {
             std::visit([&](const auto& v) { p.add(v); }, value);
         }
     }
-    for (const platform::LineRenderer* line : engine.findObjectsOfType<platform::LineRenderer>()) {
-        if (!line->isVisible()) continue;
+    for (const platform::Ref<platform::LineRenderer>& ref : list.lines()) {
+        const platform::LineRenderer* line = ref.get();
+        if (!line || !line->isVisible()) continue;
         h.add(reinterpret_cast<std::uintptr_t>(line));
         h.add(line->positions().size());
         h.add(std::string_view(line->material()));
@@ -120,7 +121,8 @@ StillPicture::Picture StillPicture::picture(platform::Engine& engine,
     Hash h;
     Poses p(picture.poses);
     addUi(h, engine, ui);
-    addScene(h, p, engine);
+    list_.refresh(engine);
+    addScene(h, p, list_);
     h.add(picture.poses.size());
     picture.kinds = h.value();
     return picture;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/render/gl/SceneDrawList.h"
 
 class StillPicture {
 public:
@@ -34,8 +35,10 @@ private:
         std::vector<float> poses;
         bool same(const Picture& other) const;
     };
-    static Picture picture(platform::Engine& engine, const platform::UiRenderData& ui);
+    Picture picture(platform::Engine& engine, const platform::UiRenderData& ui);
 
+    // What the cameras see, kept between frames rather than searched for in every component.
+    platform::SceneDrawList list_;
     std::optional<Picture> shown_;
     double shownAt_ = 0;
 };

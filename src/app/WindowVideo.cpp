@@ -1,8 +1,10 @@
 #include "app/WindowVideo.h"
 
+#include <future>
 #include <thread>
 
 #include "app/GameIcon.h"
+#include "app/LookReach.h"
 #include "look/HudArt.h"
 #include "platform/audio/sdl/Mixer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Until a scene asks for another, the picture aims at 60 frames a second.
 constexpr int kDefaultFrameRate = 60;
+// The room round the table, near enough, as the window's first picture.
+constexpr platform::Color kBackdrop{0.05f, 0.05f, 0.06f, 1.0f};
 
 }  // namespace
 
@@ -22,6 +26,9 @@ WindowVideo::~WindowVideo() {
 }
 
 bool WindowVideo::open(std::ostream& err) {
+    // The HUD's pictures are drawn by our code, a good part of the wait for the first frame:
+    // on a thread of their own while the window and its GL context open.
+    std::future<platform::SpriteAtlas> hudArt = std::async(std::launch::async, &HudArt::atlas);
     platform::Window::Options windowOptions;
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
@@ -35,14 +42,19 @@ bool WindowVideo::open(std::ostream& err) {
         err << "billiards: cannot open the window: " << error << "\n";
         return false;
     }
+    // The renderer's programs, the HUD and the scene take a while yet: the backdrop's colour
+    // shows meanwhile, rather than an empty window frame.
+    window_->showFilled(kBackdrop);
     renderer_ = platform::Renderer::create(engine_.log(), error);
     if (!renderer_) {
         err << "billiards: cannot draw in the window: " << error << "\n";
         return false;
     }
-    ui_.emplace(HudArt::atlas(), &engine_.log());
+    ui_.emplace(hudArt.get(), &engine_.log());
     renderer_->setOverlay(
-        [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); });
+        [this] { ui_->draw(frameUi_, engine_.screen().width, engine_.screen().height); },
+        [this] { return ui_->covered(); });
+    renderer_->setReach(LookReach::of);
     engine_.setDrawHook([this] { draw(); });
     // Silent, after a one-line notice, on a machine without sound.
     engine_.audio().setDevice(platform::Mixer::open(engine_.log()));

@@ -16,6 +16,15 @@ Vec2 screenPixels(Engine& engine) {
     return {float(std::max(s.width, 0)), float(std::max(s.height, 0))};
 }
 
+// The running canvases of every engine; few, so a list is searched. Never destroyed, so that a
+// canvas of an engine that outlives the program's statics still leaves it safely.
+std::vector<Canvas*>& running() {
+    static auto* canvases = new std::vector<Canvas*>;
+    return *canvases;
+}
+
+unsigned long long nextSerial = 0;
+
 void collect(const GameObject& o, std::vector<UiElement*>& out) {
     if (!o.activeInHierarchy()) return;
     for (UiElement* e : o.getComponents<UiElement>())
@@ -24,6 +33,20 @@ void collect(const GameObject& o, std::vector<UiElement*>& out) {
 }
 
 }  // namespace
+
+Canvas::Canvas() : serial_(nextSerial++) {}
+
+Canvas::~Canvas() {
+    std::erase(running(), this);
+}
+
+void Canvas::onEnable() {
+    running().push_back(this);
+}
+
+void Canvas::onDisable() {
+    std::erase(running(), this);
+}
 
 float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = getComponent<CanvasScaler>();
@@ -78,10 +101,16 @@ std::vector<UiElement*> Canvas::elementsInDrawOrder() const {
 
 std::vector<Canvas*> Canvas::roots(Engine& engine) {
     std::vector<Canvas*> out;
-    for (Canvas* c : engine.findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    for (Canvas* c : running())
+        if (&c->engine() == &engine && c->isActiveAndEnabled() && c->isRootCanvas())
+            out.push_back(c);
+    // Ties as a search of the scenes would have them: the active scene's before the kept ones'.
+    Scene* kept = &engine.persistentScene();
+    std::sort(out.begin(), out.end(), [kept](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        const bool ka = &a->scene() == kept, kb = &b->scene() == kept;
+        if (ka != kb) return kb;
+        return a->serial_ < b->serial_;
     });
     return out;
 }

@@ -15,6 +15,9 @@ class UiElement;
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     // Root canvases draw in ascending order; ties keep the order they were made in.
     int sortingOrder = 0;
 
@@ -30,12 +33,16 @@ public:
     // order, so later siblings draw (and take the pointer) on top of earlier ones.
     std::vector<UiElement*> elementsInDrawOrder() const;
 
-    // The active, enabled root canvases of the loaded scenes in draw order.
+    // The active, enabled root canvases of the loaded scenes in draw order. They come from the
+    // canvases' own list of the running ones, not a search of every component: the event
+    // system and the picture ask for them every frame.
     static std::vector<Canvas*> roots(Engine& engine);
 
 protected:
     // Gives its object a RectTransform, the rectangle its children are laid out in.
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     friend class RectTransform;
@@ -43,6 +50,9 @@ private:
     void drive();
     // Depth first over active objects; rects of inactive ones are laid out when asked for.
     static void layoutTree(GameObject& o);
+
+    // Made-in order, for ties of sortingOrder.
+    unsigned long long serial_;
 };
 
 }  // namespace platform

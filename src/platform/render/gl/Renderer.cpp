@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -21,6 +22,7 @@
 #include "platform/render/gl/GlResources.h"
 #include "platform/render/gl/LineMesh.h"
 #include "platform/render/gl/RenderShaders.h"
+#include "platform/render/gl/RendererPatches.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {
@@ -33,6 +35,20 @@ constexpr unsigned kModelLocation = 5, kFirstPropertyLocation = 9;
 constexpr std::size_t kMaxInstanceProperties = 7;
 // The highlight of renderers drawn without a material.
 constexpr float kPlainGloss = 0.3f;
+// The window buffers a swap may take turns with: a buffer drawn now was last drawn at most this
+// many frames ago.
+constexpr int kKeptFrames = 3;
+
+// Mesa's software renderers draw into buffers of their own that a swap copies out, so what a
+// frame drew is still there when that buffer is drawn again; a GPU's swap may hand back a
+// buffer of anything.
+bool keepsWindowBuffers() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
 
 // What every shader's prelude reads of the camera, the light and the fog.
 struct CameraUniforms {
@@ -125,6 +141,7 @@ struct Renderer::Gl {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
         GLenum depthFormat = 0;
+        GLint samples = 0;
         bool valid = false;
         // Off for good once the screen's buffers turn out not to take the copy.
         bool usable = true;
@@ -160,6 +177,19 @@ struct Renderer::Gl {
     std::vector<Item> items;
     std::vector<Batch> batches;
     std::vector<std::uint64_t> staticContent;
+
+    // What moving things and the overlay covered over the static picture, while only that is
+    // copied back: with kept window buffers, one camera and an overlay that says where it drew.
+    bool keptBuffers = false;
+    bool patching = false;
+    RendererPatches patches{kKeptFrames};
+    // Each drawn mesh's box in its own space.
+    struct MeshBox {
+        std::uint64_t version = 0;
+        Vec3 lo{0}, hi{0};
+    };
+    std::map<const Mesh*, MeshBox> meshBoxes;
+    const MeshBox& meshBox(const Mesh& mesh);
 
     // A vertex array per instanced mesh and material, over the mesh's buffers and a buffer of
     // its instances.
@@ -243,6 +273,7 @@ bool Renderer::init(std::string& error) {
         error = "renderer: the standard shader does not build";
         return false;
     }
+    g.keptBuffers = keepsWindowBuffers();
     g.box = std::make_shared<const Mesh>(Mesh::box());
     g.sphere = std::make_shared<const Mesh>(Mesh::sphere(24, 16));
 
@@ -291,6 +322,7 @@ bool Renderer::prepareStaticCache(int width, int height) {
                                   GL_RENDERBUFFER, c.depth);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    c.samples = samples;
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -301,6 +333,20 @@ bool Renderer::prepareStaticCache(int width, int height) {
     c.width = width;
     c.height = height;
     return true;
+}
+
+const Renderer::Gl::MeshBox& Renderer::Gl::meshBox(const Mesh& mesh) {
+    MeshBox& entry = meshBoxes[&mesh];
+    if (entry.version == mesh.version() && entry.version != 0) return entry;
+    entry.version = mesh.version();
+    entry.lo = Vec3(1e30f);
+    entry.hi = Vec3(-1e30f);
+    for (const auto& v : mesh.vertices) {
+        entry.lo = glm::min(entry.lo, v.position);
+        entry.hi = glm::max(entry.hi, v.position);
+    }
+    if (mesh.vertices.empty()) entry.lo = entry.hi = Vec3(0);
+    return entry;
 }
 
 void Renderer::prepareFrame(const RenderSettings& settings) {
@@ -450,6 +496,7 @@ void Renderer::draw(Engine& engine) {
             if (const MeshRenderer* r = ref.get(); r && r->sharedMesh)
                 g.resources.mesh(*r->sharedMesh);
         g.resources.purgeMeshes();
+        g.meshBoxes.clear();
         for (auto it = g.instanced.begin(); it != g.instanced.end();) {
             if (!it->second.used) {
                 glDeleteVertexArrays(1, &it->second.vao);
@@ -473,6 +520,9 @@ void Renderer::draw(Engine& engine) {
 
     const std::vector<Camera*> cameras = list_.cameras();
     stats_.cameras = int(cameras.size());
+    const bool patching = g.keptBuffers && (!overlay_ || overlayCovered_) && cameras.size() == 1;
+    if (!patching || !g.patching) g.patches.reset(width, height);
+    g.patching = patching;
     if (cameras.empty()) drawCamera(nullptr, settings, true, width, height);
     bool first = true;
     for (const Camera* camera : cameras) {
@@ -492,6 +542,49 @@ void Renderer::draw(Engine& engine) {
         overlay_();
         errors_.check("overlay");
     }
+    if (g.patching) {
+        if (overlayCovered_)
+            for (const Rect& rect : overlayCovered_()) g.patches.cover(rect);
+        g.patches.endFrame();
+    }
+}
+
+void Renderer::copyStatic(const Mat4& viewProj, bool shadedNow, int width, int height) {
+    Gl& g = *gl_;
+    Gl::StaticCache& c = g.cache;
+    // Multisampled buffers resolve on a copy to the screen: only a whole one is the same.
+    if (c.samples > 0) g.patching = false;
+    if (shadedNow || !g.patching) g.patches.reset(width, height);
+    if (g.patching)
+        for (const Gl::Item& item : g.items) {
+            if (item.material->isStatic) continue;
+            const bool depth = item.material->depthWrite;
+            if (const std::optional<Bounds> b = reach_ ? reach_(*item.renderer) : std::nullopt) {
+                g.patches.cover(viewProj, b->min(), b->max(), depth);
+            } else if (item.material->instanced()) {
+                g.patches.cover(RendererPatches::Box{0, 0, width, height}, depth);
+            } else {
+                const Gl::MeshBox& box = g.meshBox(*item.mesh);
+                g.patches.cover(viewProj * item.model, box.lo, box.hi, depth);
+            }
+        }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const GLbitfield depthBit = c.depthFormat ? GL_DEPTH_BUFFER_BIT : 0;
+    auto copy = [&](const RendererPatches::Box& b, GLbitfield mask) {
+        glBlitFramebuffer(b.x0, b.y0, b.x1, b.y1, b.x0, b.y0, b.x1, b.y1, mask, GL_NEAREST);
+        if (mask & GL_COLOR_BUFFER_BIT) stats_.copiedPixels += b.area();
+    };
+    if (g.patching && g.patches.ready()) {
+        const RendererPatches::Restore boxes = g.patches.restore();
+        for (const RendererPatches::Box& b : boxes.color) copy(b, GL_COLOR_BUFFER_BIT);
+        if (depthBit)
+            for (const RendererPatches::Box& b : boxes.depth) copy(b, depthBit);
+    } else {
+        copy({0, 0, width, height}, GL_COLOR_BUFFER_BIT | depthBit);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, bool first,
@@ -593,6 +686,7 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
     if (first && prepareStaticCache(width, height)) {
         Gl::StaticCache& c = g.cache;
         const CameraUniforms& k = c.camera;
+        bool shadedNow = false;
         if (!c.valid || k.viewProj != cam.viewProj || k.eye != cam.eye ||
             k.forward != cam.forward || k.right != cam.right || k.up != cam.up ||
             k.ortho != cam.ortho || k.pixel != cam.pixel || k.light != cam.light ||
@@ -603,16 +697,11 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
             c.valid = true;
             c.camera = cam;
             c.content = g.staticContent;
+            shadedNow = true;
         }
         // Errors so far are the static pass's own, not the copy's.
         errors_.check("static pass");
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, c.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
-                          GL_COLOR_BUFFER_BIT | (c.depthFormat ? GL_DEPTH_BUFFER_BIT : 0),
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        copyStatic(cam.viewProj, shadedNow, width, height);
         if (glGetError() == GL_NO_ERROR) {
             copied = true;
             ++stats_.drawCalls;
@@ -622,7 +711,10 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
             }
             c.release();
             c.usable = false;
+            g.patching = false;
         }
+    } else {
+        g.patching = false;
     }
     if (copied) {
         glEnable(GL_DEPTH_TEST);
@@ -639,8 +731,16 @@ void Renderer::drawCamera(const Camera* camera, const RenderSettings& settings, 
     g.lines.clear();
     for (const Ref<LineRenderer>& ref : list_.lines())
         if (const LineRenderer* line = ref.get(); line && line->isVisible()) {
+            const std::size_t from = g.lines.vertices.size();
             g.lines.add(*line, cam.eye, cam.forward, camera->orthographic);
             ++stats_.lines;
+            if (!g.patching || from == g.lines.vertices.size()) continue;
+            Vec3 lo(1e30f), hi(-1e30f);
+            for (std::size_t i = from; i < g.lines.vertices.size(); ++i) {
+                lo = glm::min(lo, g.lines.vertices[i].position);
+                hi = glm::max(hi, g.lines.vertices[i].position);
+            }
+            g.patches.cover(cam.viewProj, lo, hi, false);
         }
     if (!g.lines.vertices.empty()) {
         g.line.use();

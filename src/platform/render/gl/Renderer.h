@@ -4,9 +4,11 @@
 // and background, later ones draw over it): the mesh renderers by their materials' queues, then
 // the line renderers. Then the overlay (the UI) runs over the 3D picture, before the caller
 // swaps. Renderers of static materials, with the background, are kept for the first camera in
-// an offscreen picture with its depth and copied to the screen each frame; they are shaded
-// again only when that camera, the fog, the screen's size or one of them changes, since that
-// shading is most of a software renderer's frame.
+// an offscreen picture with its depth and copied to the screen; they are shaded again only when
+// that camera, the fog, the screen's size or one of them changes, since that shading is most of
+// a software renderer's frame. On a software renderer, whose window buffers keep what was drawn
+// into them, only the boxes that moving things and the overlay covered in the last frames are
+// copied back, not the whole window: that copy was most of what was left of the frame.
 //
 // Usage, once a Window has made its context current:
 //     auto renderer = Renderer::create(engine.log(), error);
@@ -15,10 +17,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/math/Bounds.h"
+#include "platform/math/Rect.h"
 #include "platform/render/gl/GlErrors.h"
 #include "platform/render/gl/SceneDrawList.h"
 
@@ -28,6 +33,7 @@ class Camera;
 class Engine;
 class Log;
 class Material;
+class MeshRenderer;
 struct RenderSettings;
 
 class Renderer {
@@ -43,6 +49,8 @@ public:
         // The static renderers shaded afresh during the last draw, not copied from the picture
         // kept of them while the first camera and they stay as they were.
         bool staticShaded = false;
+        // Window pixels copied back from the kept picture of the static renderers.
+        long long copiedPixels = 0;
         // Mesh renderers drawn with each material, once per frame.
         std::vector<std::pair<const Material*, int>> perMaterial;
         int drawn(const Material& material) const;
@@ -60,7 +68,20 @@ public:
 
     // Runs after the 3D passes, with depth test, culling and blending off and no program bound;
     // it may change any GL state (the renderer sets its own each frame).
-    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+    // `covered` tells where the overlay just drew, in screen pixels; without it the renderer
+    // cannot tell what the overlay left to undo, and copies the whole kept picture each frame.
+    void setOverlay(std::function<void()> overlay,
+                    std::function<std::vector<Rect>()> covered = {}) {
+        overlay_ = std::move(overlay);
+        overlayCovered_ = std::move(covered);
+    }
+
+    // Where a renderer whose vertex shader places it from its properties draws: a world box,
+    // or none for the renderer's own reckoning (its mesh through its model matrix). Without an
+    // answer a moving renderer of an instanced material may be anywhere: the whole kept picture
+    // is copied back while it is drawn.
+    using Reach = std::function<std::optional<Bounds>(const MeshRenderer&)>;
+    void setReach(Reach reach) { reach_ = std::move(reach); }
 
     const Stats& stats() const { return stats_; }
     // GL errors seen since creation, and the last one.
@@ -79,11 +100,16 @@ private:
     // With no camera, only clears the picture and draws the background.
     void drawCamera(const Camera* camera, const RenderSettings& settings, bool first, int width,
                     int height);
+    // Copies the kept static picture to the screen: all of it, or only what this and the last
+    // frames covered when the screen's buffers are known to hold the rest.
+    void copyStatic(const Mat4& viewProj, bool shadedNow, int width, int height);
 
     Log* log_;
     std::unique_ptr<Gl> gl_;
     SceneDrawList list_;
     std::function<void()> overlay_;
+    std::function<std::vector<Rect>()> overlayCovered_;
+    Reach reach_;
     GlErrors errors_;
     Stats stats_;
 };

@@ -164,6 +164,7 @@ void UiRenderer::draw(const UiRenderData& data, int width, int height) {
 
 void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int height) {
     stats_ = {};
+    covered_.clear();
     if (!ok() || items.empty() || width <= 0 || height <= 0) return;
     const SavedState saved;
     glViewport(0, 0, width, height);
@@ -182,17 +183,32 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, int width, int heigh
 
     batch_.clear();
     for (const UiDrawItem& item : items) {
-        if (batch_.add(item)) continue;
-        // The glyph atlas is full: draw what uses it, then start it afresh for the rest.
-        flush();
-        glyphs_.clear();
-        batch_.add(item, true);
+        std::size_t from = batch_.vertices().size();
+        if (!batch_.add(item)) {
+            // The glyph atlas is full: draw what uses it, then start it afresh for the rest.
+            flush();
+            glyphs_.clear();
+            from = 0;
+            batch_.add(item, true);
+        }
+        noteCovered(from);
     }
     flush();
 
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glUseProgram(0);
+}
+
+void UiRenderer::noteCovered(std::size_t from) {
+    const std::vector<UiVertex>& v = batch_.vertices();
+    if (from >= v.size()) return;
+    Vec2 lo(v[from].x, v[from].y), hi = lo;
+    for (std::size_t i = from + 1; i < v.size(); ++i) {
+        lo = glm::min(lo, Vec2(v[i].x, v[i].y));
+        hi = glm::max(hi, Vec2(v[i].x, v[i].y));
+    }
+    covered_.push_back(Rect::fromMinMax(lo, hi));
 }
 
 void UiRenderer::uploadGlyphs() {

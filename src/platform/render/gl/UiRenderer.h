@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/UiBatch.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -50,12 +51,16 @@ public:
     void draw(const UiRenderData& data, int width, int height);
 
     Stats lastFrame() const { return stats_; }
+    // Where the last draw drew, in screen pixels: one rectangle per item it drew.
+    const std::vector<Rect>& covered() const { return covered_; }
     const SpriteAtlas& sprites() const { return sprites_; }
     const GlyphAtlas& glyphs() const { return glyphs_; }
 
 private:
     void flush();
     void uploadGlyphs();
+    // Notes where the batch's vertices from `from` on lie.
+    void noteCovered(std::size_t from);
 
     SpriteAtlas sprites_;
     GlyphAtlas glyphs_;
@@ -66,6 +71,7 @@ private:
     std::size_t vertexCapacity_ = 0, indexedQuads_ = 0;
     int glyphTextureResizes_ = -1;
     Stats stats_;
+    std::vector<Rect> covered_;
 };
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -103,6 +105,41 @@ void setIcon(SDL_Window* window, const TextureImage& icon) {
     SDL_FreeSurface(surface);
 }
 
+// Window pixels one of Mesa's software rasteriser threads keeps up with at the game's frame
+// rate: by default it starts one per CPU, and for a table-sized window most of them only wait
+// and switch, which costs more CPU than the drawing.
+constexpr double kPixelsPerRasteriserThread = 1.0e6;
+
+// Chooses llvmpipe's threads for a window of `width` x `height` pixels unless the user has;
+// the count set, or 0 when the user's own stands. It must be set before the driver's screen is
+// made, which is when the window's visual is chosen; a GPU's driver never reads it.
+int chooseRasteriserThreads(int width, int height) {
+    // A window opened earlier in the same run set it: that value is still the game's choice.
+    static std::string chosen;
+    if (const char* own = std::getenv("LP_NUM_THREADS"); own && *own && own != chosen) return 0;
+    const double pixels = double(width) * double(height);
+    const int cpus = std::max(SDL_GetCPUCount(), 1);
+    const int threads = std::clamp(int(std::ceil(pixels / kPixelsPerRasteriserThread)), 1, cpus);
+    chosen = std::to_string(threads);
+    setenv("LP_NUM_THREADS", chosen.c_str(), 1);
+    return threads;
+}
+
+// One line on the renderer the context runs on, and its threads when it is Mesa's software one.
+std::string describeRenderer(int chosenThreads, int width, int height) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string line = std::string("window: renderer ") + (name ? name : "unknown");
+    if (!name || std::string_view(name).find("llvmpipe") == std::string_view::npos) return line;
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    if (chosenThreads > 0)
+        line += ", " + std::to_string(chosenThreads) + " rasteriser thread" +
+                (chosenThreads == 1 ? "" : "s") + " chosen for " + std::to_string(width) + "x" +
+                std::to_string(height) + " pixels (LP_NUM_THREADS sets them)";
+    else
+        line += std::string(", LP_NUM_THREADS=") + (threads ? threads : "?") + " as set";
+    return line;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std::string& error) {
@@ -139,6 +176,13 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
         return fail(kNoDisplay);
     }
 
+    int drawnWidth = options.width, drawnHeight = options.height;
+    if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        drawnWidth = desktop.w;
+        drawnHeight = desktop.h;
+    }
+    const int chosenThreads = chooseRasteriserThreads(drawnWidth, drawnHeight);
+
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -163,6 +207,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
                     (options.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
     }
     SDL_GL_MakeCurrent(window, context);
+    engine.log().info(describeRenderer(chosenThreads, drawnWidth, drawnHeight));
     setIcon(window, options.icon);
     // The game paces its own frames.
     SDL_GL_SetSwapInterval(0);
@@ -303,6 +348,12 @@ void Window::handleEvent(const SDL_Event& e) {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::showFilled(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    swap();
 }
 
 void Window::setFullscreen(bool on) {

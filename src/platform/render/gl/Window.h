@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/Math.h"
 #include "platform/render/TextureImage.h"
 
 union SDL_Event;
@@ -59,6 +60,9 @@ public:
     void handleEvent(const SDL_Event& event);
     // Shows the frame drawn since the last swap.
     void swap();
+    // Shows the window filled with `color` at once, before anything is drawn in it: the
+    // window's first picture, while the game still builds what its first frame shows.
+    void showFilled(Color color);
     // Queues the request the window's close button makes; the next pumpEvents handles it.
     void requestClose();
 
