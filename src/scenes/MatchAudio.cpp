@@ -12,6 +12,7 @@
 #include "audio/PlayOnStart.h"
 #include "cue/PoolCue.h"
 #include "scenes/SoundBank.h"
+#include "scenes/TableDef.h"
 #include "table/WhiteBall.h"
 
 namespace {
@@ -65,6 +66,9 @@ void MatchAudio::build(platform::Scene& scene) {
     // The table's balls are far faster than the 10 units/s the helper's default is made for: a
     // full-power shot's speed is full volume, a touch of the cue a soft click.
     if (const float top = fullPowerSpeed(scene); top > 0) helper.contactVolumePerSpeed = 1 / top;
+    // The table lies across the screen: a ball at a short cushion sounds from that side.
+    const TableDef table;
+    helper.panHalfWidth = (table.clothMaxX - table.clothMinX) / 2;
 
     music(scene);
 
