@@ -16,6 +16,7 @@
 #include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "platform/platform.h"
+#include "scenes/SoundBank.h"
 #include "table/PoolBall.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     std::vector<std::int64_t> contactStarts;
     for (std::size_t i = 0; i < contactsBefore; ++i)
         contactStarts.push_back(start(moments.contacts[i].played));
+    const float lowestGain = mixer.lowestGain();
     engine.audio().closeDevice();
     const std::vector<float> level = disk.levels(channels);
 
@@ -173,15 +175,18 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     const float loudest = DiskAudio::peak(level, strike, std::int64_t(level.size()));
     EXPECT_LT(loudest, 0.9f);
     EXPECT_GT(loudest, 0.8f);
-    EXPECT_LT(mixer.lowestGain(), 1.0f) << "the break never reached the limiter";
+    EXPECT_LT(lowestGain, 1.0f) << "the break never reached the limiter";
     ::testing::Test::RecordProperty("break_peak_dbfs", std::to_string(20 * std::log10(loudest)));
 
     // Off: not a sample, though the balls still hit each other and the cushions.
     EXPECT_GT(contactsWhileOff, 0u);
-    EXPECT_EQ(DiskAudio::peak(level, switches[0].to + 2 * buffer, switches[1].from), 0);
+    // The tap on the pause button just before the switch plays out, as every tap does.
+    const auto tap = std::int64_t(SoundBank::get().buttonClick->length() * float(second));
+    EXPECT_EQ(DiskAudio::peak(level, switches[0].to + 2 * buffer + tap, switches[1].from), 0);
     // On again: the music is back at the volume it was made with.
     EXPECT_GT(DiskAudio::peak(level, switches[1].to + 2 * buffer, switches[2].from), 0.05f);
-    EXPECT_EQ(DiskAudio::peak(level, switches[2].to + 2 * buffer, std::int64_t(level.size())), 0);
+    EXPECT_EQ(
+        DiskAudio::peak(level, switches[2].to + 2 * buffer + tap, std::int64_t(level.size())), 0);
 
     // The figures, for the XML report: from a play call to the buffer that carries it.
     ::testing::Test::RecordProperty("latency_mean_ms", std::to_string(latency.meanSeconds * 1000));
@@ -245,6 +250,25 @@ TEST(MatchOnDevice, ABallAtOneEndSoundsFromThatSide) {
     EXPECT_GT(rightR, 1.5f * rightL);
     EXPECT_GT(leftL, 0.2f);
     EXPECT_GT(leftL, 1.5f * leftR);
+}
+
+// A tap that leaves the menu for another scene is heard to its end: the click outlives the
+// menu it was made on, which the load takes away within milliseconds of the tap.
+TEST(MatchOnDevice, AMenuTapThatOpensAnotherSceneIsHeardToItsEnd) {
+    DiskAudio disk("tap");
+    SoundMatch m;
+    platform::Engine& engine = m.engine;
+    platform::Mixer* device = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(device);
+    platform::Mixer& mixer = *device;
+    m.open(SceneIndex::Menu);
+    m.click("MechanicsButton");
+    const platform::AudioOutput::Played tap = engine.audio().played().back();
+    ASSERT_EQ(tap.clip->name(), "ButtonClick");
+    m.run(3 * SoundMatch::kFrame);
+    ASSERT_EQ(engine.activeScene().index(), SceneIndex::Tutorial);
+    EXPECT_TRUE(mixer.isPlaying(tap.voice)) << "the menu's load cut the click";
+    EXPECT_GT(tap.volume, 0.5f);
 }
 
 }  // namespace
