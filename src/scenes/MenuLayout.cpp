@@ -5,6 +5,7 @@
 #include "ads/AdsAccount.h"
 #include "look/MenuArt.h"
 #include "ui/MenuBackKey.h"
+#include "ui/TitleOverCard.h"
 #include "ui/MenuStyle.h"
 
 using platform::ElementDef;
@@ -50,9 +51,11 @@ platform::Label& MenuLayout::title(platform::Scene& scene, platform::GameObject&
         scene, canvas, "Title",
         {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kTitleFromTop), .size = kTitleSize},
         std::move(text));
+    // Under the title and moving with it.
     platform::GameObject& rule = UiKit::element(
-        scene, canvas, "TitleRule",
-        {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kRuleFromTop), .size = Vec2(180, 4)});
+        scene, label.gameObject(), "TitleRule",
+        {.anchor = Vec2(0.5f), .position = Vec2(0, kTitleFromTop - kRuleFromTop),
+         .size = Vec2(180, 4)});
     auto& line = rule.addComponent<platform::Image>();
     line.sprite = "Pill";
     line.color = S::gold;
@@ -220,6 +223,12 @@ MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObje
     };
     r.english = language("EnglishButton", "ENGLISH", kReaderDrop + 120);
     r.spanish = language("SpanishButton", "ESPAÑOL", kReaderDrop + 30);
+    // The screen's title, made before any panel, stands over the card while it shows.
+    auto& over = r.panel.layer->addComponent<TitleOverCard>();
+    over.cardX = kReaderCardX;
+    for (platform::Transform* child : canvas.transform().children())
+        if (child->gameObject().name() == "Title")
+            over.title = child->gameObject().getComponent<platform::RectTransform>();
     r.keys = &UiKit::text(scene, *r.panel.layer, "KeysText",
                           {.position = Vec2(kLanguageX, kReaderDrop - kKeysDrop), .size = kKeysBlock},
                           {{}, kKeysFont, platform::TextAlignment::UpperCenter, S::cream});

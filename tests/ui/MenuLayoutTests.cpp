@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/MenuBackKey.h"
 #include "ui/MenuChecks.h"
 #include "ui/MenuFixture.h"
 
@@ -95,6 +96,37 @@ TEST_P(MenuLayout, MainMenuFitsEveryTextAndEveryButton) {
 TEST_P(MenuLayout, AlternativeMenuFitsEveryTextAndEveryButton) {
     engine.settings().setInt(SettingsKeys::MenuAlt, 1);
     visitAll(kAltMenu);
+}
+
+// The rules reader's card leaves room at its side for the language buttons: its title stands
+// over the card's centre, and back over the screen's once the reader is left.
+TEST_P(MenuLayout, TheRulesReadersTitleStandsOverItsCard) {
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "alternative menu" : "main menu");
+        engine.settings().setInt(SettingsKeys::MenuAlt, alt ? 1 : 0);
+        open(SceneIndex::Menu, GetParam().width, GetParam().height);
+        const auto centreOf = [&](const char* name) {
+            const platform::Rect r =
+                visible(name)->getComponent<platform::RectTransform>()->screenRect();
+            return r.x + r.width / 2;
+        };
+        const float screen = float(GetParam().width) / 2;
+        EXPECT_NEAR(centreOf("Title"), screen, 1);
+        clickAll({"TutorialButton", "RulesButton", "SnookerRulesButton"});
+        const char* reader = alt ? "rulesMenuFocus" : "menuVerReglas";
+        float card = 0;
+        for (platform::Transform* child : visible(reader)->transform().children())
+            if (child->gameObject().name() == "Card") {
+                const platform::Rect r =
+                    child->gameObject().getComponent<platform::RectTransform>()->screenRect();
+                card = r.x + r.width / 2;
+            }
+        EXPECT_NEAR(centreOf("Title"), card, 1);
+        EXPECT_NEAR(centreOf("TitleRule"), card, 1);
+        EXPECT_GT(screen - card, 10) << "the card is centred: nothing to hold";
+        click(MenuBackKey::kBackButton);
+        EXPECT_NEAR(centreOf("Title"), screen, 1);
+    }
 }
 
 TEST_P(MenuLayout, SplashFitsItsCardAndBar) {

@@ -1,0 +1,13 @@
+#include "ui/TitleOverCard.h"
+
+void TitleOverCard::onEnable() {
+    platform::RectTransform* t = title.get();
+    if (!t) return;
+    screenX_ = t->anchoredPosition().x;
+    t->setAnchoredPosition(platform::Vec2(cardX, t->anchoredPosition().y));
+}
+
+void TitleOverCard::onDisable() {
+    if (platform::RectTransform* t = title.get())
+        t->setAnchoredPosition(platform::Vec2(screenX_, t->anchoredPosition().y));
+}
