@@ -1,6 +1,8 @@
 #include "ads/GdprPanelLayout.h"
 
 #include "ads/Gdpr_Panel.h"
+#include "ui/MenuKit.h"
+#include "ui/MenuStyle.h"
 
 using platform::ElementDef;
 using platform::Rect;
@@ -12,16 +14,13 @@ namespace {
 // Canvas units from the screen's centre. The card keeps clear of the bottom strip, where the
 // run's banner may be up.
 constexpr Rect kCard{-520, -290, 1040, 630};
-// Within the card, from its bottom-left.
-constexpr Rect kText{40, 120, 920, 470};
-constexpr Rect kPersonal{40, 25, 460, 75};
-constexpr Rect kNoPersonal{540, 25, 460, 75};
+// Within the card's felt, from its bottom-left.
+constexpr Rect kText{28, 108, 920, 470};
+constexpr Rect kPersonal{28, 16, 460, 78};
+constexpr Rect kNoPersonal{528, 16, 460, 78};
 // As large as a thumb needs on a phone.
-constexpr Rect kClose{966, 556, 64, 64};
+constexpr Rect kClose{942, 530, 64, 64};
 constexpr int kTextSize = 19, kCaptionSize = 28;
-constexpr platform::Color kCardColour{0.12f, 0.14f, 0.18f, 1};
-constexpr platform::Color kTextColour{0.95f, 0.95f, 0.95f, 1};
-constexpr platform::Color kInk{0.08f, 0.08f, 0.1f, 1};
 
 }  // namespace
 
@@ -36,36 +35,33 @@ Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject&
     // A panel takes the pointer: what lies behind it waits for the choice.
     panel.addComponent<platform::Panel>().color = {0, 0, 0, 0.6f};
     consent.panelGDPR = &panel;
+    // A card of the menus' own, its wood and felt.
     platform::GameObject& card =
-        UiKit::element(scene, panel, "Card", ElementDef::at(Vec2(0.5f), kCard));
-    auto& cardImage = card.addComponent<platform::Image>();
-    cardImage.sprite = "RoundedRect";
-    cardImage.color = kCardColour;
+        MenuKit::card(scene, panel, "Card", ElementDef::at(Vec2(0.5f), kCard));
     consent.txtDatos = &UiKit::text(scene, card, "TxtDatos", ElementDef::at(corner, kText),
                                     {.fontSize = kTextSize,
                                      .alignment = platform::TextAlignment::UpperLeft,
-                                     .color = kTextColour});
+                                     .color = MenuStyle::cream});
 
     const auto button = [&](const char* name, const char* captionName, Rect rect, bool isPersonal,
                             platform::Ref<platform::Label>& caption) {
-        platform::GameObject& o = UiKit::element(scene, card, name, ElementDef::at(corner, rect));
-        auto& image = o.addComponent<platform::Image>();
-        image.sprite = "RoundedRect";
-        o.addComponent<platform::Button>().onClick.addListener(
+        const MenuKit::Control c =
+            MenuKit::button(scene, card, name, ElementDef::at(corner, rect), {});
+        c.button->onClick.addListener(
             [&consent, isPersonal] { consent.Button_ElegirGDPR(isPersonal); });
-        caption = &UiKit::text(scene, o, captionName, ElementDef::fill(),
-                               {.fontSize = kCaptionSize, .color = kInk});
-        return &image;
+        c.label->gameObject().setName(captionName);
+        c.label->fontSize = kCaptionSize;
+        caption = c.label;
+        // The face carries the choice's highlight.
+        return c.button->image();
     };
     // The personalised button stores 0, the other 1 (see Button_ElegirGDPR).
     consent.btPersonal = button("BtPersonal", "TxtPersonal", kPersonal, false, consent.txtPersonal);
     consent.btNo =
         button("BtNoPersonal", "TxtNoPersonal", kNoPersonal, true, consent.txtNoPersonal);
 
-    platform::GameObject& close =
-        UiKit::element(scene, card, "BtCloseGDPR", ElementDef::at(corner, kClose));
-    close.addComponent<platform::Image>().sprite = "AdClose";
-    close.addComponent<platform::Button>().onClick.addListener(
-        [&consent] { consent.ButtonGDPR(); });
+    const MenuKit::Control close = MenuKit::icon(scene, card, "BtCloseGDPR",
+                                                 ElementDef::at(corner, kClose), "AdClose");
+    close.button->onClick.addListener([&consent] { consent.ButtonGDPR(); });
     return consent;
 }

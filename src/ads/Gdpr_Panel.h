@@ -3,12 +3,13 @@
 // starts until a choice has been made once ("showGDPR" absent), and after that only through its
 // button (the options'). A choice is stored ("gdpr", flushed at once) and handed to the ads
 // manager, whose next interstitial request carries it as "npa". The highlighted button is the
-// current choice: green, the other white.
+// current choice: gold, as the menus mark their main action, the other ivory.
 //
 // The component belongs on an object that stays active (it must start while the panel is
 // hidden); the panel, its texts and its buttons' images are set by the scene.
 
 #include "platform/platform.h"
+#include "ui/MenuStyle.h"
 
 class Gdpr_Panel : public platform::Component {
 public:
@@ -19,13 +20,13 @@ public:
     platform::Ref<platform::Label> txtNoPersonal;
     // The panel is open.
     bool isActive = false;
-    // The buttons' backgrounds.
+    // The buttons' faces.
     platform::Ref<platform::Image> btPersonal;
     platform::Ref<platform::Image> btNo;
 
-    // The highlight colours: the platform's green for the current choice, white for the other.
-    static constexpr platform::Color kChosen{0, 1, 0, 1};
-    static constexpr platform::Color kOther{1, 1, 1, 1};
+    // The highlight colours: the menus' gold for the current choice, their ivory for the other.
+    static constexpr platform::Color kChosen = MenuStyle::goldFace;
+    static constexpr platform::Color kOther = MenuStyle::ivory;
 
     // Opens the panel when it is closed, closes it when it is open.
     void ButtonGDPR();

@@ -48,8 +48,9 @@ protected:
         frame();
         return *object("Gdpr_Panel").getComponent<Gdpr_Panel>();
     }
+    // The face of a choice's button, which carries the highlight.
     platform::Color colour(const char* button) {
-        return object(button).getComponent<platform::Image>()->color;
+        return object(button).getComponent<platform::Button>()->image()->color;
     }
     std::string text(const char* label) {
         return object(label).getComponent<platform::Label>()->text;

@@ -59,7 +59,8 @@ TEST_F(MenuConsent, TheOptionsOpenThePanelWithTheChoiceInForceAndItsCloseLeadsBa
         EXPECT_EQ(text("ConsentButton"), c.caption);
         click("ConsentButton");
         ASSERT_TRUE(consentShown());
-        EXPECT_EQ(object("BtPersonal").getComponent<platform::Image>()->color, Gdpr_Panel::kChosen);
+        EXPECT_EQ(object("BtPersonal").getComponent<platform::Button>()->image()->color,
+                  Gdpr_Panel::kChosen);
         click("BtCloseGDPR");
         EXPECT_FALSE(consentShown());
         EXPECT_EQ(title(), options);
