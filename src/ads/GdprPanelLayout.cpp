@@ -2,6 +2,7 @@
 
 #include "ads/Gdpr_Panel.h"
 #include "ui/MenuKit.h"
+#include "ui/MenuShape.h"
 #include "ui/MenuStyle.h"
 
 using platform::ElementDef;
@@ -21,6 +22,13 @@ constexpr Rect kNoPersonal{528, 16, 460, 78};
 // As large as a thumb needs on a phone.
 constexpr Rect kClose{942, 530, 64, 64};
 constexpr int kTextSize = 19, kCaptionSize = 28;
+// On a tall screen: the card over the whole width, its text above the two buttons, one over
+// the other.
+constexpr Rect kTallCard{-350, -560, 700, 1120};
+constexpr Rect kTallText{24, 200, 628, 800};
+constexpr Rect kTallPersonal{24, 108, 628, 78};
+constexpr Rect kTallNoPersonal{24, 16, 628, 78};
+constexpr Rect kTallClose{596, 1016, 64, 64};
 
 }  // namespace
 
@@ -63,5 +71,18 @@ Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject&
     const MenuKit::Control close = MenuKit::icon(scene, card, "BtCloseGDPR",
                                                  ElementDef::at(corner, kClose), "AdClose");
     close.button->onClick.addListener([&consent] { consent.ButtonGDPR(); });
+
+    if (auto* shape = canvas.getComponent<MenuShape>()) {
+        const auto tall = [shape](platform::GameObject& o, Rect r) {
+            shape->tallPlace(*o.getComponent<platform::RectTransform>(), r.min(), r.size());
+        };
+        // The felt lies in the card's frame.
+        tall(card.transform().parent()->parent()->gameObject(), kTallCard);
+        tall(consent.txtDatos->gameObject(), kTallText);
+        // A caption lies on its button.
+        tall(consent.txtPersonal->transform().parent()->gameObject(), kTallPersonal);
+        tall(consent.txtNoPersonal->transform().parent()->gameObject(), kTallNoPersonal);
+        tall(*close.object, kTallClose);
+    }
     return consent;
 }

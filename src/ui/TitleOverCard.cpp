@@ -2,9 +2,10 @@
 
 void TitleOverCard::onEnable() {
     platform::RectTransform* t = title.get();
-    if (!t) return;
+    platform::RectTransform* c = card.get();
+    if (!t || !c) return;
     screenX_ = t->anchoredPosition().x;
-    t->setAnchoredPosition(platform::Vec2(cardX, t->anchoredPosition().y));
+    t->setAnchoredPosition(platform::Vec2(c->anchoredPosition().x, t->anchoredPosition().y));
 }
 
 void TitleOverCard::onDisable() {

@@ -8,8 +8,8 @@
 class TitleOverCard : public platform::Component {
 public:
     platform::Ref<platform::RectTransform> title;
-    // The card's centre across, in canvas units from the screen's centre.
-    float cardX = 0;
+    // The card, placed by its centre from the screen's; it may move with the window's shape.
+    platform::Ref<platform::RectTransform> card;
 
 protected:
     void onEnable() override;

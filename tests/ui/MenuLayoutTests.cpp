@@ -1,7 +1,7 @@
 // Every screen of both main menus, in both languages, in both choices of rules and with every
-// text its panels can show, laid out on screens from 4:3 to 21:9: no text runs out of its box or
-// breaks a caption, and every button is on the screen, clear of the others and large enough for a
-// thumb.
+// text its panels can show, laid out on screens from 4:3 to 21:9 and on a tall one: no text runs
+// out of its box or breaks a caption, and every button is on the screen, clear of the others and
+// large enough for a thumb.
 
 #include <string>
 #include <vector>
@@ -123,7 +123,10 @@ TEST_P(MenuLayout, TheRulesReadersTitleStandsOverItsCard) {
             }
         EXPECT_NEAR(centreOf("Title"), card, 1);
         EXPECT_NEAR(centreOf("TitleRule"), card, 1);
-        EXPECT_GT(screen - card, 10) << "the card is centred: nothing to hold";
+        // A tall screen's reader puts its language buttons under the card, which is centred.
+        if (GetParam().width > GetParam().height) {
+            EXPECT_GT(screen - card, 10) << "the card is centred: nothing to hold";
+        }
         click(MenuBackKey::kBackButton);
         EXPECT_NEAR(centreOf("Title"), screen, 1);
     }
@@ -147,7 +150,7 @@ TEST_P(MenuLayout, SplashFitsItsCardAndBar) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}, Screen{1024, 768},
                                            Screen{1920, 1080}, Screen{2560, 1080},
-                                           Screen{800, 480}),
+                                           Screen{800, 480}, Screen{720, 1280}),
                          [](const auto& paramInfo) {
                              return std::to_string(paramInfo.param.width) + "x" +
                                     std::to_string(paramInfo.param.height);
