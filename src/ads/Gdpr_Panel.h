@@ -3,13 +3,12 @@
 // starts until a choice has been made once ("showGDPR" absent), and after that only through its
 // button (the options'). A choice is stored ("gdpr", flushed at once) and handed to the ads
 // manager, whose next interstitial request carries it as "npa". The highlighted button is the
-// current choice: gold, as the menus mark their main action, the other ivory.
+// current choice, in the layout's colour for it, the other in its colour for the other.
 //
 // The component belongs on an object that stays active (it must start while the panel is
 // hidden); the panel, its texts and its buttons' images are set by the scene.
 
 #include "platform/platform.h"
-#include "ui/MenuStyle.h"
 
 class Gdpr_Panel : public platform::Component {
 public:
@@ -24,9 +23,10 @@ public:
     platform::Ref<platform::Image> btPersonal;
     platform::Ref<platform::Image> btNo;
 
-    // The highlight colours: the menus' gold for the current choice, their ivory for the other.
-    static constexpr platform::Color kChosen = MenuStyle::goldFace;
-    static constexpr platform::Color kOther = MenuStyle::ivory;
+    // The highlight colours of the current choice and of the other, given by the layout in the
+    // menus' look.
+    platform::Color chosen{1, 1, 1, 1};
+    platform::Color other{1, 1, 1, 1};
 
     // Opens the panel when it is closed, closes it when it is open.
     void ButtonGDPR();

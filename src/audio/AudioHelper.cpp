@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "common/MatchContext.h"
-#include "table/PoolBall.h"
 
 void AudioHelper::onEnable() {
     hubOf(*this).onBallEnterPocket.subscribe(this, &AudioHelper::onBallEnterPocket);
@@ -39,22 +38,20 @@ float AudioHelper::panAt(platform::Vec3 position) const {
 
 float AudioHelper::panOfContact(platform::Vec3 velocity) const {
     if (panHalfWidth <= 0) return 0;
-    const PoolBall* sounded = nullptr;
+    const platform::Rigidbody* sounded = nullptr;
     float nearest = std::numeric_limits<float>::max();
-    for (const PoolBall* ball : engine().findObjectsOfType<PoolBall>()) {
-        const auto* body = ball->getComponent<platform::Rigidbody>();
-        if (!body) continue;
+    for (const platform::Rigidbody* body : engine().findObjectsOfType<platform::Rigidbody>()) {
         const float off = platform::length(body->velocity() - velocity);
         if (off < nearest) {
             nearest = off;
-            sounded = ball;
+            sounded = body;
         }
     }
     return sounded ? panAt(sounded->transform().position()) : 0;
 }
 
 void AudioHelper::onBallEnterPocket(const std::string& /*pocketID*/, PoolBall* ball) {
-    play(onBallEnterPocketAC, 1.0f, ball ? panAt(ball->transform().position()) : 0);
+    play(onBallEnterPocketAC, 1.0f, ball && ballPosition ? panAt(ballPosition(*ball)) : 0);
 }
 
 void AudioHelper::onFireBall() {

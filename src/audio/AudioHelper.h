@@ -4,6 +4,7 @@
 // clip left empty keeps its event silent; without an audio source all of them are. A ball's
 // sound is placed between the speakers by where the ball is on the screen's width.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     // The far speaker keeps some of a ball at the table's end, as it does for a player in
     // front of a real table.
     float panSpread = 0.7f;
+    // Where a ball is, given by the scene that knows the table's balls; without it a pocketed
+    // ball sounds in the middle.
+    std::function<platform::Vec3(const PoolBall&)> ballPosition;
 
     void onBallEnterPocket(const std::string& pocketID, PoolBall* ball);
     void onFireBall();
@@ -45,6 +49,6 @@ private:
     // Where a sound at `position` is heard, -1 (left) to 1 (right).
     float panAt(platform::Vec3 position) const;
     // The place of the ball whose contact raised `velocity`: the hub's contact carries the
-    // ball's velocity alone, and the ball that moves at it is the one that sounded.
+    // ball's velocity alone, and the body that moves at it is the ball that sounded.
     float panOfContact(platform::Vec3 velocity) const;
 };

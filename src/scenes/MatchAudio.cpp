@@ -13,6 +13,7 @@
 #include "cue/PoolCue.h"
 #include "scenes/SoundBank.h"
 #include "scenes/TableDef.h"
+#include "table/PoolBall.h"
 #include "table/WhiteBall.h"
 
 namespace {
@@ -69,6 +70,7 @@ void MatchAudio::build(platform::Scene& scene) {
     // The table lies across the screen: a ball at a short cushion sounds from that side.
     const TableDef table;
     helper.panHalfWidth = (table.clothMaxX - table.clothMinX) / 2;
+    helper.ballPosition = [](const PoolBall& ball) { return ball.transform().position(); };
 
     music(scene);
 

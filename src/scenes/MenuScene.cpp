@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ads/AdsAccount.h"
-#include "ads/GdprPanelLayout.h"
+#include "scenes/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"

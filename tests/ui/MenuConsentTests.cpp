@@ -6,6 +6,7 @@
 
 #include "ads/Gdpr_Panel.h"
 #include "ui/MenuFixture.h"
+#include "ui/MenuStyle.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(MenuConsent, TheOptionsOpenThePanelWithTheChoiceInForceAndItsCloseLeadsBa
         click("ConsentButton");
         ASSERT_TRUE(consentShown());
         EXPECT_EQ(object("BtPersonal").getComponent<platform::Button>()->image()->color,
-                  Gdpr_Panel::kChosen);
+                  MenuStyle::goldFace);
         click("BtCloseGDPR");
         EXPECT_FALSE(consentShown());
         EXPECT_EQ(title(), options);

@@ -1,4 +1,4 @@
-#include "ads/GdprPanelLayout.h"
+#include "scenes/GdprPanelLayout.h"
 
 #include "ads/Gdpr_Panel.h"
 #include "ui/MenuKit.h"
@@ -38,6 +38,9 @@ Gdpr_Panel& GdprPanelLayout::build(platform::Scene& scene, platform::GameObject&
     // hidden.
     platform::GameObject& holder = UiKit::element(scene, canvas, "Gdpr_Panel", ElementDef::fill());
     auto& consent = holder.addComponent<Gdpr_Panel>();
+    // The choice in gold, as the menus mark their main action; the other ivory.
+    consent.chosen = MenuStyle::goldFace;
+    consent.other = MenuStyle::ivory;
 
     platform::GameObject& panel = UiKit::element(scene, holder, "PanelGDPR", ElementDef::fill());
     // A panel takes the pointer: what lies behind it waits for the choice.
