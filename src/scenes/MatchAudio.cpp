@@ -80,12 +80,16 @@ void MatchAudio::build(platform::Scene& scene) {
     rackSource.setVolume(kRackVolume);
     rack.addComponent<PlayOnStart>();
 
-    // The panel is hidden until the game is paused, out of the reach of find().
-    const platform::GameObject* pausePanel = nullptr;
-    for (const auto& o : scene.objects())
+    // The panel and the start and result screens are hidden until wanted, out of the reach of
+    // find(); every menu-like button of the match clicks as the menus' do.
+    const platform::GameObject *pausePanel = nullptr, *screens = nullptr;
+    for (const auto& o : scene.objects()) {
         if (o->name() == "PausePanel") pausePanel = o.get();
-    clicks(scene, [pausePanel](const platform::GameObject& o) {
-        return o.name() == "PauseButton" || (pausePanel && under(o, *pausePanel));
+        if (o->name() == "MatchScreen") screens = o.get();
+    }
+    clicks(scene, [pausePanel, screens](const platform::GameObject& o) {
+        return o.name() == "PauseButton" || (pausePanel && under(o, *pausePanel)) ||
+               (screens && under(o, *screens));
     });
 
     followSoundSwitch(scene);
