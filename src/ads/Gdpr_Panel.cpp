@@ -72,8 +72,8 @@ void Gdpr_Panel::highlight(int gdpr) {
     platform::Image* personal = btPersonal.get();
     platform::Image* no = btNo.get();
     if (gdpr != 0 && gdpr != 1) return;
-    if (personal) personal->color = gdpr == 0 ? kChosen : kOther;
-    if (no) no->color = gdpr == 1 ? kChosen : kOther;
+    if (personal) personal->color = gdpr == 0 ? chosen : other;
+    if (no) no->color = gdpr == 1 ? chosen : other;
 }
 
 void Gdpr_Panel::Idioma() {

@@ -3,7 +3,7 @@
 // starts until a choice has been made once ("showGDPR" absent), and after that only through its
 // button (the options'). A choice is stored ("gdpr", flushed at once) and handed to the ads
 // manager, whose next interstitial request carries it as "npa". The highlighted button is the
-// current choice: green, the other white.
+// current choice, in the layout's colour for it, the other in its colour for the other.
 //
 // The component belongs on an object that stays active (it must start while the panel is
 // hidden); the panel, its texts and its buttons' images are set by the scene.
@@ -19,13 +19,14 @@ public:
     platform::Ref<platform::Label> txtNoPersonal;
     // The panel is open.
     bool isActive = false;
-    // The buttons' backgrounds.
+    // The buttons' faces.
     platform::Ref<platform::Image> btPersonal;
     platform::Ref<platform::Image> btNo;
 
-    // The highlight colours: the platform's green for the current choice, white for the other.
-    static constexpr platform::Color kChosen{0, 1, 0, 1};
-    static constexpr platform::Color kOther{1, 1, 1, 1};
+    // The highlight colours of the current choice and of the other, given by the layout in the
+    // menus' look.
+    platform::Color chosen{1, 1, 1, 1};
+    platform::Color other{1, 1, 1, 1};
 
     // Opens the panel when it is closed, closes it when it is open.
     void ButtonGDPR();

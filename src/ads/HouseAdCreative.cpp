@@ -47,6 +47,23 @@ std::vector<std::string> HouseAdCreative::names() {
     return out;
 }
 
+std::vector<std::string> HouseAdCreative::besides(int gameType, bool championship,
+                                                  bool twoPeople) {
+    // Race to eight and stripes and solids are both the eight-ball's.
+    const std::string_view game = gameType == 7   ? "Snooker"
+                                  : gameType == 6 ? "ThreeCushion"
+                                                  : "EightBall";
+    std::vector<std::string> out;
+    for (const HouseAdCreative& c : kCreatives) {
+        const std::string_view name = c.name;
+        if (name == game || (championship && name == "Championship") ||
+            (twoPeople && name == "TwoPlayers"))
+            continue;
+        out.emplace_back(name);
+    }
+    return out;
+}
+
 const HouseAdCreative* HouseAdCreative::find(std::string_view name) {
     for (const HouseAdCreative& c : kCreatives)
         if (name == c.name) return &c;

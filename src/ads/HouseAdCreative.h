@@ -19,6 +19,10 @@ struct HouseAdCreative {
     RuleText line;
 
     static std::vector<std::string> names();
+    // The ones that promote something other than the match being played: not its game
+    // (settings' GameType), nor the championship during one, nor two players on one device
+    // while two are playing.
+    static std::vector<std::string> besides(int gameType, bool championship, bool twoPeople);
     // nullptr for a name that is not one of them.
     static const HouseAdCreative* find(std::string_view name);
 };

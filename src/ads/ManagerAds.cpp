@@ -1,6 +1,10 @@
 #include "ads/ManagerAds.h"
 
+#include <algorithm>
+
+#include "ads/HouseAdCreative.h"
 #include "ads/ManagerAnalytics.h"
+#include "ads/MatchBanner.h"
 #include "common/SettingsKeys.h"
 
 template <class... Args>
@@ -102,8 +106,16 @@ platform::AdRequest ManagerAds::CreateAdRequestBanner() const {
     return {};
 }
 
+std::vector<std::string> ManagerAds::bannersForTheMatch() const {
+    platform::Engine& e = engine();
+    return HouseAdCreative::besides(SettingsKeys::GameType.read(e),
+                                    SettingsKeys::modoGame.read(e) == 1,
+                                    SettingsKeys::nomHumans.read(e) == 2);
+}
+
 void ManagerAds::RequestBanner() {
     if (bannerView) bannerView->destroy();
+    engine().ads().setHouseAds(bannersForTheMatch(), HouseAdCreative::names());
     bannerState = AdState::solicitado;
     bannerView = engine().ads().createBanner(idBanner, platform::AdSize::banner(), bannerPosition);
     bannerView->onAdLoaded = handler(&ManagerAds::BannerCargadoEvent);
@@ -127,7 +139,18 @@ void ManagerAds::BannerFalloEvent(const std::string& message) {
 }
 
 void ManagerAds::ShowBanner() {
+    platform::GameObject& tie = engine().activeScene().createObject("MatchBanner");
+    tie.addComponent<MatchBanner>().ads = this;
     if (bannerShow == BannerShow::mostrando) return;
+    // A banner loaded for another match may promote the game this one plays: another is asked
+    // for, and shows once it comes.
+    const std::vector<std::string> fitting = bannersForTheMatch();
+    if (bannerState == AdState::cargado && bannerView &&
+        std::find(fitting.begin(), fitting.end(), bannerView->creative()) == fitting.end()) {
+        bannerShow = BannerShow::quieroMostrar;
+        RequestBanner();
+        return;
+    }
     if (bannerState == AdState::cargado) {
         bannerShow = BannerShow::mostrando;
         bannerView->show();

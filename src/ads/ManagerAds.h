@@ -7,7 +7,8 @@
 // The places that ask, each through ManagerAds::instance(engine) (nullptr only in a run that
 // has no manager, e.g. a test scene; callers check):
 //   - the match camera's start (cameraScript): ShowBanner() once per run, ShowInterstitial() at
-//     every later match start;
+//     every later match start; the banner goes when that match ends (MatchBanner) and shows a
+//     house ad for another way to play than the match's;
 //   - the result screen's RETRY and NEXT, before their reload (MenuGameScript):
 //         if (ManagerAds* ads = ManagerAds::instance(engine()); ads && ads->ShowInterstitial())
 //             RunState::of(engine()).anuncio = 0;
@@ -60,6 +61,7 @@ public:
     void CambiarGDPR(int v);
     // Whether the device reports a network it can reach.
     bool CheckInernet() const;
+    // Shows the banner for the match of the active scene, until that match ends.
     void ShowBanner();
     void HiddenBanner();
     // True when an interstitial is being shown.
@@ -80,6 +82,8 @@ private:
     platform::AdRequest CreateAdRequest() const;
     platform::AdRequest CreateAdRequestBanner() const;
     void RequestBanner();
+    // The house ads the banner may show during the match the settings describe.
+    std::vector<std::string> bannersForTheMatch() const;
     void RequestInterstitial();
     // The SDK's completion: the work is handed to the next frame's update.
     void HandleInitCompleteAction();

@@ -1,5 +1,8 @@
 #include "audio/AudioHelper.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "common/MatchContext.h"
 
 void AudioHelper::onEnable() {
@@ -18,14 +21,37 @@ void AudioHelper::onDisable() {
     hubOf(*this).onFoul.unsubscribe(this, &AudioHelper::onFoul);
 }
 
-void AudioHelper::play(const std::shared_ptr<const platform::AudioClip>& clip, float volumeScale) {
+void AudioHelper::play(const std::shared_ptr<const platform::AudioClip>& clip, float volumeScale,
+                       float pan) {
     if (!clip) return;
     if (auto* source = getComponent<platform::AudioSource>())
-        source->playOneShot(clip, volumeScale);
+        source->playOneShot(clip, volumeScale, pan);
 }
 
-void AudioHelper::onBallEnterPocket(const std::string& /*pocketID*/, PoolBall* /*ball*/) {
-    play(onBallEnterPocketAC, 1.0f);
+float AudioHelper::panAt(platform::Vec3 position) const {
+    const platform::Camera* camera = engine().mainCamera();
+    if (!camera || panHalfWidth <= 0) return 0;
+    const platform::Transform& view = camera->transform();
+    const float across = glm::dot(position - view.position(), view.right());
+    return panSpread * std::clamp(across / panHalfWidth, -1.0f, 1.0f);
+}
+
+float AudioHelper::panOfContact(platform::Vec3 velocity) const {
+    if (panHalfWidth <= 0) return 0;
+    const platform::Rigidbody* sounded = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const platform::Rigidbody* body : engine().findObjectsOfType<platform::Rigidbody>()) {
+        const float off = platform::length(body->velocity() - velocity);
+        if (off < nearest) {
+            nearest = off;
+            sounded = body;
+        }
+    }
+    return sounded ? panAt(sounded->transform().position()) : 0;
+}
+
+void AudioHelper::onBallEnterPocket(const std::string& /*pocketID*/, PoolBall* ball) {
+    play(onBallEnterPocketAC, 1.0f, ball && ballPosition ? panAt(ballPosition(*ball)) : 0);
 }
 
 void AudioHelper::onFireBall() {
@@ -33,11 +59,11 @@ void AudioHelper::onFireBall() {
 }
 
 void AudioHelper::onBallHitBall(platform::Vec3 vel) {
-    play(onBallHitBallAC, contactVolumePerSpeed * platform::length(vel));
+    play(onBallHitBallAC, contactVolumePerSpeed * platform::length(vel), panOfContact(vel));
 }
 
 void AudioHelper::onBallHitWall(platform::Vec3 vel) {
-    play(onBallHitWallAC, contactVolumePerSpeed * platform::length(vel));
+    play(onBallHitWallAC, contactVolumePerSpeed * platform::length(vel), panOfContact(vel));
 }
 
 void AudioHelper::onFoul(const std::string& /*onFoul*/) {

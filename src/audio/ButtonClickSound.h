@@ -1,7 +1,8 @@
 #pragma once
-// The click of the menu buttons: plays its clip as a one-shot on its object's audio source
-// each time one of its buttons is clicked. It listens from its start on; a button gone with its
-// scene, or this component gone first, leaves the other untouched.
+// The click of the menu buttons: plays its clip at its object's audio source's volume each time
+// one of its buttons is clicked, and lets it sound on when the tap leaves the screen. It listens
+// from its start on; a button gone with its scene, or this component gone first, leaves the
+// other untouched.
 
 #include <memory>
 #include <vector>

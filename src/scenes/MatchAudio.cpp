@@ -12,6 +12,8 @@
 #include "audio/PlayOnStart.h"
 #include "cue/PoolCue.h"
 #include "scenes/SoundBank.h"
+#include "scenes/TableDef.h"
+#include "table/PoolBall.h"
 #include "table/WhiteBall.h"
 
 namespace {
@@ -65,6 +67,10 @@ void MatchAudio::build(platform::Scene& scene) {
     // The table's balls are far faster than the 10 units/s the helper's default is made for: a
     // full-power shot's speed is full volume, a touch of the cue a soft click.
     if (const float top = fullPowerSpeed(scene); top > 0) helper.contactVolumePerSpeed = 1 / top;
+    // The table lies across the screen: a ball at a short cushion sounds from that side.
+    const TableDef table;
+    helper.panHalfWidth = (table.clothMaxX - table.clothMinX) / 2;
+    helper.ballPosition = [](const PoolBall& ball) { return ball.transform().position(); };
 
     music(scene);
 
@@ -74,12 +80,16 @@ void MatchAudio::build(platform::Scene& scene) {
     rackSource.setVolume(kRackVolume);
     rack.addComponent<PlayOnStart>();
 
-    // The panel is hidden until the game is paused, out of the reach of find().
-    const platform::GameObject* pausePanel = nullptr;
-    for (const auto& o : scene.objects())
+    // The panel and the start and result screens are hidden until wanted, out of the reach of
+    // find(); every menu-like button of the match clicks as the menus' do.
+    const platform::GameObject *pausePanel = nullptr, *screens = nullptr;
+    for (const auto& o : scene.objects()) {
         if (o->name() == "PausePanel") pausePanel = o.get();
-    clicks(scene, [pausePanel](const platform::GameObject& o) {
-        return o.name() == "PauseButton" || (pausePanel && under(o, *pausePanel));
+        if (o->name() == "MatchScreen") screens = o.get();
+    }
+    clicks(scene, [pausePanel, screens](const platform::GameObject& o) {
+        return o.name() == "PauseButton" || (pausePanel && under(o, *pausePanel)) ||
+               (screens && under(o, *screens));
     });
 
     followSoundSwitch(scene);

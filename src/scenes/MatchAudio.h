@@ -1,7 +1,8 @@
 #pragma once
 // The sound of a match scene: the effects' AudioHelper, the Jukebox with the songs, the rack's
-// clatter as the match opens, the click of the pause menu's buttons, and an AudioVolume on every
-// audio source of the scene (the cue's included), so that the sound switch silences them all.
+// clatter as the match opens, the click of the pause menu's and the start and result screens'
+// buttons, and an AudioVolume on every audio source of the scene (the cue's included), so that
+// the sound switch silences them all.
 // Called last by the match scene builder, once the table, the cue and the HUD exist.
 
 #include <functional>

@@ -6,14 +6,12 @@
 #include "controls/ButtonAimScript.h"
 #include "controls/ButtonFireScript.h"
 #include "display/ControlResolution.h"
+#include "scenes/PausePanel.h"
 #include "ui/BallIconScript.h"
 #include "ui/MatchKeys.h"
-#include "ui/MenuKit.h"
-#include "ui/MenuToggle.h"
 #include "ui/MenuScriptInGame.h"
 #include "ui/MostrarPuntos.h"
 #include "ui/PlayersStrip.h"
-#include "ui/SoundMixPanel.h"
 #include "ui/SpinControl.h"
 #include "ui/TitleCard.h"
 
@@ -50,16 +48,6 @@ constexpr int kPointsFontSize = 22;
 constexpr Rect kPlayersStrip{310, 661, 660, 56};
 constexpr Rect kTitleCard{310, 604, 660, 44};
 constexpr int kCardFontSize = 25;
-// The pause panel covers the table's centre; its buttons sit in a row across it, over the
-// music's and the effects' rows, each a switch and its volume.
-constexpr Rect kPausePanel{360, 105, 560, 380};
-constexpr Rect kRestartButton{90, 205, 100, 100};
-constexpr Rect kSoundButton{230, 205, 100, 100};
-constexpr Rect kMenuButton{370, 205, 100, 100};
-constexpr Rect kMusicSwitch{30, 110, 330, 64};
-constexpr Rect kMusicVolume{374, 110, 156, 64};
-constexpr Rect kEffectsSwitch{30, 30, 330, 64};
-constexpr Rect kEffectsVolume{374, 30, 156, 64};
 constexpr int kHudFontSize = 36;
 // The pocketed-ball icons sit just above the pause panel: the stripes row over the solids row,
 // each with the label of the player holding that group at its left.
@@ -209,39 +197,7 @@ platform::GameObject& MatchHud::build(platform::Scene& scene) {
 
     platform::GameObject& pause =
         button(scene, canvas, "PauseButton", kPauseButton, "PauseButton", kLeftSide);
-    // Made last so that it draws over the table and the controls and takes the pointer there.
-    platform::GameObject& panel =
-        UiKit::element(scene, canvas, "PausePanel", at(kPausePanel, kCentre));
-    panel.addComponent<platform::Panel>().color = {0.1f, 0.1f, 0.1f, 0.85f};
-    auto& menu = panel.addComponent<MenuScriptInGame>();
-    auto bind = [](platform::GameObject& o, auto action) {
-        o.getComponent<platform::Button>()->onClick.addListener(action);
-    };
-    bind(pause, [&menu] { menu.ButtonPause(); });
-    bind(button(scene, panel, "RestartButton", kRestartButton, "RestartButton"),
-         [&menu] { menu.ButtonRestart(); });
-    platform::GameObject& sound = button(scene, panel, "SoundButton", kSoundButton, "SoundOn");
-    bind(sound, [&menu] { menu.ButtonAudio(); });
-    menu.soundImage = sound.getComponent<platform::Image>();
-    menu.soundOnSprite = "SoundOn";
-    menu.soundOffSprite = "SoundOff";
-    bind(button(scene, panel, "MenuButton", kMenuButton, "MenuButton"),
-         [&menu] { menu.ButtonBackMenu(); });
-    auto& mix = panel.addComponent<SoundMixPanel>();
-    const auto channel = [&](const char* name, Rect toggleAt, const char* volumeName,
-                             Rect volumeAt, SoundMix::Channel c, SoundMixPanel::Row& row) {
-        const MenuKit::Control toggle = MenuKit::toggle(scene, panel, name, at(toggleAt), {});
-        const MenuKit::Control volume = MenuKit::button(scene, panel, volumeName, at(volumeAt), {});
-        row = {toggle.label, volume.label, toggle.object->getComponent<MenuToggle>()};
-        SoundMixPanel* m = &mix;
-        toggle.button->onClick.addListener([m, c] { m->toggle(c); });
-        volume.button->onClick.addListener([m, c] { m->stepVolume(c); });
-    };
-    channel("MusicButton", kMusicSwitch, "MusicVolumeButton", kMusicVolume,
-            SoundMix::Channel::Music, mix.music);
-    channel("EffectsButton", kEffectsSwitch, "EffectsVolumeButton", kEffectsVolume,
-            SoundMix::Channel::Effects, mix.effects);
-    panel.setActive(false);
+    MenuScriptInGame& menu = PausePanel::build(scene, canvas, pause);
     auto& keys = canvas.addComponent<MatchKeys>();
     keys.fire = &fireScript;
     keys.pauseMenu = &menu;

@@ -5,6 +5,8 @@
 #include "ads/AdsAccount.h"
 #include "look/MenuArt.h"
 #include "ui/MenuBackKey.h"
+#include "ui/MenuShape.h"
+#include "ui/TitleOverCard.h"
 #include "ui/MenuStyle.h"
 
 using platform::ElementDef;
@@ -36,11 +38,31 @@ constexpr float kPageInset = 22;
 constexpr Vec2 kKeysBlock{200, 240};
 constexpr float kKeysDrop = 182;
 constexpr int kKeysFont = 16;
+// On a tall screen: the card over the whole width, the language buttons side by side under it
+// and the keys under them.
+constexpr Vec2 kTallReaderAt{0, 60};
+constexpr Vec2 kTallReaderCard{680, 720};
+constexpr float kTallLanguageX = 100, kTallLanguageY = -350;
+constexpr Vec2 kTallKeysAt{0, -505};
+constexpr Vec2 kTallKeysBlock{680, 240};
+// The pre-game choices' rows on a tall screen, their card inside its width, and their captions'
+// size there, for the longest choice on one line.
+constexpr float kTallPreGameWidth = 636;
+constexpr float kTallPreGameCard = 720;
+constexpr int kTallChoiceFont = 24;
+// The title keeps between a tall screen's corner buttons, a size smaller.
+constexpr Vec2 kTallTitleSize{510, 96};
+constexpr int kTallTitleFont = 40;
 constexpr float kRootWidth = 540;
 // A game's balls on its button, from the button's left edge.
 constexpr float kBadge = 46;
 constexpr float kBadgeFirst = 44;
 constexpr float kBadgeStep = 26;
+
+// The root of a card of the menu kit, from its felt: the felt lies in the card's frame.
+platform::RectTransform& cardOf(platform::GameObject& felt) {
+    return *felt.transform().parent()->parent()->gameObject().getComponent<platform::RectTransform>();
+}
 
 }  // namespace
 
@@ -50,9 +72,17 @@ platform::Label& MenuLayout::title(platform::Scene& scene, platform::GameObject&
         scene, canvas, "Title",
         {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kTitleFromTop), .size = kTitleSize},
         std::move(text));
+    if (auto* shape = canvas.getComponent<MenuShape>())
+    {
+        shape->tallPlace(label.rectTransform(), label.rectTransform().anchoredPosition(),
+                         kTallTitleSize);
+        shape->tallFont(label, kTallTitleFont);
+    }
+    // Under the title and moving with it.
     platform::GameObject& rule = UiKit::element(
-        scene, canvas, "TitleRule",
-        {.anchor = Vec2(0.5f, 1), .position = Vec2(0, -kRuleFromTop), .size = Vec2(180, 4)});
+        scene, label.gameObject(), "TitleRule",
+        {.anchor = Vec2(0.5f), .position = Vec2(0, kTitleFromTop - kRuleFromTop),
+         .size = Vec2(180, 4)});
     auto& line = rule.addComponent<platform::Image>();
     line.sprite = "Pill";
     line.color = S::gold;
@@ -199,6 +229,18 @@ MenuLayout::PreGame MenuLayout::preGame(platform::Scene& scene, platform::GameOb
     g.mode = cycle(1, "ModeButton");
     g.level = cycle(2, "LevelButton");
     g.start = button(scene, g.panel, 3, "StartButton", MenuKit::Emphasis::Main);
+    // Narrower on a tall screen, to keep inside its width.
+    if (auto* shape = canvas.getComponent<MenuShape>()) {
+        platform::RectTransform& card = cardOf(*g.panel.felt);
+        shape->tallPlace(card, card.anchoredPosition(), Vec2(kTallPreGameCard, card.sizeDelta().y));
+        for (const MenuKit::Control* c : {&g.player, &g.mode, &g.level, &g.start}) {
+            platform::RectTransform& rect = *c->object->getComponent<platform::RectTransform>();
+            shape->tallPlace(rect, rect.anchoredPosition(),
+                             Vec2(kTallPreGameWidth, rect.sizeDelta().y));
+        }
+        for (const MenuKit::Control* c : {&g.player, &g.mode, &g.level})
+            shape->tallFont(*c->label, kTallChoiceFont);
+    }
     return g;
 }
 
@@ -223,6 +265,23 @@ MenuLayout::Reader MenuLayout::reader(platform::Scene& scene, platform::GameObje
     r.keys = &UiKit::text(scene, *r.panel.layer, "KeysText",
                           {.position = Vec2(kLanguageX, kReaderDrop - kKeysDrop), .size = kKeysBlock},
                           {{}, kKeysFont, platform::TextAlignment::UpperCenter, S::cream});
+    platform::RectTransform& card = cardOf(*r.panel.felt);
+    // A tall screen has no room at the card's side: the card takes the width, the language
+    // buttons and the keys go under it.
+    if (auto* shape = canvas.getComponent<MenuShape>()) {
+        shape->tallPlace(card, kTallReaderAt, kTallReaderCard);
+        shape->tallPlace(*r.english.object->getComponent<platform::RectTransform>(),
+                         Vec2(-kTallLanguageX, kTallLanguageY), kLanguageButton);
+        shape->tallPlace(*r.spanish.object->getComponent<platform::RectTransform>(),
+                         Vec2(kTallLanguageX, kTallLanguageY), kLanguageButton);
+        shape->tallPlace(r.keys->rectTransform(), kTallKeysAt, kTallKeysBlock);
+    }
+    // The screen's title, made before any panel, stands over the card while it shows.
+    auto& over = r.panel.layer->addComponent<TitleOverCard>();
+    over.card = &card;
+    for (platform::Transform* child : canvas.transform().children())
+        if (child->gameObject().name() == "Title")
+            over.title = child->gameObject().getComponent<platform::RectTransform>();
     return r;
 }
 

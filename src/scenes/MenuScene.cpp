@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ads/AdsAccount.h"
-#include "ads/GdprPanelLayout.h"
+#include "scenes/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
 #include "common/SceneIndex.h"
 #include "common/SettingsKeys.h"
@@ -61,6 +61,16 @@ void on(const MenuKit::Control& c, Menu& menu, void (Menu::*action)()) {
     on(c, [m, action] { (m->*action)(); });
 }
 
+// The exit icon asks first, on the question Escape asks on a root menu: only its yes quits.
+template <class Menu>
+void exitAsks(const MenuKit::Control& exit, MenuBackKey& keys, Menu& menu, void (Menu::*close)()) {
+    MenuBackKey* k = &keys;
+    platform::Button* button = exit.button;
+    on(exit, [k, button] { k->ask(*button); });
+    Menu* m = &menu;
+    keys.quit = [m, close] { (m->*close)(); };
+}
+
 // The music and the effects apart, opened from the options' sound icon; hidden until then.
 void buildSoundMix(platform::Scene& scene, platform::GameObject& canvas,
                    const MenuLayout::Options& options) {
@@ -95,7 +105,8 @@ void addReaderKeys(const MenuLayout::Reader& reader) {
 
 // ---------------------------------------------------------------- the main menu
 
-void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu) {
+void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMenuBonito& menu,
+                   MenuBackKey& keys) {
     const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainMenu");
     menu.mainMenu = root.panel.layer;
     menu.txtMenuPlay = root.play.label;
@@ -104,7 +115,7 @@ void buildMainRoot(platform::Scene& scene, platform::GameObject& canvas, MainMen
     on(root.play, menu, &MainMenuBonito::Button_MODO_JUEGOS);
     on(root.tutorial, menu, &MainMenuBonito::Button_MODO_TUTOROIAL);
     on(root.options, menu, &MainMenuBonito::Button_Optiones);
-    on(root.exit, menu, &MainMenuBonito::ButtonClose);
+    exitAsks(root.exit, keys, menu, &MainMenuBonito::ButtonClose);
 }
 
 // The options, with the choice of controls; returns the consent button.
@@ -224,7 +235,7 @@ const AltGame kAltGames[] = {
 };
 
 MenuLayout::Root buildAltRoot(platform::Scene& scene, platform::GameObject& canvas,
-                              MainMenuStateNew& menu) {
+                              MainMenuStateNew& menu, MenuBackKey& keys) {
     const MenuLayout::Root root = MenuLayout::root(scene, canvas, "mainPanel");
     menu.mainPanel = root.panel.layer;
     root.play.label->text = "PLAY";
@@ -233,7 +244,7 @@ MenuLayout::Root buildAltRoot(platform::Scene& scene, platform::GameObject& canv
     on(root.play, menu, &MainMenuStateNew::PlayButton);
     on(root.tutorial, menu, &MainMenuStateNew::TutorialMenuButton);
     on(root.options, menu, &MainMenuStateNew::OptionsButton);
-    on(root.exit, menu, &MainMenuStateNew::ButtonClose);
+    exitAsks(root.exit, keys, menu, &MainMenuStateNew::ButtonClose);
     return root;
 }
 
@@ -347,8 +358,8 @@ void MenuScene::build(platform::Scene& scene) {
     scene.createObject("LevelLoader").addComponent<LevelLoader>();
     auto& keys = canvas.addComponent<MenuBackKey>();
     const MenuKit::Control consentButton = SettingsKeys::MenuAlt.read(scene.engine()) != 0
-                                               ? buildAltMenu(scene, canvas)
-                                               : buildMainMenu(scene, canvas);
+                                               ? buildAltMenu(scene, canvas, keys)
+                                               : buildMainMenu(scene, canvas, keys);
     buildQuitQuestion(scene, canvas, keys);
     // Built last, so that it lies over every panel.
     if (AdsAccount::shipped) {
@@ -361,10 +372,11 @@ void MenuScene::build(platform::Scene& scene) {
     MatchAudio::followSoundSwitch(scene);
 }
 
-MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas) {
+MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::GameObject& canvas,
+                                          MenuBackKey& keys) {
     auto& menu = scene.createObject("MainMenuBonito").addComponent<MainMenuBonito>();
     menu.txtTitulo = &MenuLayout::title(scene, canvas, {});
-    buildMainRoot(scene, canvas, menu);
+    buildMainRoot(scene, canvas, menu, keys);
     const MenuKit::Control consent = buildMainOptions(scene, canvas, menu);
     buildMainGames(scene, canvas, menu);
     buildMainLessons(scene, canvas, menu);
@@ -375,10 +387,11 @@ MenuKit::Control MenuScene::buildMainMenu(platform::Scene& scene, platform::Game
     return consent;
 }
 
-MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas) {
+MenuKit::Control MenuScene::buildAltMenu(platform::Scene& scene, platform::GameObject& canvas,
+                                         MenuBackKey& keys) {
     auto& menu = scene.createObject("MainMenuStateNew").addComponent<MainMenuStateNew>();
     menu.tituloText = &MenuLayout::title(scene, canvas, "BILLIARD");
-    const MenuLayout::Root root = buildAltRoot(scene, canvas, menu);
+    const MenuLayout::Root root = buildAltRoot(scene, canvas, menu, keys);
     buildAltGames(scene, canvas, menu, root);
     buildAltLessons(scene, canvas, menu);
     const MenuKit::Control consent = buildAltOptions(scene, canvas, menu);

@@ -14,6 +14,8 @@
 #include "tutorial/TableAnchor.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/MenuBackKey.h"
+#include "ui/MenuKit.h"
+#include "ui/MenuStyle.h"
 
 using platform::ElementDef;
 using platform::GameObject;
@@ -25,25 +27,32 @@ using platform::Vec3;
 namespace {
 
 // Pixel rectangles on the reference canvas, from the bottom-left, off the table's cloth and
-// frame (x 136..1144, y 65..655) but for the menu panel: the controls where the match has them,
-// the menu button where the match's pause button sits, the skip button and the message in the
-// top strip.
+// frame (x 136..1144, y 65..655) but for the menu and the card: the controls where the match has
+// them, the menu button where the match's pause button sits, the skip button and the message in
+// the top strip.
 constexpr Rect kMenuButton{28, 28, 84, 84};
-constexpr Rect kSkipButton{20, 662, 200, 52};
+constexpr Rect kSkipButton{20, 658, 200, 58};
 // Wide enough for the longest message (the Spanish one, about sixty characters) on one line.
 constexpr Rect kMessageCard{240, 664, 890, 50};
 constexpr int kMessageFontSize = 24;
-// The menu over the table's middle: its title and the three lessons, one under the other.
-constexpr Rect kMenuPanel{320, 110, 640, 500};
-constexpr Rect kMenuTitle{0, 410, 640, 80};
-constexpr float kLessonX = 40, kLessonWidth = 560, kLessonHeight = 96;
+// The menu, a card of the menu kit over the table's middle: its title and the lessons, one
+// under the other, in canvas units from the card's felt's centre.
+constexpr Rect kMenuPanel{320, 80, 640, 560};
+constexpr float kMenuTitleY = 212;
+constexpr Vec2 kMenuTitleSize{580, 70};
+constexpr float kLessonWidth = 540, kLessonHeight = 84;
+constexpr float kLessonY[] = {112, 12, -88, -188};
 // Each lesson's picture at the left of its button, its caption in the rest.
-constexpr Rect kLessonIcon{18, 16, 64, 64};
-constexpr float kCaptionLeft = 96, kCaptionRight = 16;
-constexpr float kLessonY[] = {290, 170, 50};
-constexpr int kLessonFontSize = 32;
-constexpr int kTitleFontSize = 40;
-constexpr int kSkipFontSize = 30;
+constexpr float kLessonIconAt = 46, kLessonIcon = 58;
+// The card that reads the table, wider than the menu for its lines of text.
+constexpr Rect kTableCard{190, 80, 900, 560};
+constexpr float kTableTitleY = 212;
+constexpr Vec2 kTableTitleSize{820, 70};
+constexpr float kTableTextY = 10;
+constexpr Vec2 kTableTextSize{820, 320};
+constexpr int kTableFontSize = 24;
+constexpr float kGotItY = -205;
+constexpr Vec2 kGotItSize{320, 76};
 // Where the finger rests before it sets off, as a fraction of the screen: the table's middle,
 // a little low, clear of the aim line.
 constexpr Vec2 kRest{0.5f, 0.4f};
@@ -56,26 +65,16 @@ constexpr Vec2 kOnFireButton{0.3f, 0.62f};
 constexpr float kSliderEnd = 0.04f;
 
 constexpr platform::Color kWhite{1, 1, 1, 1};
-constexpr platform::Color kPanelColour{0.1f, 0.1f, 0.1f, 0.88f};
-constexpr platform::Color kLessonColour{0.16f, 0.42f, 0.3f, 1};
-constexpr platform::Color kSkipColour{0.9f, 0.45f, 0.12f, 1};
 constexpr platform::Color kCardColour{0.05f, 0.05f, 0.05f, 0.75f};
+
+ElementDef centred(float y, Vec2 size) {
+    return {.anchor = Vec2(0.5f), .position = Vec2(0, y), .size = size};
+}
 
 // A white caption, by default over its whole parent.
 platform::Label& caption(platform::Scene& scene, GameObject& parent, int fontSize,
                          const ElementDef& place = ElementDef::fill()) {
     return UiKit::text(scene, parent, "Caption", place, {.fontSize = fontSize, .color = kWhite});
-}
-
-// A button with a text on a flat shape (the atlas's "RoundedRect" or "Pill").
-GameObject& textButton(platform::Scene& scene, GameObject& parent, const char* name, Rect pixels,
-                       Vec2 anchor, const char* shape, platform::Color colour, int fontSize,
-                       platform::Ref<platform::Label>& label,
-                       const ElementDef& captionPlace = ElementDef::fill()) {
-    GameObject& o = MatchHud::button(scene, parent, name, pixels, shape, anchor);
-    o.getComponent<platform::Image>()->color = colour;
-    label = &caption(scene, o, fontSize, captionPlace);
-    return o;
 }
 
 // A point of `parent`'s rectangle, as a fraction of it: an anchor that keeps to its control.
@@ -134,10 +133,11 @@ GameObject& buildMenuAndSkip(platform::Scene& scene, GameObject& canvas, CanvasT
     bindMenu(buttons, menu, [&tutorial] { tutorial.ButtonMenu(); });
     // Escape, a phone's back key, leaves the tutorial as this button does.
     canvas.addComponent<MenuBackKey>().back = menu.getComponent<platform::Button>();
-    GameObject& skip = textButton(scene, canvas, "SkipButton", kSkipButton, MatchHud::kLeftSide,
-                                  "Pill", kSkipColour, kSkipFontSize, tutorial.txtSkip);
-    bindMenu(buttons, skip, [&tutorial] { tutorial.ButtonSkip(); });
-    return skip;
+    const MenuKit::Control skip = MenuKit::button(
+        scene, canvas, "SkipButton", MatchHud::at(kSkipButton, MatchHud::kLeftSide), {});
+    tutorial.txtSkip = skip.label;
+    bindMenu(buttons, *skip.object, [&tutorial] { tutorial.ButtonSkip(); });
+    return *skip.object;
 }
 
 void buildPowerMessage(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial) {
@@ -196,47 +196,68 @@ void anchorFingerOverTable(platform::Scene& scene, GameObject& canvas,
         player.*a.anchor = &anchorOver(scene, canvas, a.name, a.world, a.follow);
 }
 
-// One lesson of the menu: its button, its picture and what starting it calls.
+// One entry of the menu: its button, its picture and what pressing it calls.
 struct Lesson {
     const char* name;
-    // What the lesson is about: the aim button, the cue ball, the power.
+    // What the lesson is about: the aim button, the cue ball, the power, the table.
     const char* icon;
     platform::Ref<platform::Label>& label;
     void (CanvasTutorial::*start)();
 };
 
-void buildLessonButton(platform::Scene& scene, GameObject& panel, CanvasTutorial& tutorial,
+void buildLessonButton(platform::Scene& scene, GameObject& felt, CanvasTutorial& tutorial,
                        const Lesson& lesson, float y, MenuButtons& buttons) {
-    GameObject& button =
-        textButton(scene, panel, lesson.name, Rect{kLessonX, y, kLessonWidth, kLessonHeight},
-                   Vec2(0), "RoundedRect", kLessonColour, kLessonFontSize, lesson.label,
-                   ElementDef::fill(kCaptionLeft, kCaptionRight));
-    bindMenu(buttons, button, [&tutorial, start = lesson.start] { (tutorial.*start)(); });
-    auto& icon = UiKit::element(scene, button, "Icon", MatchHud::at(kLessonIcon))
-                     .addComponent<platform::Image>();
-    icon.sprite = lesson.icon;
-    // The press is the button's, wherever on it.
-    icon.raycastTarget = false;
+    const MenuKit::Control button =
+        MenuKit::button(scene, felt, lesson.name, centred(y, {kLessonWidth, kLessonHeight}), {});
+    lesson.label = button.label;
+    bindMenu(buttons, *button.object, [&tutorial, start = lesson.start] { (tutorial.*start)(); });
+    MenuKit::badge(scene, button, lesson.icon, kLessonIconAt, kLessonIcon);
 }
 
-// The lessons' menu, over the table and the controls; returns its panel.
+// A card of the menu kit laid out on the reference canvas; returns its felt.
+GameObject& cardAt(platform::Scene& scene, GameObject& canvas, const char* name, Rect pixels) {
+    return MenuKit::frame(scene, UiKit::element(scene, canvas, name,
+                                                MatchHud::at(pixels, MatchHud::kCentre)));
+}
+
+// The root of a card made by cardAt, from its felt.
+GameObject& cardOf(GameObject& felt) {
+    return felt.transform().parent()->parent()->gameObject();
+}
+
+// The lessons' menu, over the table and the controls; returns its card.
 GameObject& buildLessonsMenu(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial,
                              MenuButtons& buttons) {
-    GameObject& panel =
-        UiKit::element(scene, canvas, "TutorialMenu", MatchHud::at(kMenuPanel, MatchHud::kCentre));
-    auto& panelImage = panel.addComponent<platform::Panel>();
-    panelImage.color = kPanelColour;
-    panelImage.sprite = "RoundedRect";
-    GameObject& title = UiKit::element(scene, panel, "Title", MatchHud::at(kMenuTitle));
-    tutorial.txtTitulo = &caption(scene, title, kTitleFontSize);
+    GameObject& felt = cardAt(scene, canvas, "TutorialMenu", kMenuPanel);
+    tutorial.txtTitulo =
+        &MenuKit::title(scene, felt, "Title", centred(kMenuTitleY, kMenuTitleSize));
     const Lesson lessons[] = {
         {"CueLesson", "AimButton", tutorial.txtMenuCue, &CanvasTutorial::CueButton},
         {"WhiteBallLesson", "CueBallIcon", tutorial.txtMenuBall, &CanvasTutorial::WhiteBallButton},
         {"PowerLesson", "MaxPower", tutorial.txtMenupower, &CanvasTutorial::PowerButton},
+        {"TableLesson", "BallIcon8", tutorial.txtMenuTable, &CanvasTutorial::TableButton},
     };
     for (std::size_t i = 0; i < std::size(lessons); ++i)
-        buildLessonButton(scene, panel, tutorial, lessons[i], kLessonY[i], buttons);
-    return panel;
+        buildLessonButton(scene, felt, tutorial, lessons[i], kLessonY[i], buttons);
+    return cardOf(felt);
+}
+
+// The card that reads the table, in the menu's place while it shows; returns its card.
+GameObject& buildTableCard(platform::Scene& scene, GameObject& canvas, CanvasTutorial& tutorial,
+                           MenuButtons& buttons) {
+    GameObject& felt = cardAt(scene, canvas, "TableCard", kTableCard);
+    tutorial.txtTableTitle =
+        &MenuKit::title(scene, felt, "TableTitle", centred(kTableTitleY, kTableTitleSize));
+    tutorial.txtTable = &UiKit::text(scene, felt, "TableText", centred(kTableTextY, kTableTextSize),
+                                     {.fontSize = kTableFontSize,
+                                      .alignment = platform::TextAlignment::MiddleLeft,
+                                      .color = MenuStyle::cream});
+    const MenuKit::Control gotIt = MenuKit::button(scene, felt, "GotItButton",
+                                                   centred(kGotItY, kGotItSize), {},
+                                                   MenuKit::Emphasis::Main);
+    tutorial.txtGotIt = gotIt.label;
+    bindMenu(buttons, *gotIt.object, [&tutorial] { tutorial.CloseTableCard(); });
+    return cardOf(felt);
 }
 
 // The finger, to be made last: drawn over everything, and never taking the pointer from what it
@@ -270,6 +291,7 @@ std::vector<platform::Button*> TutorialHud::build(platform::Scene& scene, const 
     }
     GameObject& rest = anchorOn(scene, canvas, "FingerRest", kRest);
     GameObject& panel = buildLessonsMenu(scene, canvas, tutorial, menuButtons);
+    tutorial.tableCard = &buildTableCard(scene, canvas, tutorial, menuButtons);
     GameObject& finger = buildFinger(scene, canvas);
     if (player) player->dedo = &finger;
 

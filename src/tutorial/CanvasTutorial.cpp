@@ -35,6 +35,10 @@ void CanvasTutorial::awake() {
     setText(txtMenupower.get(), kPowerCaption, isUk);
     setText(txtSkip.get(), kSkipCaption, isUk);
     setText(txtTitulo.get(), kTitle, isUk);
+    setText(txtMenuTable.get(), kTableCaption, isUk);
+    setText(txtTableTitle.get(), kTableTitle, isUk);
+    setText(txtTable.get(), kTableText, isUk);
+    setText(txtGotIt.get(), kGotIt, isUk);
 
     scriptDedo = DedoTutorial ? DedoTutorial->getComponent<TutorialControl>() : nullptr;
     scriptControlDedo = dedo ? dedo->getComponent<DedoControl>() : nullptr;
@@ -56,6 +60,7 @@ void CanvasTutorial::showMenu() {
     setActive(aimButton, false);
     setActive(skipButton, false);
     setActive(dedo, false);
+    setActive(tableCard, false);
     setActive(panel, true);
 }
 
@@ -85,7 +90,17 @@ void CanvasTutorial::runScript(platform::Sequence script, const char* name) {
 }
 
 void CanvasTutorial::CueButton() {
-    startLesson(tutorial_Cue(), "tutorial_Cue", &kCueKeys);
+    startLesson(tutorial_Cue(), "tutorial_Cue");
+}
+
+void CanvasTutorial::TableButton() {
+    setActive(panel, false);
+    setActive(tableCard, true);
+}
+
+void CanvasTutorial::CloseTableCard() {
+    setActive(tableCard, false);
+    setActive(panel, true);
 }
 
 void CanvasTutorial::WhiteBallButton() {
@@ -182,6 +197,7 @@ void CanvasTutorial::glide(void (TutorialControl::*move)()) {
 }
 
 platform::Sequence CanvasTutorial::tutorial_Cue() {
+    showPowerText(kAimButtonStep);
     glide(&TutorialControl::MoverDedoAlButton);
     co_await WaitSeconds{2};
     co_await WaitSeconds{0.4f};
@@ -193,6 +209,7 @@ platform::Sequence CanvasTutorial::tutorial_Cue() {
         pressAimButton();
         co_await WaitSeconds{i < 3 ? 0.4f : 0.8f};
     }
+    showPowerText(kDragStep);
     glide(&TutorialControl::MoverDedoAlCentro);
     co_await WaitSeconds{2};
     co_await WaitSeconds{0.4f};
@@ -204,6 +221,8 @@ platform::Sequence CanvasTutorial::tutorial_Cue() {
     co_await WaitSeconds{1.2f};
     glide(&TutorialControl::MoverDedoIzkAbajo);
     co_await WaitSeconds{2};
+    // What the drag does, by the keys.
+    showPowerText(kCueKeys);
     glide(&TutorialControl::MoverDedoDerCentro);
     co_await WaitSeconds{3};
     glide(&TutorialControl::MoverDedoDerArriba);
@@ -214,14 +233,17 @@ platform::Sequence CanvasTutorial::tutorial_Cue() {
 }
 
 platform::Sequence CanvasTutorial::tutorialBall() {
+    showPowerText(kBallPressStep);
     glide(&TutorialControl::MoverDedoDerCentroBall);
     co_await WaitSeconds{1.5f};
     press();
+    showPowerText(kBallDragStep);
     if (TutorialControl* p = scriptDedo.get()) {
         p->MoverDedoDerArribaBall();
         p->MoverWhiteBallArriba();
     }
     co_await WaitSeconds{2.4f};
+    showPowerText(kBallDropStep);
     if (TutorialControl* p = scriptDedo.get()) {
         p->MoverDedoDerAbajoBall();
         p->MoverWhiteBallAbajo();

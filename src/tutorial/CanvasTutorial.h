@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial scene's menu and its three lessons. The scene opens paused (time scale 0) behind
+// The tutorial scene's menu, its three lessons and a card that reads the table (what the aim
+// line's colours, the groups, the fouls and ball in hand mean). The scene opens paused (time scale 0) behind
 // the menu panel; a lesson button hides it, lets time run and starts the lesson's script of
 // timed steps, which glides the finger of the tutorial player, presses and releases it, turns
 // the aim, sets the power slider and fires a tutorial shot. Every lesson ends by loading the
@@ -26,6 +27,7 @@ public:
     static constexpr RuleText kCueCaption{"CUE CONTROL", "CONTROL DEL PALO"};
     static constexpr RuleText kBallCaption{"WHITE BALL MOVE", "MOVER BOLA BLANCA"};
     static constexpr RuleText kPowerCaption{"AIM POWER CONTROL", "CONTROL DEL FUERZA"};
+    static constexpr RuleText kTableCaption{"LINE, GROUPS, FOULS", "LÍNEA, GRUPOS, FALTAS"};
     static constexpr RuleText kSkipCaption{"SKIP", "QUITAR"};
     static constexpr RuleText kTitle{"HOW TO PLAY", "CÓMO JUGAR"};
     // As the game gives them: the misspelling and the two blanks after the Spanish "=" too.
@@ -35,6 +37,38 @@ public:
     static constexpr RuleText kLessPowerText{
         "Less Power = Less Acuracy with Line Help.",
         "Menos Fuerza = Menos precisión de la línea de trayectoria."};
+    // What the finger shows, step by step, in the message card.
+    static constexpr RuleText kAimButtonStep{"Tap the aim button: the cue turns a quarter circle.",
+                                             "Toca el botón de apuntar: el palo gira un cuarto de vuelta."};
+    static constexpr RuleText kDragStep{"Or drag across the table to turn the cue either way.",
+                                        "O arrastra sobre la mesa para girar el palo a cada lado."};
+    static constexpr RuleText kBallPressStep{"Ball in hand: press on the cue ball...",
+                                             "Bola en mano: pulsa sobre la bola blanca..."};
+    static constexpr RuleText kBallDragStep{"...drag it to where you want to shoot from...",
+                                            "...arrástrala hasta donde quieras tirar..."};
+    static constexpr RuleText kBallDropStep{"...and let go to leave it there.",
+                                            "...y suéltala para dejarla allí."};
+    // The card that reads the table for a new player: the aim line's colours, the groups, the
+    // fouls and ball in hand.
+    static constexpr RuleText kTableTitle{"READING THE TABLE", "CÓMO LEER LA MESA"};
+    static constexpr RuleText kTableText{
+        "AIM LINE: green, a ball you may hit first; red, a ball you\n"
+        "may not; yellow, no ball on the line.\n\n"
+        "GROUPS: in stripes and solids each player pots their own\n"
+        "seven balls, then the 8.\n\n"
+        "FOULS: potting the cue ball, hitting first a ball that is\n"
+        "not yours, or hitting no ball at all.\n\n"
+        "BALL IN HAND: when you pot the cue ball, your rival places\n"
+        "it by dragging it, as the second lesson shows.",
+        "LÍNEA DE TIRO: verde, una bola que puedes tocar primero;\n"
+        "roja, una que no; amarilla, ninguna bola en la línea.\n\n"
+        "GRUPOS: en lisas y rayadas cada jugador mete sus siete\n"
+        "bolas y después la 8.\n\n"
+        "FALTAS: meter la blanca, tocar primero una bola que no es\n"
+        "tuya o no tocar ninguna.\n\n"
+        "BOLA EN MANO: si metes la blanca, tu rival la coloca\n"
+        "arrastrándola, como enseña la segunda lección."};
+    static constexpr RuleText kGotIt{"GOT IT", "ENTENDIDO"};
     // The keys that do what the finger shows, under the lessons that have them.
     static constexpr RuleText kCueKeys{"Keys: Left / Right turn the cue, with Shift finely.",
                                        "Teclas: Izquierda / Derecha giran el palo; con Mayús, fino."};
@@ -45,7 +79,7 @@ public:
     // The object carrying the tutorial player, and the player, taken when this is created.
     platform::Ref<platform::GameObject> DedoTutorial;
     platform::Ref<TutorialControl> scriptDedo;
-    // The menu panel with the three lesson buttons.
+    // The menu panel with the three lesson buttons and the card's.
     platform::Ref<platform::GameObject> panel;
     // The finger and its looks, taken when this is created.
     platform::Ref<platform::GameObject> dedo;
@@ -71,11 +105,17 @@ public:
     platform::Ref<platform::GameObject> polCue;
     // The captions of the lesson buttons, of the skip button and of the menu panel.
     platform::Ref<platform::Label> txtMenuCue, txtMenuBall, txtMenupower, txtSkip, txtTitulo;
+    // The card that reads the table, shown from the menu in its place, and its texts.
+    platform::Ref<platform::GameObject> tableCard;
+    platform::Ref<platform::Label> txtMenuTable, txtTableTitle, txtTable, txtGotIt;
 
     // The lesson buttons.
     void CueButton();
     void WhiteBallButton();
     void PowerButton();
+    // The card that reads the table, in the menu's place, and back to the menu.
+    void TableButton();
+    void CloseTableCard();
     // Loads the scene again: the lesson ends and the menu shows.
     void ButtonSkip();
     // Leaves for the main menu.
@@ -107,6 +147,7 @@ private:
     void release();
     void pressAimButton();
     void setPower(float value);
+    // The message card's text: the power lesson's lines, the keys, a lesson's step.
     void showPowerText(const RuleText& text);
     void makePowerLine();
     void showPowerLine();

@@ -45,10 +45,10 @@ void MenuBackKey::ask(platform::Button& exit) {
     question->setActive(true);
 }
 
-void MenuBackKey::answer(bool quit) {
+void MenuBackKey::answer(bool yes) {
     if (question) question->setActive(false);
     platform::Button* exit = exit_.get();
     if (!exit) return;
     if (platform::GameObject* panel = panelOf(*exit)) panel->setActive(true);
-    if (quit) exit->onClick.invoke();
+    if (yes && quit) quit();
 }

@@ -3,8 +3,10 @@
 // the panel shown (the close button of the consent panel over the menu), as a tap on it would;
 // only a button the pointer could reach counts, not one under a panel on top. On a panel
 // without one (the root menu) it asks whether
-// to quit, on a panel of its own: quitting there presses the root's exit button, and Escape,
-// the back button or "keep playing" go back to the root. No key ends the game unasked.
+// to quit, on a panel of its own, as the root's exit icon does: quitting there runs `quit`, and
+// Escape, the back button or "keep playing" go back to the root. Nothing ends the game unasked.
+
+#include <functional>
 
 #include "common/RuleText.h"
 #include "platform/platform.h"
@@ -24,11 +26,13 @@ public:
     // The question's panel (hidden until asked) and its two answers' captions.
     platform::Ref<platform::GameObject> question;
     platform::Ref<platform::Label> quitText, stayText;
+    // What a yes to the question does: the root menu's farewell and the end of the game.
+    std::function<void()> quit;
 
     // Hides the panel holding `exit` and asks in its place.
     void ask(platform::Button& exit);
-    // Back to the panel that asked, pressing its exit button first when `quit`.
-    void answer(bool quit);
+    // Back to the panel that asked, and `quit` when `yes`.
+    void answer(bool yes);
 
 protected:
     void update() override;

@@ -5,6 +5,7 @@
 #include "common/ReferenceScreen.h"
 #include "look/MenuArt.h"
 #include "ui/MenuButtonLook.h"
+#include "ui/MenuShape.h"
 #include "ui/MenuStyle.h"
 #include "ui/MenuToggle.h"
 
@@ -33,6 +34,8 @@ platform::GameObject& MenuKit::screen(platform::Scene& scene) {
     canvas.addComponent<platform::Canvas>();
     auto& scaler = canvas.addComponent<platform::CanvasScaler>();
     scaler.referenceResolution = Vec2(ReferenceScreen::Width, ReferenceScreen::Height);
+    // Before the fit, which fits the reference the shape sets.
+    canvas.addComponent<MenuShape>();
     canvas.addComponent<platform::CanvasFit>();
     image(UiKit::element(scene, canvas, "Backdrop", ElementDef::fill()), MenuArt::kBackdrop,
           {1, 1, 1, 1});

@@ -33,8 +33,8 @@ public:
     };
 
     // A whole screen: the event system (first, so that its clicks reach this frame's updates),
-    // a canvas scaled from the reference screen and fitted to the window's shape
-    // (CanvasFit), and the felt backdrop. Returns the canvas.
+    // a canvas scaled from the reference screen of the window's shape (MenuShape: landscape or
+    // tall) and fitted to the window (CanvasFit), and the felt backdrop. Returns the canvas.
     static platform::GameObject& screen(platform::Scene& scene);
     // A card: a shadow, a wooden frame that takes the pointer (nothing beneath it is hit) and
     // its felt. Returns the felt, where the card's content goes.

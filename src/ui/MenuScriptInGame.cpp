@@ -2,10 +2,14 @@
 
 #include "common/RunState.h"
 #include "common/SceneIndex.h"
+#include "ui/ConfirmCard.h"
 #include "ui/SoundSwitch.h"
 
 void MenuScriptInGame::start() {
     showSound(SoundSwitch::isOn(engine()));
+    const bool isUk = RunState::of(engine()).isUk;
+    if (platform::Label* l = title.get()) l->text = kTitle.shown(isUk);
+    if (platform::Label* l = resumeText.get()) l->text = kResume.shown(isUk);
 }
 
 void MenuScriptInGame::showSound(bool on) {
@@ -18,6 +22,7 @@ void MenuScriptInGame::ButtonPause() {
     if (scale == 0.0f) {
         scale = 1.0f;
         RunState::of(engine()).isPause = false;
+        if (ConfirmCard* card = confirm.get(); card && card->asking()) card->cancel();
         gameObject().setActive(false);
     } else if (scale == 1.0f) {
         scale = 0.0f;
@@ -26,7 +31,25 @@ void MenuScriptInGame::ButtonPause() {
     }
 }
 
+void MenuScriptInGame::askThen(const RuleText& question, const RuleText& answer,
+                               void (MenuScriptInGame::*action)()) {
+    ConfirmCard* card = confirm.get();
+    platform::GameObject* from = content.get();
+    if (!card || !from) {
+        (this->*action)();
+        return;
+    }
+    card->ask(*from, question, answer,
+              [self = platform::Ref<MenuScriptInGame>(this), action] {
+                  if (MenuScriptInGame* menu = self.get()) (menu->*action)();
+              });
+}
+
 void MenuScriptInGame::ButtonRestart() {
+    askThen(kRestartQuestion, kRestart, &MenuScriptInGame::restart);
+}
+
+void MenuScriptInGame::restart() {
     engine().time().timeScale = 1.0f;
     RunState::of(engine()).isPause = false;
     engine().loadScene(engine().activeScene().index());
@@ -37,6 +60,10 @@ void MenuScriptInGame::ButtonAudio() {
 }
 
 void MenuScriptInGame::ButtonBackMenu() {
+    askThen(kLeaveQuestion, kLeave, &MenuScriptInGame::backToMenu);
+}
+
+void MenuScriptInGame::backToMenu() {
     engine().time().timeScale = 1.0f;
     RunState::of(engine()).isPause = false;
     engine().loadScene(SceneIndex::Menu);

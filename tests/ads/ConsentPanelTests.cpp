@@ -3,10 +3,11 @@
 #include <string>
 
 #include "AdsFixture.h"
-#include "ads/GdprPanelLayout.h"
+#include "scenes/GdprPanelLayout.h"
 #include "ads/Gdpr_Panel.h"
 #include "common/RunState.h"
 #include "platform/services/sqlite/SqliteSettings.h"
+#include "ui/MenuStyle.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ protected:
         frame();
         return *object("Gdpr_Panel").getComponent<Gdpr_Panel>();
     }
+    // The face of a choice's button, which carries the highlight.
     platform::Color colour(const char* button) {
-        return object(button).getComponent<platform::Image>()->color;
+        return object(button).getComponent<platform::Button>()->image()->color;
     }
     std::string text(const char* label) {
         return object(label).getComponent<platform::Label>()->text;
@@ -82,8 +84,8 @@ TEST_F(ConsentPanel, FirstStartOpensWithTheNonPersonalisedButtonGreen) {
         Gdpr_Panel& panel = openMenu();
         EXPECT_TRUE(panel.isActive);
         EXPECT_TRUE(shown("PanelGDPR"));
-        EXPECT_EQ(colour("BtNoPersonal"), Gdpr_Panel::kChosen);
-        EXPECT_EQ(colour("BtPersonal"), Gdpr_Panel::kOther);
+        EXPECT_EQ(colour("BtNoPersonal"), MenuStyle::goldFace);
+        EXPECT_EQ(colour("BtPersonal"), MenuStyle::ivory);
         EXPECT_EQ(text("TxtPersonal"), c.personal);
         EXPECT_EQ(text("TxtNoPersonal"), c.noPersonal);
         EXPECT_TRUE(text("TxtDatos").starts_with(c.datos));
@@ -111,8 +113,8 @@ TEST_F(ConsentPanel, AChoiceIsStoredAtOnceHighlightedAndClosesThePanel) {
         EXPECT_EQ(onDisk(SettingsKeys::showGDPR), 0);
         EXPECT_EQ(onDisk(SettingsKeys::gdpr), c.stored);
         EXPECT_EQ(ads()->gdpr, c.stored);
-        EXPECT_EQ(colour(c.button), Gdpr_Panel::kChosen);
-        EXPECT_EQ(colour(c.other), Gdpr_Panel::kOther);
+        EXPECT_EQ(colour(c.button), MenuStyle::goldFace);
+        EXPECT_EQ(colour(c.other), MenuStyle::ivory);
         EXPECT_FALSE(panel.isActive);
         EXPECT_FALSE(shown("PanelGDPR"));
 
@@ -122,8 +124,8 @@ TEST_F(ConsentPanel, AChoiceIsStoredAtOnceHighlightedAndClosesThePanel) {
         EXPECT_EQ(ads()->gdpr, c.stored);
         next.ButtonGDPR();
         EXPECT_TRUE(shown("PanelGDPR"));
-        EXPECT_EQ(colour(c.button), Gdpr_Panel::kChosen);
-        EXPECT_EQ(colour(c.other), Gdpr_Panel::kOther);
+        EXPECT_EQ(colour(c.button), MenuStyle::goldFace);
+        EXPECT_EQ(colour(c.other), MenuStyle::ivory);
         EXPECT_EQ(text("TxtPersonal"), "Anuncios Personales");
     }
 }
@@ -152,10 +154,10 @@ TEST_F(ConsentPanel, WithoutAnAdsManagerTheStoredChoiceIsShownAndAChoiceStillSto
     Gdpr_Panel& panel = openMenu(false);
     EXPECT_EQ(ads(), nullptr);
     EXPECT_TRUE(panel.isActive);
-    EXPECT_EQ(colour("BtPersonal"), Gdpr_Panel::kChosen);
+    EXPECT_EQ(colour("BtPersonal"), MenuStyle::goldFace);
     click("BtNoPersonal");
     EXPECT_EQ(onDisk(SettingsKeys::gdpr), 1);
-    EXPECT_EQ(colour("BtNoPersonal"), Gdpr_Panel::kChosen);
+    EXPECT_EQ(colour("BtNoPersonal"), MenuStyle::goldFace);
 }
 
 }  // namespace

@@ -99,8 +99,44 @@ TEST_F(AdsRun, TheSecondMatchShowsTheInterstitialAndItsCloseLoadsTheNext) {
     startMatch();
     EXPECT_EQ(count(Op::ShowInterstitial), 2);
     EXPECT_EQ(RunState::of(engine()).anuncio, 1);
-    EXPECT_EQ(count(Op::ShowBanner), 1) << "the banner stays up, asked for once";
-    EXPECT_TRUE(shown("HouseBanner"));
+    EXPECT_EQ(count(Op::ShowBanner), 1) << "the banner is asked for once a run";
+    EXPECT_FALSE(shown("HouseBanner")) << "the banner went with the first match";
+}
+
+// The banner belongs to the match that showed it: it goes when the referee ends that match, and
+// when the player leaves the match for the menu before its end. It never promotes the game
+// being played, nor a friend on the same device to two who are.
+TEST_F(AdsRun, TheBannerGoesWithItsMatchAndPromotesAnotherGame) {
+    struct Case {
+        int gameType;
+        const char* game;
+        bool endedByReferee;
+    };
+    for (const Case c : {Case{7, "Snooker", true}, Case{6, "ThreeCushion", false},
+                         Case{3, "EightBall", true}}) {
+        SCOPED_TRACE(c.game);
+        newEngine();
+        engine().settings().setInt(SettingsKeys::GameType, c.gameType);
+        startRun();
+        run(1.0f);
+        startMatch(c.gameType);
+        run(1.0f);
+        ASSERT_TRUE(shown("HouseBanner"));
+        const platform::BannerView* banner = engine().ads().visibleBanner();
+        ASSERT_TRUE(banner);
+        EXPECT_NE(banner->creative(), c.game);
+        EXPECT_NE(banner->creative(), "TwoPlayers");
+        if (c.endedByReferee) {
+            hubOf(engine().activeScene()).gameover("Player 1: Wins!");
+            frame();
+        } else {
+            ASSERT_TRUE(engine().loadScene(SceneIndex::Menu));
+            frame();
+        }
+        frame();
+        EXPECT_FALSE(shown("HouseBanner"));
+        EXPECT_EQ(engine().ads().visibleBanner(), nullptr);
+    }
 }
 
 // RETRY, and NEXT after a won championship stage, show the loaded interstitial before their

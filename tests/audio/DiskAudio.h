@@ -64,7 +64,7 @@ public:
         const auto clip = std::make_shared<const platform::AudioClip>(
             "DiskAudioMark", mixer.frequency(),
             std::vector<float>(std::size_t(markFrames_), kMarkLevel));
-        const platform::Mixer::Voice voice = mixer.play(clip, 1, false, false);
+        const platform::Mixer::Voice voice = mixer.play(clip, 1, false, false, 0);
         ASSERT_NE(voice, 0u);
         // Only a stalled device takes this long.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -76,14 +76,16 @@ public:
         ASSERT_FALSE(mixer.isPlaying(voice)) << "the device never finished the mark";
     }
 
-    // The written frames, each the larger magnitude of its `channels` samples, 0..1. After
-    // mark(), frame i is the mixer's frame i, with the mark itself silenced.
-    std::vector<float> levels(int channels) const {
+    // The written frames, each the larger magnitude of its `channels` samples (or of channel
+    // `only` alone, 0 the left), 0..1. After mark(), frame i is the mixer's frame i, with the
+    // mark itself silenced.
+    std::vector<float> levels(int channels, int only = -1) const {
         std::ifstream in(path_, std::ios::binary);
         std::vector<std::int16_t> samples;
         for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
         std::vector<float> out(samples.size() / std::size_t(channels), 0.0f);
         for (std::size_t i = 0; i < out.size() * std::size_t(channels); ++i) {
+            if (only >= 0 && int(i % std::size_t(channels)) != only) continue;
             float& level = out[i / std::size_t(channels)];
             level = std::max(level, std::abs(float(samples[i])) / 32768.0f);
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,12 +9,15 @@
 
 #include "DiskAudio.h"
 #include "SoundMatch.h"
+#include "audio/AudioHelper.h"
 #include "audio/Jukebox.h"
 #include "common/BaseGameManager.h"
 #include "common/HubListeners.h"
 #include "common/MatchContext.h"
 #include "common/SceneIndex.h"
 #include "platform/platform.h"
+#include "scenes/SoundBank.h"
+#include "table/PoolBall.h"
 
 namespace {
 
@@ -122,6 +126,7 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
     std::vector<std::int64_t> contactStarts;
     for (std::size_t i = 0; i < contactsBefore; ++i)
         contactStarts.push_back(start(moments.contacts[i].played));
+    const float lowestGain = mixer.lowestGain();
     engine.audio().closeDevice();
     const std::vector<float> level = disk.levels(channels);
 
@@ -159,19 +164,111 @@ TEST(MatchOnDevice, AShotIsHeardAtItsMomentsAndNothingOnceTheSoundIsOff) {
         EXPECT_GT(DiskAudio::peak(level, at, at + second / 100), 0.3f * volume) << i;
     }
     EXPECT_GT(heard, 10);
+    // Each contact is heard from where its ball is: the break spreads them across the speakers.
+    const auto placed = std::count_if(played.begin(), played.end(), [](const auto& p) {
+        return p.oneShot && std::abs(p.pan) > 0.1f;
+    });
+    EXPECT_GT(placed, 10);
+
+    // A full-power break's crowd of clicks is squeezed under -1 dBFS, never clipped: not one
+    // sample at full scale, and the loudest at the ceiling.
+    const float loudest = DiskAudio::peak(level, strike, std::int64_t(level.size()));
+    EXPECT_LT(loudest, 0.9f);
+    EXPECT_GT(loudest, 0.8f);
+    EXPECT_LT(lowestGain, 1.0f) << "the break never reached the limiter";
+    ::testing::Test::RecordProperty("break_peak_dbfs", std::to_string(20 * std::log10(loudest)));
 
     // Off: not a sample, though the balls still hit each other and the cushions.
     EXPECT_GT(contactsWhileOff, 0u);
-    EXPECT_EQ(DiskAudio::peak(level, switches[0].to + 2 * buffer, switches[1].from), 0);
+    // The tap on the pause button just before the switch plays out, as every tap does.
+    const auto tap = std::int64_t(SoundBank::get().buttonClick->length() * float(second));
+    EXPECT_EQ(DiskAudio::peak(level, switches[0].to + 2 * buffer + tap, switches[1].from), 0);
     // On again: the music is back at the volume it was made with.
     EXPECT_GT(DiskAudio::peak(level, switches[1].to + 2 * buffer, switches[2].from), 0.05f);
-    EXPECT_EQ(DiskAudio::peak(level, switches[2].to + 2 * buffer, std::int64_t(level.size())), 0);
+    EXPECT_EQ(
+        DiskAudio::peak(level, switches[2].to + 2 * buffer + tap, std::int64_t(level.size())), 0);
 
     // The figures, for the XML report: from a play call to the buffer that carries it.
     ::testing::Test::RecordProperty("latency_mean_ms", std::to_string(latency.meanSeconds * 1000));
     ::testing::Test::RecordProperty("latency_max_ms", std::to_string(latency.maxSeconds * 1000));
     ::testing::Test::RecordProperty("buffer_ms",
                                     std::to_string(1000.0 * double(buffer) / double(second)));
+}
+
+// A ball dropping into a pocket at one end of the table is heard from that end's speaker: the
+// near channel carries the sound at its level, the far one clearly less.
+TEST(MatchOnDevice, ABallAtOneEndSoundsFromThatSide) {
+    DiskAudio disk("pan");
+    SoundMatch m;
+    platform::Engine& engine = m.engine;
+    platform::Mixer* device = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(device);
+    platform::Mixer& mixer = *device;
+    disk.mark(mixer);
+    ASSERT_EQ(mixer.outputChannels(), 2);
+    m.open(SceneIndex::EightBallRace);
+    // The rack's clatter is over before the drops.
+    m.run(1.5f);
+    engine.findObjectOfType<Jukebox>()->getComponent<platform::AudioSource>()->setVolume(0);
+    auto* helper = engine.findObjectOfType<AudioHelper>();
+    ASSERT_TRUE(helper);
+    const platform::Camera* camera = engine.mainCamera();
+    ASSERT_TRUE(camera);
+    // The balls furthest right and left on the screen.
+    PoolBall *right = nullptr, *left = nullptr;
+    float most = -1e9f, least = 1e9f;
+    const auto across = [&](const PoolBall* b) {
+        return glm::dot(b->transform().position() - camera->transform().position(),
+                        camera->transform().right());
+    };
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
+        if (across(b) > most) most = across(b), right = b;
+        if (across(b) < least) least = across(b), left = b;
+    }
+    ASSERT_TRUE(right && left);
+    ASSERT_GT(most - least, 5.0f) << "the rack and the cue ball lie across the screen";
+
+    struct Drop {
+        PoolBall* ball;
+        std::int64_t from = 0, to = 0;
+    };
+    std::vector<Drop> drops{{right}, {left}};
+    for (Drop& d : drops) {
+        helper->onBallEnterPocket("", d.ball);
+        m.runInRealTime(0.9f);
+        d.from = mixer.startFrame(engine.audio().played().back().voice);
+        d.to = d.from + mixer.frequency() / 2;
+    }
+    engine.audio().closeDevice();
+    const std::vector<float> l = disk.levels(2, 0), r = disk.levels(2, 1);
+    const auto sides = [&](const Drop& d) {
+        return std::pair{DiskAudio::peak(l, d.from, d.to), DiskAudio::peak(r, d.from, d.to)};
+    };
+    const auto [rightL, rightR] = sides(drops[0]);
+    const auto [leftL, leftR] = sides(drops[1]);
+    EXPECT_GT(rightR, 0.2f);
+    EXPECT_GT(rightR, 1.5f * rightL);
+    EXPECT_GT(leftL, 0.2f);
+    EXPECT_GT(leftL, 1.5f * leftR);
+}
+
+// A tap that leaves the menu for another scene is heard to its end: the click outlives the
+// menu it was made on, which the load takes away within milliseconds of the tap.
+TEST(MatchOnDevice, AMenuTapThatOpensAnotherSceneIsHeardToItsEnd) {
+    DiskAudio disk("tap");
+    SoundMatch m;
+    platform::Engine& engine = m.engine;
+    platform::Mixer* device = DiskAudio::openDevice(engine);
+    ASSERT_TRUE(device);
+    platform::Mixer& mixer = *device;
+    m.open(SceneIndex::Menu);
+    m.click("MechanicsButton");
+    const platform::AudioOutput::Played tap = engine.audio().played().back();
+    ASSERT_EQ(tap.clip->name(), "ButtonClick");
+    m.run(3 * SoundMatch::kFrame);
+    ASSERT_EQ(engine.activeScene().index(), SceneIndex::Tutorial);
+    EXPECT_TRUE(mixer.isPlaying(tap.voice)) << "the menu's load cut the click";
+    EXPECT_GT(tap.volume, 0.5f);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST(MatchSound, EveryMatchSceneCarriesItsSoundAndMusicStartsWithTheRack) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]->songs.size(), 3u);
         EXPECT_TRUE(boxes[0]->getComponent<platform::AudioSource>()->isPlaying());
-        // The pause button, the panel's three and its music and effects rows' four.
-        EXPECT_EQ(engine.findObjectOfType<ButtonClickSound>()->buttons.size(), 8u);
+        // The pause button, the panel's resume and three icons, its music and effects rows'
+        // four and its confirmation's two answers; the start and result screens' three.
+        EXPECT_EQ(engine.findObjectOfType<ButtonClickSound>()->buttons.size(), 14u);
 
         ASSERT_GE(engine.audio().played().size(), 2u);
         EXPECT_TRUE(engine.audio().played()[0].music);

@@ -231,6 +231,57 @@ TEST_P(Captions, AreInTheLanguageOfTheGame) {
     EXPECT_EQ(captionOf("PowerMessage"), c.lessPower);
 }
 
+// Lessons 1 and 2 say what the finger shows at each of their steps, in the game's language.
+TEST_P(Captions, EachStepOfTheFirstTwoLessonsIsSaid) {
+    const bool english = GetParam().english;
+    struct Step {
+        float at;
+        const RuleText* says;
+    };
+    struct Case {
+        LessonCase lesson;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {kCueLesson,
+         {{1, &CanvasTutorial::kAimButtonStep},
+          {7, &CanvasTutorial::kDragStep},
+          {15, &CanvasTutorial::kCueKeys}}},
+        {kBallLesson,
+         {{1, &CanvasTutorial::kBallPressStep},
+          {2.5f, &CanvasTutorial::kBallDragStep},
+          {5, &CanvasTutorial::kBallDropStep}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(lessonName(c.lesson));
+        ASSERT_TRUE(engine.openScene(SceneIndex::Tutorial));
+        run(2);
+        start(c.lesson);
+        for (const Step& step : c.steps) {
+            until(step.at);
+            EXPECT_TRUE(find("PowerMessage")->activeInHierarchy()) << step.at;
+            EXPECT_EQ(captionOf("PowerMessage"), step.says->shown(english)) << step.at;
+        }
+    }
+}
+
+// The menu's fourth entry reads the table on a card in the menu's place, in the game's language,
+// and its button brings the menu back with the game still held.
+TEST_P(Captions, TheTableCardTakesTheMenusPlaceAndGivesItBack) {
+    const bool english = GetParam().english;
+    EXPECT_EQ(captionOf("TableLesson"), CanvasTutorial::kTableCaption.shown(english));
+    EXPECT_FALSE(find("TableCard")->activeSelf());
+    click("TableLesson");
+    EXPECT_TRUE(find("TableCard")->activeInHierarchy());
+    EXPECT_FALSE(menuShown());
+    EXPECT_EQ(find("TableText")->getComponent<platform::Label>()->text,
+              CanvasTutorial::kTableText.shown(english));
+    EXPECT_EQ(engine.time().timeScale, 0);
+    click("GotItButton");
+    EXPECT_FALSE(find("TableCard")->activeSelf());
+    EXPECT_TRUE(menuShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tutorial, Captions,
     ::testing::Values(LanguageCase{true, "CUE CONTROL", "WHITE BALL MOVE", "AIM POWER CONTROL",

@@ -111,8 +111,9 @@ TEST_P(TutorialLayout, ControlsStayOnTheScreenApartAndOffTheCloth) {
     EXPECT_TRUE(inside(rectOf("TutorialMenu"), screen()));
 }
 
-// Every text of the tutorial fits its rectangle on one line, in both languages: measured with
-// the UI's own font at the size drawn on this screen.
+// Every text of the tutorial fits its rectangle on its lines (one but for the card's), in both
+// languages: measured with the UI's own font, bold where drawn bold, at the size drawn on this
+// screen.
 TEST_P(TutorialLayout, EveryTextFitsItsRectangleInBothLanguages) {
     const platform::Canvas& ui = *find("Canvas")->getComponent<platform::Canvas>();
     const float scale = ui.scaleFactor();
@@ -130,8 +131,18 @@ TEST_P(TutorialLayout, EveryTextFitsItsRectangleInBothLanguages) {
         {"PowerMessage", &CanvasTutorial::kLessPowerText},
         {"PowerMessage", &CanvasTutorial::kCueKeys},
         {"PowerMessage", &CanvasTutorial::kPowerKeys},
+        {"PowerMessage", &CanvasTutorial::kAimButtonStep},
+        {"PowerMessage", &CanvasTutorial::kDragStep},
+        {"PowerMessage", &CanvasTutorial::kBallPressStep},
+        {"PowerMessage", &CanvasTutorial::kBallDragStep},
+        {"PowerMessage", &CanvasTutorial::kBallDropStep},
+        {"TableLesson", &CanvasTutorial::kTableCaption},
+        {"TableTitle", &CanvasTutorial::kTableTitle},
+        {"GotItButton", &CanvasTutorial::kGotIt},
+        {"TableText", &CanvasTutorial::kTableText},
     };
     find("PowerMessage")->setActive(true);
+    find("TableCard")->setActive(true);
     for (const Text& t : texts)
         for (const char* s : {t.text->english, t.text->spanish}) {
             SCOPED_TRACE(s);
@@ -139,11 +150,22 @@ TEST_P(TutorialLayout, EveryTextFitsItsRectangleInBothLanguages) {
             label.text = s;
             const Rect r = label.screenRect();
             const float size = float(label.fontSize) * scale;
-            const float width =
-                platform::TextLayout::measure(platform::Font::regular(), label.codepoints(), size);
-            // A margin on each side, as a text touching the edge of its button looks cramped.
-            EXPECT_LT(width, r.width - size) << "wider than " << str(r);
-            EXPECT_LT(platform::Font::regular().metrics(size).lineHeight(), r.height);
+            const platform::Font& font =
+                label.bold ? platform::Font::bold() : platform::Font::regular();
+            // Line by line: the card's text breaks its own lines.
+            const std::u32string all = label.codepoints();
+            int lines = 0;
+            for (std::size_t from = 0; from <= all.size(); ++lines) {
+                std::size_t to = all.find(U'\n', from);
+                if (to == std::u32string::npos) to = all.size();
+                const float width =
+                    platform::TextLayout::measure(font, all.substr(from, to - from), size);
+                // A margin on each side, as a text touching the edge of its button looks
+                // cramped.
+                EXPECT_LT(width, r.width - size) << "wider than " << str(r);
+                from = to + 1;
+            }
+            EXPECT_LT(float(lines) * font.metrics(size).lineHeight(), r.height);
         }
 }
 

@@ -200,9 +200,11 @@ TEST_F(AltMenuTest, PreGamePanelSpeaksEnglishAndSwitchesItsLevelButtonOff) {
     EXPECT_EQ(engine.settings().getInt(SettingsKeys::nomHumans), 2);
 }
 
-TEST_F(AltMenuTest, ExitEndsTheGameAtOnce) {
+TEST_F(AltMenuTest, ExitAsksThenEndsTheGameAtOnce) {
     open();
     click("ExitButton");
+    EXPECT_FALSE(engine.application().quitRequested());
+    click("QuitButton");
     EXPECT_TRUE(engine.application().quitRequested());
 }
 

@@ -199,10 +199,39 @@ TEST_F(InGameHudTest, BallIconsShowWithThePausePanelOnlyOnceGroupsAreKnown) {
     EXPECT_FALSE(object("BallIcons").activeSelf());
 }
 
+// Restart and the menu ask first, in the panel's place: keeping playing goes back to the
+// panel with the match untouched, and resuming drops a question left open.
+TEST_F(InGameHudTest, RestartAndTheMenuAskBeforeTheyAct) {
+    platform::Scene* before = &engine.activeScene();
+    click("PauseButton");
+    for (const char* button : {"RestartButton", "MenuButton"}) {
+        SCOPED_TRACE(button);
+        click(button);
+        EXPECT_TRUE(object("PauseConfirm").activeSelf());
+        EXPECT_FALSE(object("PauseContent").activeSelf());
+        click("ConfirmStayButton");
+        EXPECT_EQ(&engine.activeScene(), before);
+        EXPECT_FALSE(object("PauseConfirm").activeSelf());
+        EXPECT_TRUE(object("PauseContent").activeSelf());
+        EXPECT_EQ(engine.time().timeScale, 0.0f);
+    }
+    click("MenuButton");
+    click("PauseButton");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    click("PauseButton");
+    EXPECT_TRUE(object("PauseContent").activeSelf()) << "the question stayed over the panel";
+    EXPECT_FALSE(object("PauseConfirm").activeSelf());
+    click("ResumeButton");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(&engine.activeScene(), before);
+}
+
 TEST_F(InGameHudTest, RestartReopensTheMatchWithTimeRunning) {
     platform::Scene* before = &engine.activeScene();
     click("PauseButton");
     click("RestartButton");
+    click("ConfirmYesButton");
     EXPECT_NE(&engine.activeScene(), before);
     EXPECT_EQ(engine.activeScene().index(), kMatch);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
@@ -214,6 +243,7 @@ TEST_F(InGameHudTest, BackToMenuLeavesTimeRunningAndLogsTheMissingMenuOnce) {
     const std::size_t lines = engine.log().lines().size();
     click("PauseButton");
     click("MenuButton");
+    click("ConfirmYesButton");
     EXPECT_EQ(engine.time().timeScale, 1.0f);
     EXPECT_FALSE(RunState::of(engine).isPause);
     EXPECT_EQ(engine.log().lines().size(), lines + 1);
@@ -241,6 +271,7 @@ TEST_F(InGameHudTest, SoundButtonFlipsTheStoredVolumeTellsTheHubAndShowsTheState
     // Restarted with the sound switched off, the match opens its panel showing so.
     click("SoundButton");
     click("RestartButton");
+    click("ConfirmYesButton");
     run(0.1f);
     click("PauseButton");
     EXPECT_EQ(picture(), "SoundOff");

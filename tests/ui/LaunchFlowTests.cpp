@@ -164,7 +164,8 @@ TEST_F(LaunchFlow, ClosingTheWindowOrExitingEndsTheGameAndKeepsTheSettings) {
          1},
         {"at the menu", {"click OptionsButton", "click LanguageButton", "close"}, 1},
         {"by the exit button",
-         {"click OptionsButton", "click LanguageButton", "click BackButton", "click ExitButton"},
+         {"click OptionsButton", "click LanguageButton", "click BackButton", "click ExitButton",
+          "click QuitButton"},
          1},
     };
     for (const auto& c : cases) {

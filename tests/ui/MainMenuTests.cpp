@@ -290,15 +290,27 @@ TEST_F(MainMenuTest, RulesAskedForNoGameKeepTheTextAndItsLanguageButtonsDoNothin
     EXPECT_EQ(text("RulesText"), MostrarReglas::rulesOf(SceneIndex::Snooker, false)->spanish);
 }
 
-TEST_F(MainMenuTest, ExitEndsTheGameOnceAfterItsDelay) {
+// The exit icon asks first, as Escape does: keeping playing goes back to the root, and only
+// the yes ends the game, once, after its delay.
+TEST_F(MainMenuTest, ExitAsksAndEndsTheGameOnceAfterItsDelay) {
     open();
     click("ExitButton");
+    ASSERT_TRUE(visible("menuSalir"));
+    EXPECT_FALSE(visible("mainMenu"));
+    click("StayButton");
+    EXPECT_TRUE(visible("mainMenu"));
+    runSeconds(1);
+    EXPECT_FALSE(menu().cerrar);
+    EXPECT_FALSE(engine.application().quitRequested());
+    click("ExitButton");
+    click("QuitButton");
     EXPECT_TRUE(menu().cerrar);
     EXPECT_FALSE(engine.application().quitRequested());
-    // A second press while the first one waits changes nothing: the game ends on the first
-    // press's time, not a delay after the second.
+    // A second yes while the first one waits changes nothing: the game ends on the first
+    // one's time, not a delay after the second.
     runSeconds(0.15f);
     click("ExitButton");
+    click("QuitButton");
     runSeconds(0.15f);
     EXPECT_TRUE(engine.application().quitRequested());
 }
@@ -344,6 +356,7 @@ TEST_F(MainMenuTest, ExitWaitsScaledTime) {
     // At twice the speed the delay passes in half the real time.
     engine.time().timeScale = 2;
     click("ExitButton");
+    click("QuitButton");
     runSeconds(MainMenuBonito::kExitDelay / 2 - 0.1f);
     EXPECT_FALSE(engine.application().quitRequested());
     runSeconds(0.15f);

@@ -6,6 +6,7 @@
 
 #include "ads/Gdpr_Panel.h"
 #include "ui/MenuFixture.h"
+#include "ui/MenuStyle.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(MenuConsent, TheOptionsOpenThePanelWithTheChoiceInForceAndItsCloseLeadsBa
         EXPECT_EQ(text("ConsentButton"), c.caption);
         click("ConsentButton");
         ASSERT_TRUE(consentShown());
-        EXPECT_EQ(object("BtPersonal").getComponent<platform::Image>()->color, Gdpr_Panel::kChosen);
+        EXPECT_EQ(object("BtPersonal").getComponent<platform::Button>()->image()->color,
+                  MenuStyle::goldFace);
         click("BtCloseGDPR");
         EXPECT_FALSE(consentShown());
         EXPECT_EQ(title(), options);

@@ -1,11 +1,12 @@
 // Every screen of both main menus, in both languages, in both choices of rules and with every
-// text its panels can show, laid out on screens from 4:3 to 21:9: no text runs out of its box or
-// breaks a caption, and every button is on the screen, clear of the others and large enough for a
-// thumb.
+// text its panels can show, laid out on screens from 4:3 to 21:9 and on a tall one: no text runs
+// out of its box or breaks a caption, and every button is on the screen, clear of the others and
+// large enough for a thumb.
 
 #include <string>
 #include <vector>
 
+#include "ui/MenuBackKey.h"
 #include "ui/MenuChecks.h"
 #include "ui/MenuFixture.h"
 
@@ -97,6 +98,40 @@ TEST_P(MenuLayout, AlternativeMenuFitsEveryTextAndEveryButton) {
     visitAll(kAltMenu);
 }
 
+// The rules reader's card leaves room at its side for the language buttons: its title stands
+// over the card's centre, and back over the screen's once the reader is left.
+TEST_P(MenuLayout, TheRulesReadersTitleStandsOverItsCard) {
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "alternative menu" : "main menu");
+        engine.settings().setInt(SettingsKeys::MenuAlt, alt ? 1 : 0);
+        open(SceneIndex::Menu, GetParam().width, GetParam().height);
+        const auto centreOf = [&](const char* name) {
+            const platform::Rect r =
+                visible(name)->getComponent<platform::RectTransform>()->screenRect();
+            return r.x + r.width / 2;
+        };
+        const float screen = float(GetParam().width) / 2;
+        EXPECT_NEAR(centreOf("Title"), screen, 1);
+        clickAll({"TutorialButton", "RulesButton", "SnookerRulesButton"});
+        const char* reader = alt ? "rulesMenuFocus" : "menuVerReglas";
+        float card = 0;
+        for (platform::Transform* child : visible(reader)->transform().children())
+            if (child->gameObject().name() == "Card") {
+                const platform::Rect r =
+                    child->gameObject().getComponent<platform::RectTransform>()->screenRect();
+                card = r.x + r.width / 2;
+            }
+        EXPECT_NEAR(centreOf("Title"), card, 1);
+        EXPECT_NEAR(centreOf("TitleRule"), card, 1);
+        // A tall screen's reader puts its language buttons under the card, which is centred.
+        if (GetParam().width > GetParam().height) {
+            EXPECT_GT(screen - card, 10) << "the card is centred: nothing to hold";
+        }
+        click(MenuBackKey::kBackButton);
+        EXPECT_NEAR(centreOf("Title"), screen, 1);
+    }
+}
+
 TEST_P(MenuLayout, SplashFitsItsCardAndBar) {
     open(SceneIndex::Splash, GetParam().width, GetParam().height);
     expectClean("splash");
@@ -115,7 +150,7 @@ TEST_P(MenuLayout, SplashFitsItsCardAndBar) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          ::testing::Values(Screen{1280, 720}, Screen{2400, 1080}, Screen{1024, 768},
                                            Screen{1920, 1080}, Screen{2560, 1080},
-                                           Screen{800, 480}),
+                                           Screen{800, 480}, Screen{720, 1280}),
                          [](const auto& paramInfo) {
                              return std::to_string(paramInfo.param.width) + "x" +
                                     std::to_string(paramInfo.param.height);

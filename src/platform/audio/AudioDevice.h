@@ -18,10 +18,11 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // Starts `clip` at `volume` (0..1). A music voice replaces the music that is playing; any
+    // Starts `clip` at `volume` (0..1), placed at `pan` between the left (-1) and the right (1)
+    // speaker. A music voice replaces the music that is playing and sounds in the middle; any
     // other sounds beside the rest. 0 when the clip cannot be played.
     virtual Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
-                       bool music) = 0;
+                       bool music, float pan) = 0;
     virtual void setVolume(Voice voice, float volume) = 0;
     virtual void stop(Voice voice) = 0;
 

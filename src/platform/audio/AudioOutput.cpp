@@ -1,6 +1,7 @@
 #include "platform/audio/AudioOutput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioClip.h"
 
@@ -9,9 +10,11 @@ namespace platform {
 AudioOutput::~AudioOutput() = default;
 
 AudioOutput::Voice AudioOutput::start(std::shared_ptr<const AudioClip> clip, float volume,
-                                      double time, bool oneShot, bool loop, bool music) {
-    const Voice voice = device_ ? device_->play(clip, volume, loop, music) : 0;
-    played_.push_back({std::move(clip), volume, time, oneShot, music, voice});
+                                      double time, bool oneShot, bool loop, bool music,
+                                      float pan) {
+    pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    const Voice voice = device_ ? device_->play(clip, volume, loop, music, pan) : 0;
+    played_.push_back({std::move(clip), volume, time, oneShot, music, voice, pan});
     // Trim in halves so that recording stays amortised constant.
     if (played_.size() > 2 * kKeep) played_.erase(played_.begin(), played_.end() - kKeep);
     return voice;

@@ -32,13 +32,15 @@ public:
         bool music = false;
         // The sound on the device; 0 without one.
         Voice voice = 0;
+        // Where it sounds between the left (-1) and the right (1) speaker.
+        float pan = 0;
     };
 
     ~AudioOutput();
 
     // Records the start and hands it to the device; the voice is 0 when there is no device.
     Voice start(std::shared_ptr<const AudioClip> clip, float volume, double time, bool oneShot,
-                bool loop = false, bool music = false);
+                bool loop = false, bool music = false, float pan = 0);
     // Calls on a voice that has ended, or on 0, do nothing.
     void setVolume(Voice voice, float volume);
     void stop(Voice voice);

@@ -66,7 +66,8 @@ bool AudioSource::isPlaying() const {
     return systems().time().unscaledTime() - startedAt_ < double(clip_->length());
 }
 
-void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale,
+                              float pan) {
     if (!clip) {
         systems().log().warning("AudioSource.playOneShot on '" + gameObject().name() +
                                "': no clip; nothing played");
@@ -81,7 +82,8 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
     const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
     const double endsAt = systems().time().unscaledTime() + double(clip->length());
     const AudioOutput::Voice voice =
-        systems().audio().start(std::move(clip), volume_ * scale, systems().time().time(), true);
+        systems().audio().start(std::move(clip), volume_ * scale, systems().time().time(), true,
+                                false, false, pan);
     pruneOneShots();
     if (voice == 0) return;
     // More than the device has channels have been cut by the newer ones.

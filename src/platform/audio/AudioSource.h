@@ -35,8 +35,10 @@ public:
     // The source's own clip is sounding (one-shots do not count).
     bool isPlaying() const;
     // Plays `clip` once over whatever is sounding, at volume × `volumeScale` (clamped to 0..1:
-    // callers scale by impact speeds that may exceed 1).
-    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    // callers scale by impact speeds that may exceed 1), at `pan` from the left speaker (-1) to
+    // the right (1).
+    void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f,
+                     float pan = 0.0f);
 
 protected:
     void onDisable() override;

@@ -46,6 +46,17 @@ std::uint32_t generationOf(Mixer::Voice voice) {
     return std::uint32_t(voice >> 32);
 }
 
+// What a clip is scaled by on its way to SDL_mixer, whose sum of channels saturates at 16 bits:
+// four full-scale sounds at once still add up without clipping, at the cost of two bits of a
+// clip's resolution. The limiter's make-up gain brings the mix back to the clips' own level.
+constexpr float kHeadroom = 0.25f;
+constexpr float kMakeUp = 1 / kHeadroom;
+// The mix's peaks stay at -1 dBFS.
+const float kCeiling = std::pow(10.0f, -1.0f / 20);
+// A squeezed mix comes back to full gain over this, seconds: slow enough that the gain does not
+// follow a click's own waveform, quick enough that the next shot is heard at its level.
+constexpr float kReleaseSeconds = 0.08f;
+
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -79,7 +90,7 @@ std::vector<Uint8> waveBytes(const AudioClip& clip) {
     put32(bytes, 40, dataBytes);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-        put16(bytes, 44 + 2 * i, std::uint16_t(std::int16_t(std::lround(s * 32767))));
+        put16(bytes, 44 + 2 * i, std::uint16_t(std::int16_t(std::lround(s * kHeadroom * 32767))));
     }
     return bytes;
 }
@@ -194,6 +205,12 @@ struct Mixer::Device {
     std::deque<std::pair<Voice, std::int64_t>> starts;
     Latency latency;
     double latencySum = 0;
+
+    // The limiter's gain, its release per frame, and its lowest gain so far; the device's thread
+    // alone writes them.
+    float gain = 1;
+    float release = 0;
+    std::atomic<float> lowestGain{1};
 };
 
 Mixer::Device::Sound* Mixer::Device::soundFor(const std::shared_ptr<const AudioClip>& clip,
@@ -251,8 +268,28 @@ void Mixer::Device::addPending(Voice voice, int channel) {
     pending.push_back({voice, channel, Clock::now()});
 }
 
-void SDLCALL Mixer::Device::postMix(void* self, Uint8* /*stream*/, int bytes) {
+void SDLCALL Mixer::Device::postMix(void* self, Uint8* stream, int bytes) {
     auto& d = *static_cast<Device*>(self);
+    // The frame's loudest channel sets the gain of all of them, so that a squeezed sound keeps
+    // its place between the speakers. The gain drops at once to what holds the frame under the
+    // ceiling and recovers smoothly.
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int channels = std::max(1, d.outputChannels);
+    const int frames = bytes / (2 * channels);
+    float lowest = d.lowestGain.load();
+    for (int f = 0; f < frames; ++f) {
+        Sint16* frame = samples + std::ptrdiff_t(f) * channels;
+        float peak = 0;
+        for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(float(frame[c])));
+        peak *= kMakeUp / 32768.0f;
+        d.gain += (1 - d.gain) * d.release;
+        if (peak * d.gain > kCeiling) d.gain = kCeiling / peak;
+        lowest = std::min(lowest, d.gain);
+        const float scale = kMakeUp * d.gain;
+        for (int c = 0; c < channels; ++c)
+            frame[c] = Sint16(std::clamp(std::lround(float(frame[c]) * scale), -32767L, 32767L));
+    }
+    d.lowestGain.store(lowest);
     const std::int64_t before = d.framesMixed.load();
     const Clock::time_point now = Clock::now();
     {
@@ -308,6 +345,7 @@ std::unique_ptr<Mixer> Mixer::open(Log& log, const MixerOptions& options) {
     Mix_QuerySpec(&device->frequency, &format, &device->outputChannels);
     device->driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "unknown";
     device->bufferFrames = options.bufferFrames;
+    device->release = 1 - std::exp(-1 / (kReleaseSeconds * float(std::max(1, device->frequency))));
     const int channels = Mix_AllocateChannels(std::max(1, options.channels));
     device->generation.assign(std::size_t(channels), 0);
     device->channelClip.assign(std::size_t(channels), nullptr);
@@ -334,7 +372,7 @@ Mixer::~Mixer() {
 }
 
 Mixer::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
-                         bool music) {
+                         bool music, float pan) {
     Device& d = *device_;
     if (!clip || clip->samples().empty()) return 0;
     d.purge();
@@ -362,6 +400,12 @@ Mixer::Voice Mixer::play(const std::shared_ptr<const AudioClip>& clip, float vol
     const Voice voice = encode(std::uint32_t(channel), ++d.generation[std::size_t(channel)]);
     d.addPending(voice, channel);
     Mix_Volume(channel, mixVolume(volume));
+    // The near speaker keeps the sound's full level and the far one loses it with the distance
+    // from the middle: a sound in the middle is as loud as it was made. A channel keeps its
+    // panning from one sound to the next, so every sound sets its own.
+    const float side = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    Mix_SetPanning(channel, Uint8(std::lround(255 * std::min(1.0f, 1 - side))),
+                   Uint8(std::lround(255 * std::min(1.0f, 1 + side))));
     if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) {
         std::lock_guard lock(d.mutex);
         std::erase_if(d.pending, [&](const Device::Pending& p) { return p.voice == voice; });
@@ -414,6 +458,10 @@ std::int64_t Mixer::startFrame(Voice voice) const {
     for (auto it = device_->starts.rbegin(); it != device_->starts.rend(); ++it)
         if (it->first == voice) return it->second;
     return -1;
+}
+
+float Mixer::lowestGain() const {
+    return device_->lowestGain.load();
 }
 
 Mixer::Latency Mixer::latency() const {

@@ -4,6 +4,10 @@
 // once, on its first play). Every call is on the main thread; only the device clock and the
 // latency figures are advanced by the device's own thread.
 //
+// Every clip is handed to SDL_mixer a quarter as loud as it is made, so that a crowd of sounds
+// adds up below the 16-bit ceiling, and the mix is brought back up through a limiter that holds
+// its peaks at -1 dBFS: a break's dozens of clicks at once are squeezed, never clipped.
+//
 // A machine without sound has no Mixer at all: open() says so in one line and the game runs
 // silent on the record of AudioOutput alone.
 
@@ -44,8 +48,8 @@ public:
 
     // A voice other than the music takes a free channel; with none free, the one started
     // longest ago makes way. A clip that cannot be played is said once in the log.
-    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
-               bool music) override;
+    Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop, bool music,
+               float pan) override;
     void setVolume(Voice voice, float volume) override;
     void stop(Voice voice) override;
     bool isPlaying(Voice voice) const;
@@ -62,6 +66,8 @@ public:
     // oldest voices once many newer ones have started.
     std::int64_t startFrame(Voice voice) const;
     Latency latency() const;
+    // The limiter's deepest cut so far, 0..1 (1: the mix never needed one).
+    float lowestGain() const;
 
 private:
     struct Device;
