@@ -1,6 +1,7 @@
 #include "scenes/TableDef.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,19 @@ void addPockets(TableDef& t) {
 }
 
 // Numbered pool balls, row by row from the apex on the foot spot towards the foot cushion, each
-// row centred across the table. A hair of space keeps the rack from starting in contact.
+// row centred across the table. A hair of space keeps the rack from starting in contact, and
+// each ball sits a little off its place in the lattice, always the same way, as in a real rack:
+// balls struck in a perfect lattice hand the whole break on along its two edges to the back
+// corners and leave the rest of the rack standing.
 void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
     const float gap = 0.002f;
+    // Off by at most this along and across the table, which leaves neighbours apart.
+    const float offPlace = 0.0006f;
+    std::uint32_t mix = 12345;
+    auto nextOff = [&] {
+        mix = mix * 1664525u + 1013904223u;
+        return (float(mix >> 8) / float(1u << 24) * 2 - 1) * offPlace;
+    };
     const float d = 2 * t.ballRadius + gap;
     const float footX = t.footSpot().x;
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -49,12 +60,18 @@ void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
             const int number = rows[r][i];
             const Type type = number == 8 ? Type::BLACK : (number < 8 ? Type::SOLID : Type::STRIPE);
             const float across = (float(i) - float(rows[r].size() - 1) / 2) * d;
-            const Vec3 spot(footX + float(r) * d * std::sqrt(3.0f) / 2, t.ballY, across);
+            const float offAlong = nextOff();
+            const Vec3 spot(footX + float(r) * d * std::sqrt(3.0f) / 2 + offAlong, t.ballY,
+                            across + nextOff());
             t.balls.push_back({"Ball" + std::to_string(number), type, Colour::RED, spot});
         }
 }
 
 }  // namespace
+
+float TableDef::cushionRestitutionAt(float speed) const {
+    return cushionRestitution + cushionSlowRestitution * std::exp(-speed / cushionRestitutionFade);
+}
 
 TableDef TableDef::eightBall() {
     TableDef t;
