@@ -90,11 +90,29 @@ void SphereImpacts::resolve(const std::vector<btRigidBody*>& spheres, float seco
             hits.push_back({&p, at});
             first = std::min(first, at);
         }
-        // Impacts that begin together are one impact of several spheres: a sphere struck by
-        // two at once takes both pushes, and one that strikes two at once shares its push out
-        // evenly between them.
-        std::erase_if(hits, [&](const Hit& h) { return h.at > first + kTogether; });
         if (hits.empty()) break;
+        // Impacts on one sphere that begin together are one impact of several spheres: a
+        // sphere struck by two at once takes both pushes, and one that strikes two at once
+        // shares its push out evenly between them. Impacts elsewhere keep their own times.
+        std::erase_if(hits, [&](const Hit& h) { return h.at > first + kTogether; });
+        std::stable_partition(hits.begin(), hits.end(),
+                              [&](const Hit& h) { return h.at == first; });
+        std::size_t together = 1;
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t h = together; h < hits.size(); ++h) {
+                const Pair& p = *hits[h].pair;
+                const bool touches = std::any_of(
+                    hits.begin(), hits.begin() + std::ptrdiff_t(together), [&](const Hit& g) {
+                        return g.pair->i == p.i || g.pair->i == p.j || g.pair->j == p.i ||
+                               g.pair->j == p.j;
+                    });
+                if (!touches) continue;
+                std::swap(hits[h], hits[together++]);
+                grown = true;
+            }
+        }
+        hits.resize(together);
         now = first;
         strike(hits, now);
     }
@@ -126,8 +144,9 @@ void SphereImpacts::strike(const std::vector<Hit>& hits, float at) {
         if (give <= 0) continue;
         remember(a);
         remember(b);
-        const btVector3 pa = a.start + a.body->getLinearVelocity() * at;
-        const btVector3 pb = b.start + b.body->getLinearVelocity() * at;
+        // Each pair meets along its line of centres at its own instant of touching.
+        const btVector3 pa = a.start + a.body->getLinearVelocity() * h.at;
+        const btVector3 pb = b.start + b.body->getLinearVelocity() * h.at;
         const btVector3 n = (pb - pa).normalized();
         const float closing = (a.body->getLinearVelocity() - b.body->getLinearVelocity()).dot(n);
         contacts.push_back({a.body, b.body, h.pair->material, n, n * a.radius, -n * b.radius,
