@@ -10,17 +10,19 @@
 struct TableDef {
     // The table's scale, taken from the ball: a pool ball is 57.15 mm across (the WPA's
     // equipment rules: 2 1/4 in) and 0.25 units here, so one unit is 0.2286 m. The
-    // cloth below, 11.4 x 5.9 units, is then 2.61 x 1.35 m, a nine-foot table's 2.54 x 1.27 m
-    // to within 3 and 6 percent. Every figure given in metres is turned into units with this.
+    // cloth below, 11.4 x 5.7 units, is then 2.61 x 1.30 m, twice as long as it is wide as
+    // every match table is, a nine-foot table's 2.54 x 1.27 m to within 3 percent. Every
+    // figure given in metres is turned into units with this.
     static constexpr float kBallDiameterMetres = 0.05715f;
     static constexpr float kBallDiameter = 0.25f;
     static constexpr float kMetresPerUnit = kBallDiameterMetres / kBallDiameter;
     static constexpr float toUnits(float metres) { return metres / kMetresPerUnit; }
     static constexpr float toMetres(float units) { return units * kMetresPerUnit; }
 
-    // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it.
+    // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it;
+    // centred across on the long axis, where the spots and the rack stand.
     float clothMinX = -13.3f, clothMaxX = -1.9f;
-    float clothMinZ = -2.9f, clothMaxZ = 3.0f;
+    float clothMinZ = -2.85f, clothMaxZ = 2.85f;
     float ballRadius = kBallDiameter / 2;
     // Ball centres rest here, so the cloth's surface is one radius below.
     float ballY = -2.3f;
