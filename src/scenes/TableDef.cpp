@@ -1,7 +1,6 @@
 #include "scenes/TableDef.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,19 +39,9 @@ void addPockets(TableDef& t) {
 }
 
 // Numbered pool balls, row by row from the apex on the foot spot towards the foot cushion, each
-// row centred across the table. A hair of space keeps the rack from starting in contact, and
-// each ball sits a little off its place in the lattice, always the same way, as in a real rack:
-// balls struck in a perfect lattice hand the whole break on along its two edges to the back
-// corners and leave the rest of the rack standing.
+// row centred across the table. A hair of space keeps the rack from starting in contact.
 void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
     const float gap = 0.002f;
-    // Off by at most this along and across the table, which leaves neighbours apart.
-    const float offPlace = 0.0006f;
-    std::uint32_t mix = 12345;
-    auto nextOff = [&] {
-        mix = mix * 1664525u + 1013904223u;
-        return (float(mix >> 8) / float(1u << 24) * 2 - 1) * offPlace;
-    };
     const float d = 2 * t.ballRadius + gap;
     const float footX = t.footSpot().x;
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -60,9 +49,7 @@ void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
             const int number = rows[r][i];
             const Type type = number == 8 ? Type::BLACK : (number < 8 ? Type::SOLID : Type::STRIPE);
             const float across = (float(i) - float(rows[r].size() - 1) / 2) * d;
-            const float offAlong = nextOff();
-            const Vec3 spot(footX + float(r) * d * std::sqrt(3.0f) / 2 + offAlong, t.ballY,
-                            across + nextOff());
+            const Vec3 spot(footX + float(r) * d * std::sqrt(3.0f) / 2, t.ballY, across);
             t.balls.push_back({"Ball" + std::to_string(number), type, Colour::RED, spot});
         }
 }
