@@ -56,10 +56,16 @@ void TableBuilder::declareSettings(platform::SceneSettings& settings, const Tabl
         for (int real : {TableLayers::Balls, TableLayers::CueBall})
             physics.separatedLayers.push_back({ghost, real});
     // Rolling and spinning resistance come from each ball's RollingResistance, not from Bullet.
-    physics.contactMaterials = {
-        {"Ball", "Ball", {def.ballBallFriction, def.ballBallRestitution, 0, 0}},
-        {"Ball", "Cloth", {def.clothFriction, def.clothRestitution, 0, 0}},
-        {"Ball", "Cushion", {def.cushionFriction, def.cushionRestitution, 0, 0}}};
+    platform::ContactMaterial ballOnBall{def.ballBallFriction, def.ballBallRestitution};
+    ballOnBall.slowFriction = def.ballBallSlowFriction;
+    ballOnBall.frictionFade = def.ballBallFrictionFade;
+    ballOnBall.impacts = true;
+    platform::ContactMaterial ballOnCushion{def.cushionFriction, def.cushionRestitution};
+    ballOnCushion.slowRestitution = def.cushionSlowRestitution;
+    ballOnCushion.restitutionFade = def.cushionRestitutionFade;
+    physics.contactMaterials = {{"Ball", "Ball", ballOnBall},
+                                {"Ball", "Cloth", {def.clothFriction, def.clothRestitution}},
+                                {"Ball", "Cushion", ballOnCushion}};
 }
 
 platform::GameObject& TableBuilder::addBox(platform::Scene& scene, const std::string& name,

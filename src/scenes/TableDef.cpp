@@ -56,6 +56,10 @@ void addRack(TableDef& t, const std::vector<std::vector<int>>& rows) {
 
 }  // namespace
 
+float TableDef::cushionRestitutionAt(float speed) const {
+    return cushionRestitution + cushionSlowRestitution * std::exp(-speed / cushionRestitutionFade);
+}
+
 TableDef TableDef::eightBall() {
     TableDef t;
     addPockets(t);

@@ -10,17 +10,19 @@
 struct TableDef {
     // The table's scale, taken from the ball: a pool ball is 57.15 mm across (the WPA's
     // equipment rules: 2 1/4 in) and 0.25 units here, so one unit is 0.2286 m. The
-    // cloth below, 11.4 x 5.9 units, is then 2.61 x 1.35 m, a nine-foot table's 2.54 x 1.27 m
-    // to within 3 and 6 percent. Every figure given in metres is turned into units with this.
+    // cloth below, 11.4 x 5.7 units, is then 2.61 x 1.30 m, twice as long as it is wide as
+    // every match table is, a nine-foot table's 2.54 x 1.27 m to within 3 percent. Every
+    // figure given in metres is turned into units with this.
     static constexpr float kBallDiameterMetres = 0.05715f;
     static constexpr float kBallDiameter = 0.25f;
     static constexpr float kMetresPerUnit = kBallDiameterMetres / kBallDiameter;
     static constexpr float toUnits(float metres) { return metres / kMetresPerUnit; }
     static constexpr float toMetres(float units) { return units * kMetresPerUnit; }
 
-    // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it.
+    // Playing field: the cloth inside the cushion noses, as the hand-placement bounds need it;
+    // centred across on the long axis, where the spots and the rack stand.
     float clothMinX = -13.3f, clothMaxX = -1.9f;
-    float clothMinZ = -2.9f, clothMaxZ = 3.0f;
+    float clothMinZ = -2.85f, clothMaxZ = 2.85f;
     float ballRadius = kBallDiameter / 2;
     // Ball centres rest here, so the cloth's surface is one radius below.
     float ballY = -2.3f;
@@ -59,10 +61,16 @@ struct TableDef {
     // The cue's impulse for that, in kg·units/s: what the cue's full power is set to.
     float fullPowerImpulse() const { return ballMass * fullPowerSpeed; }
 
-    // Ball against ball: phenolic balls, restitution 0.95 (research: 0.92..0.98) and friction
-    // 0.05 (0.03..0.08), which throws a cut object ball by 2 to 4 degrees.
+    // Ball against ball: phenolic balls, restitution 0.95 (research: 0.92..0.98). Their
+    // friction falls with the speed at which the surfaces slip across each other (Alciatore,
+    // "Throw", after Marlow's measurements: mu = a + b·e^(-c·v), a = 0.00995, b = 0.108,
+    // c = 1.088 per m/s): 0.07 at a slow cut's slip of 0.4 m/s, 0.02 at 3 m/s, so a slow cut
+    // throws the object ball by up to 4 degrees and a hard one by about 1. The balls meet as
+    // impacts solved pair by pair, so that a touching row hands an impulse on ball by ball.
     float ballBallRestitution = 0.95f;
-    float ballBallFriction = 0.05f;
+    float ballBallFriction = 9.951e-3f;
+    float ballBallSlowFriction = 0.108f;
+    float ballBallFrictionFade = toUnits(1 / 1.088f);
     // Ball against cloth: sliding friction 0.2, as measured on match cloth (Alciatore: 0.2;
     // Mathavan, Jackson and Parkin 2010: 0.212). No bounce: nothing falls onto this cloth, and
     // a hop should land dead rather than skip across the table.
@@ -88,13 +96,19 @@ struct TableDef {
     // impact too, which turns a rolling ball's topspin around and keeps a ball on the cloth
     // (the nose's friction lifts a rolling ball by less than that push presses it down).
     float cushionNoseHeight = 0.635f * kBallDiameter;
-    // Restitution of the rubber along that line: rails measure 0.6..0.9, 0.85 typical; the
-    // cloth under the ball holds it level, so a ball sliding straight in leaves at 0.85 of its
-    // speed. Friction of the rubber on the ball: 0.2, within the 0.14..0.2 cushion models
-    // take. At most angles the nose stops the slip of a rolling ball's surface within the
-    // impact (it sticks), so a rolling rebound hardly depends on it; it cuts the run along the
-    // rail of a ball that comes in steep.
-    float cushionRestitution = 0.85f;
+    // Restitution of the rubber along that line falls with the speed the ball comes in at
+    // (Mathavan, Jackson and Parkin 2010 measured about 0.9 for slow balls and 0.7..0.8 for
+    // fast ones): 0.72 for the hardest hits, 0.2 more for the slowest, fading with a scale of
+    // 3 m/s. The cloth under the ball holds it level, so a ball sliding straight in leaves at
+    // about that share of its speed. Friction of the rubber on the ball: 0.2, within the
+    // 0.14..0.2 cushion models take. At most angles the nose stops the slip of a rolling ball's
+    // surface within the impact (it sticks), so a rolling rebound hardly depends on it; it
+    // cuts the run along the rail of a ball that comes in steep.
+    float cushionRestitution = 0.78f;
+    float cushionSlowRestitution = 0.14f;
+    float cushionRestitutionFade = toUnits(3.0f);
+    // The rubber's restitution for a ball coming in at `speed` (units/s), as the contacts use it.
+    float cushionRestitutionAt(float speed) const;
     float cushionFriction = 0.2f;
     std::vector<BallDef> balls;
     std::vector<PocketDef> pockets;

@@ -212,6 +212,47 @@ TEST(PhysicsContacts, HeadOnHitPassesTheSpeedOnAsBilliardsSays) {
     }
 }
 
+// Spheres whose pair material asks for impacts meet at the instant they touch, however far a
+// step carries them: a fast glancing hit that is over within one step still sends the struck
+// sphere along the line of centres at the speed the collision gives it, and is reported once;
+// and a row of touching spheres hands the push on to its far end, the rest left still.
+TEST(PhysicsContacts, ImpactsMeetAtTheInstantOfTouchingAndRunAlongARow) {
+    Engine engine;
+    ContactMaterial impacts{0.0f, 1.0f};
+    impacts.impacts = true;
+    engine.physics().setContactMaterial("Ball", "Ball", impacts);
+    auto ball = [&](const char* name, Vec3 at) -> GameObject& {
+        GameObject& o = makeBall(engine, name, at);
+        PhysicsMaterial m;
+        m.name = "Ball";
+        o.getComponent<SphereCollider>()->setMaterial(m);
+        return o;
+    };
+    std::vector<std::string> lines;
+    // The cue sphere meets the other at the origin, the line of centres 80 degrees off its
+    // path; at 30 units/s a step carries it further than the whole touch lasts.
+    const float cut = 80 / 57.2957795f;
+    GameObject& cue = ball("Cue", Vec3(-1, 0, 0));
+    GameObject& object = ball("Object", Vec3(0.25f * std::cos(cut), 0, 0.25f * std::sin(cut)));
+    cue.addComponent<ContactLog>(lines);
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 4; ++i)
+        row.push_back(&ball(("Row" + std::to_string(i)).c_str(), Vec3(float(i) * 0.25f, 0, -3)));
+    engine.frame(1.0f / 60);
+    bodyOf(cue).setVelocity(Vec3(30, 0, 0));
+    bodyOf(*row[0]).setVelocity(Vec3(5, 0, 0));
+    bodyOf(*row[0]).transform().setPosition(Vec3(-0.5f, 0, -3));
+    simulate(engine, 0.2f);
+
+    EXPECT_EQ(count(lines, "Cue hit Object"), 1);
+    const Vec3 v = bodyOf(object).velocity();
+    EXPECT_NEAR(std::atan2(v.z, v.x), cut, 0.005f);
+    EXPECT_NEAR(glm::length(v), 30 * std::cos(cut), 0.01f * 30 * std::cos(cut));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_LT(glm::length(bodyOf(*row[i]).velocity()), 0.05f) << i;
+    EXPECT_NEAR(bodyOf(*row[3]).velocity().x, 5, 0.05f);
+}
+
 TEST(PhysicsContacts, ContactMaterialOverridesTheProductForItsPairInEitherOrder) {
     Engine engine;
     engine.physics().setContactMaterial("Cloth", "Ball", ContactMaterial{0.2f, 0.8f});

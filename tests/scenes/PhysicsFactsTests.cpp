@@ -36,6 +36,7 @@ public:
     struct Sample {
         Vec3 position;
         Vec3 velocity;
+        Vec3 spin;
     };
     std::vector<platform::Rigidbody*> bodies;
     std::vector<std::vector<Sample>> samples;
@@ -44,7 +45,8 @@ protected:
     void fixedUpdate() override {
         samples.resize(bodies.size());
         for (std::size_t i = 0; i < bodies.size(); ++i)
-            samples[i].push_back({bodies[i]->position(), bodies[i]->velocity()});
+            samples[i].push_back({bodies[i]->position(), bodies[i]->velocity(),
+                                  bodies[i]->angularVelocity()});
     }
 };
 
@@ -116,47 +118,149 @@ INSTANTIATE_TEST_SUITE_P(CueSpeeds, HeadOnHitTest,
                          ::testing::Values(kTable.fullPowerSpeed / 8, TableDef::toUnits(3),
                                            kTable.fullPowerSpeed / 2, kTable.fullPowerSpeed));
 
-class StunShotTest : public PhysicsFactsTest, public ::testing::WithParamInterface<float> {};
+// A cut: the cue ball sliding along x at `speed` (m/s) meets the object ball with the line of
+// centres `cut` degrees off its path.
+struct Cut {
+    float cut;
+    float speed;
+};
 
-// A cue ball without spin that cuts a ball leaves along the tangent line, at right angles to the
-// object ball, short of them by the (1-e)/2 of its speed it keeps along the line of centres
-// (2.5 degrees at a half-ball hit): within 3 degrees. The object ball leaves along the line of
-// centres, thrown off it by ball-to-ball friction by less than 5 degrees.
-TEST_P(StunShotTest, CueBallLeavesAlongTheTangentLine) {
-    const float cut = GetParam() / kDegrees;
+class CutTest : public PhysicsFactsTest, public ::testing::WithParamInterface<Cut> {};
+
+// Two balls meet as Alciatore's model of the contact has it: the push along the line of
+// centres hands on (1+e)/2 of the closing speed, and the surfaces rub with a friction that
+// falls with their slip speed v, mu = 0.00995 + 0.108·e^(-1.088·v) (v in m/s), until the slip
+// stops (the object ball takes at most 1/7 of it) or the rub has spent mu of the push: the
+// object ball leaves along the line of centres thrown forward by that rub. From a full hit to
+// the thinnest, the object ball's direction is within 0.5 degrees of the model's and its speed
+// within 5 percent, and the cue ball's direction within a degree; throw falls with speed.
+TEST_P(CutTest, ObjectBallLeavesOnTheLineOfCentresThrownByTheRub) {
+    const Cut c = GetParam();
+    const float cut = c.cut / kDegrees;
     clearTableBut({"WhiteBall", "Ball1"});
     PoolBall* white = cue();
     PoolBall* object = ball("Ball1");
     const Vec3 target = spot(-9, 0);
     const Vec3 centres(std::cos(cut), 0, std::sin(cut));
     place(*object, target);
-    // The cue ball comes straight along x and meets the object ball with its centre one
-    // diameter behind it along the cut.
+    // Close before the contact, so that the cloth has hardly begun to turn the slide to roll.
     const Vec3 ghost = target - 2 * r * centres;
-    place(*white, ghost - Vec3(0.4f, 0, 0));
+    place(*white, ghost - Vec3(0.1f, 0, 0));
     run(0.05f);
     StepRecorder& rec = record({white, object});
-    launch(*white, Vec3(20, 0, 0), false);
+    launch(*white, Vec3(TableDef::toUnits(c.speed), 0, 0), false);
     run(0.15f);
 
     const auto& w = rec.samples[0];
     const auto& o = rec.samples[1];
     std::size_t k = 1;
-    while (k < o.size() && platform::length(flat(o[k].velocity)) < 0.2f) ++k;
-    ASSERT_LT(k, o.size());
-    const float kept = (1 - def.ballBallRestitution) / 2;
-    const float expected = std::atan2(std::sin(cut), kept * std::cos(cut)) * kDegrees;
-    EXPECT_NEAR(angleBetween(w[k].velocity, o[k].velocity), expected, 3.0f);
-    EXPECT_LT(angleBetween(o[k].velocity, centres), 5.0f);
+    while (k < o.size() && platform::length(flat(o[k].velocity)) < 1e-3f) ++k;
+    ASSERT_LT(k, o.size()) << "the object ball was never hit";
+    // The model, from the cue ball's state as it arrives.
+    const Vec3 v = w[k - 1].velocity, spin = w[k - 1].spin;
+    const Vec3 contact = v + glm::cross(spin, centres * r);
+    const float closing = glm::dot(contact, centres);
+    const Vec3 slip = contact - centres * closing;
+    const float slipSpeed = platform::length(slip);
+    const float mu = 0.00995f + 0.108f * std::exp(-1.088f * TableDef::toMetres(slipSpeed));
+    const float push = (1 + def.ballBallRestitution) / 2 * closing;
+    const float rub = std::min(mu * push, slipSpeed / 7);
+    const Vec3 objectModel = centres * push + (slipSpeed > 0 ? slip / slipSpeed * rub : Vec3(0));
+    const Vec3 cueModel = v - objectModel;
+
+    EXPECT_LT(angleBetween(o[k].velocity, objectModel), 0.5f);
+    EXPECT_NEAR(platform::length(flat(o[k].velocity)), platform::length(flat(objectModel)),
+                0.05f * platform::length(flat(objectModel)));
+    if (c.cut >= 15) {
+        EXPECT_LT(angleBetween(w[k].velocity, cueModel), 1.0f);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(CutAngles, StunShotTest, ::testing::Values(15.0f, 30.0f, 45.0f, 60.0f));
+INSTANTIATE_TEST_SUITE_P(
+    AnglesAndSpeeds, CutTest,
+    ::testing::Values(Cut{0, 3}, Cut{15, 3}, Cut{30, 3}, Cut{45, 3}, Cut{60, 3}, Cut{75, 3},
+                      Cut{80, 3}, Cut{85, 3}, Cut{30, 1}, Cut{30, 5}, Cut{45, 1}, Cut{45, 5}),
+    [](const auto& paramInfo) {
+        return "cut" + std::to_string(int(paramInfo.param.cut)) + "at" +
+               std::to_string(int(paramInfo.param.speed));
+    });
 
-// A rolling cue ball that hits half a ball first leaves along the tangent line, then its roll
-// bends it forward onto a line about 34 degrees from its aim (the 30-degree rule of thumb):
-// within 4 degrees, once it rolls again.
-TEST_F(PhysicsFactsTest, RollingCueBallAtAHalfBallHitDeflectsAboutThirtyDegrees) {
-    const float cut = 30 / kDegrees;
+// Throw is the rub's turn of the object ball off the line of centres, atan(rub / push): at a
+// half-ball hit it is four times larger at 1 m/s than at 5, as the friction between the balls
+// falls with their slip.
+TEST_F(PhysicsFactsTest, ThrowFallsWithSpeed) {
+    std::vector<float> throws;
+    for (float speed : {1.0f, 5.0f}) {
+        const float cut = 30 / kDegrees;
+        clearTableBut({"WhiteBall", "Ball1"});
+        PoolBall* white = cue();
+        PoolBall* object = ball("Ball1");
+        const Vec3 target = spot(-9, 0);
+        const Vec3 centres(std::cos(cut), 0, std::sin(cut));
+        place(*object, target);
+        place(*white, target - 2 * r * centres - Vec3(0.1f, 0, 0));
+        run(0.05f);
+        StepRecorder& rec = record({object});
+        launch(*white, Vec3(TableDef::toUnits(speed), 0, 0), false);
+        run(0.1f);
+        const auto& o = rec.samples[0];
+        std::size_t k = 1;
+        while (k < o.size() && platform::length(flat(o[k].velocity)) < 1e-3f) ++k;
+        ASSERT_LT(k, o.size());
+        throws.push_back(angleBetween(o[k].velocity, centres));
+        engine.destroy(rec.gameObject());
+    }
+    // A stun shot's rub ends before the slip stops: tan(throw) = mu(v·sin 30°), 4.2 and 1.0
+    // degrees.
+    for (int i = 0; i < 2; ++i) {
+        const float slipMetres = (i == 0 ? 1.0f : 5.0f) * 0.5f;
+        const float mu = 0.00995f + 0.108f * std::exp(-1.088f * slipMetres);
+        EXPECT_NEAR(throws[std::size_t(i)], std::atan(mu) * kDegrees, 0.3f) << i;
+    }
+    EXPECT_GT(throws[0], 3 * throws[1]);
+}
+
+// A row of touching balls hands an impulse on ball by ball: the cue ball sliding at 2 m/s into
+// the first of two (or three) frozen balls sends the far one off at nearly its speed
+// (((1+e)/2)^n of it, 0.95 and 0.93) while the cue ball and the balls between nearly stop
+// (below a twentieth of it), as on a real table.
+TEST_F(PhysicsFactsTest, FrozenRowsPassTheImpulseToTheFarBall) {
+    for (int frozen : {2, 3}) {
+        SCOPED_TRACE(frozen);
+        clearTableBut({"WhiteBall", "Ball1", "Ball2", "Ball3"});
+        std::vector<PoolBall*> row = {cue(), ball("Ball1"), ball("Ball2"), ball("Ball3")};
+        place(*row[0], spot(-11, 0));
+        for (int i = 1; i <= 3; ++i)
+            place(*row[std::size_t(i)], i <= frozen ? spot(-10.6f + float(i - 1) * 2 * r, 0)
+                                                    : spot(-10.6f, 2));
+        run(0.05f);
+        StepRecorder& rec = record({row[0], row[1], row[2], row[3]});
+        const float in = TableDef::toUnits(2);
+        launch(*row[0], Vec3(in, 0, 0), false);
+        run(0.2f);
+        const auto& far = rec.samples[std::size_t(frozen)];
+        std::size_t k = 1;
+        while (k < far.size() && platform::length(far[k].velocity) < 0.1f * in) ++k;
+        ASSERT_LT(k, far.size()) << "the far ball never left";
+        const float arriving = platform::length(rec.samples[0][k - 1].velocity);
+        const float handed = std::pow((1 + def.ballBallRestitution) / 2, float(frozen));
+        EXPECT_NEAR(platform::length(far[k].velocity), handed * arriving, 0.02f * arriving);
+        for (int i = 0; i < frozen; ++i)
+            EXPECT_LT(platform::length(rec.samples[std::size_t(i)][k].velocity), 0.05f * arriving)
+                << i;
+        engine.destroy(rec.gameObject());
+    }
+}
+
+class RollingCutTest : public PhysicsFactsTest, public ::testing::WithParamInterface<float> {};
+
+// A rolling cue ball that cuts a ball leaves along the tangent line, then its roll bends it
+// forward: a solid sphere's ends up at tan(theta) = sin(c)·cos(c) / (sin²(c) + 2/5) from its
+// aim, 28.2, 33.7 and 29.1 degrees at cuts of 15, 30 and 45 degrees (the 30-degree rule of
+// thumb, for hits from a quarter to three quarters of the ball): within 1.5 degrees, once it
+// rolls again. A heavier or lighter sphere inside would bend it more or less.
+TEST_P(RollingCutTest, DeflectsAboutThirtyDegrees) {
+    const float cut = GetParam() / kDegrees;
     clearTableBut({"WhiteBall", "Ball1"});
     PoolBall* white = cue();
     PoolBall* object = ball("Ball1");
@@ -175,8 +279,12 @@ TEST_F(PhysicsFactsTest, RollingCueBallAtAHalfBallHitDeflectsAboutThirtyDegrees)
     ASSERT_LT(k + 60, w.size());
     // Half a second after the hit the cloth has turned its spin into roll.
     const Vec3 late = w[k + 60].velocity;
-    EXPECT_NEAR(angleBetween(late, Vec3(1, 0, 0)), 33.7f, 4.0f);
+    const float sine = std::sin(cut), cosine = std::cos(cut);
+    const float expected = std::atan(sine * cosine / (sine * sine + 0.4f)) * kDegrees;
+    EXPECT_NEAR(angleBetween(late, Vec3(1, 0, 0)), expected, 1.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, RollingCutTest, ::testing::Values(15.0f, 30.0f, 45.0f));
 
 // ---------------------------------------------------------------- ball against cushion
 
@@ -199,6 +307,9 @@ protected:
         Vec3 in, spinIn, out, spinOut, rolled;
         float highest = -1e9f;
         bool found = false;
+        // The first speed away from the rail, and the seconds from the sample of `in` to it.
+        Vec3 leaving;
+        float took = 0;
     };
     // `rolled` stays zero when the ball does not roll again within the time watched.
     Rebound bounce(const RailShot& shot, float side) {
@@ -207,8 +318,9 @@ protected:
         const Vec3 dir(side * std::sin(a), 0, -std::cos(a));
         const float face = def.clothMinZ;
         const Vec3 hit = spot(-8, face + r);
-        // A stun shot starts close, so that it still slides when it arrives.
-        place(*b, hit - dir * (shot.rolling ? 1.0f : 0.1f));
+        // A stun shot starts close, so that it still slides when it arrives: a soft one
+        // rolls after a few hundredths of a unit.
+        place(*b, hit - dir * (shot.rolling ? 1.0f : 0.02f));
         run(0.05f);
         auto& rec = engine.createObject("Spins").addComponent<SpinRecorder>();
         rec.body = b->m_rigidbody;
@@ -228,6 +340,10 @@ protected:
         out.spinIn = s[k - 1].spin;
         out.out = s[j].velocity;
         out.spinOut = s[j].spin;
+        std::size_t first = k;
+        while (s[first].velocity.z <= 0) ++first;
+        out.leaving = s[first].velocity;
+        out.took = float(first - k + 1) * engine.time().fixedDeltaTime;
         std::size_t q = j;
         while (q < s.size() && slip(s[q]) > 0.01f * platform::length(s[q].velocity) + 1e-3f) ++q;
         if (q < s.size()) out.rolled = s[q].velocity;
@@ -306,20 +422,29 @@ class StunIntoTheRailTest : public CushionTest, public ::testing::WithParamInter
 
 // A ball sliding without spin straight into the rail comes back along its line: the push runs
 // through its centre, so nothing turns it aside, and the cloth under it holds it level, so it
-// leaves at the restitution's e of its speed (the nose's downward part goes into the cloth).
-// From a soft stroke to full power, and never off the cloth.
-TEST_P(StunIntoTheRailTest, StraightInComesBackAlongItsLine) {
+// leaves at the restitution's share of its speed (the nose's downward part goes into the
+// cloth), a share that falls with speed as Mathavan, Jackson and Parkin measured:
+// e(v) = 0.78 + 0.14·e^(-v / 3 m/s), from 0.91 at 0.3 m/s to 0.79 at 10 m/s, within 0.03;
+// and it is never off the cloth.
+TEST_P(StunIntoTheRailTest, StraightInComesBackAlongItsLineAtTheRestitutionOfItsSpeed) {
     clearTableBut({"WhiteBall"});
-    const Rebound rb = bounce({0, GetParam(), false}, 1);
+    const float speed = TableDef::toUnits(GetParam());
+    const Rebound rb = bounce({0, speed, false}, 1);
     ASSERT_TRUE(rb.found);
     EXPECT_LT(fromNormal(rb.out), 0.5f);
-    EXPECT_NEAR(platform::length(rb.out) / platform::length(rb.in), def.cushionRestitution, 0.03f);
+    const float e = 0.78f + 0.14f * std::exp(-GetParam() / 3);
+    EXPECT_NEAR(def.cushionRestitutionAt(speed), e, 1e-3f);
+    // Between the two samples the cloth's sliding friction takes mu·g a second off the
+    // sliding ball's speed, which at 0.3 m/s would hide a twentieth of the rubber's share; not
+    // in the step of the impact, in which the slip turns round.
+    const float cloth =
+        def.clothFriction * def.gravity * (rb.took - engine.time().fixedDeltaTime);
+    EXPECT_NEAR((platform::length(rb.leaving) + cloth) / platform::length(rb.in), e, 0.03f);
     EXPECT_LT(rb.highest, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, StunIntoTheRailTest,
-                         ::testing::Values(TableDef::toUnits(1), TableDef::toUnits(3),
-                                           kTable.fullPowerSpeed));
+INSTANTIATE_TEST_SUITE_P(MetresPerSecond, StunIntoTheRailTest,
+                         ::testing::Values(0.3f, 1.0f, 3.0f, 6.0f, 10.0f));
 
 // Energy never grows at a cushion and mirrored shots give mirrored rebounds, for sliding hard
 // shots at angles and for rolls into each of the four rails.
@@ -433,9 +558,10 @@ TEST_P(StoppingTest, RollingBallStopsAfterVSquaredOverTwiceItsResistance) {
                0.5f * def.clothFriction * def.gravity * dt)
         ++k;
     ASSERT_LT(k + 1, s.size());
-    // The cloth's resistance already brakes the spin a little while the ball slides.
+    // A solid sphere (I = 2/5·m·r²) rolls on at 5/7 of the speed it slid off at: within 1
+    // percent, as the cloth's resistance to rolling waits until the ball rolls.
     const float rolling = platform::length(s[k + 1].velocity);
-    EXPECT_NEAR(rolling, v, 0.05f * v);
+    EXPECT_NEAR(rolling, v, 0.01f * v);
     std::size_t still = k + 1;
     while (still < s.size() && platform::length(s[still].velocity) > 1e-3f) ++still;
     ASSERT_LT(still, s.size());

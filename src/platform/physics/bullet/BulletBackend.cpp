@@ -64,6 +64,7 @@ BulletBackend::BulletBackend(Log& log) : log_(log) {
     // The cast of continuous collision ignores hits that close less than this in a step
     // (default 0.04): a small fast body would sink that deep into another.
     world_.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
+    world_.afterSolve = [this](float seconds) { impacts_.resolve(impactSpheres(), seconds); };
 }
 
 BulletBackend::~BulletBackend() {
@@ -436,6 +437,23 @@ std::vector<BegunPair> BulletBackend::collectBegunPairs() {
         if (bb->body) pair.velocityB = toVec3(bb->body->velocityBeforeStep);
         begun.push_back(std::move(pair));
     }
+    for (const SphereImpacts::Impact& impact : impacts_.takeImpacts()) {
+        const auto* ba = static_cast<const ColliderBinding*>(impact.a->getUserPointer());
+        const auto* bb = static_cast<const ColliderBinding*>(impact.b->getUserPointer());
+        if (!ba || !bb || !ba->world || !bb->world) continue;
+        // An impact within the step has usually parted the pair again by its end, where the
+        // manifolds see it.
+        const auto key = std::minmax<const Collider*>(ba->owner, bb->owner);
+        if (!now.insert(key).second || touching_.contains(key)) continue;
+        BegunPair pair;
+        pair.a = ba->owner;
+        pair.b = bb->owner;
+        pair.point = toVec3(impact.point);
+        pair.normalOnB = toVec3(impact.normalOnB);
+        if (ba->body) pair.velocityA = toVec3(ba->body->velocityBeforeStep);
+        if (bb->body) pair.velocityB = toVec3(bb->body->velocityBeforeStep);
+        begun.push_back(std::move(pair));
+    }
     touching_ = std::move(now);
     return begun;
 }
@@ -541,6 +559,35 @@ int BulletBackend::rowOf(const Collider& c) {
     return layer >= 0 && layer < kLayerCount ? layer : 0;
 }
 
+const ContactMaterial* BulletBackend::impactMaterial(const btCollisionObject& a,
+                                                    const btCollisionObject& b) const {
+    if (a.getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE ||
+        b.getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE ||
+        !btRigidBody::upcast(&a) || !btRigidBody::upcast(&b) || !a.hasContactResponse() ||
+        !b.hasContactResponse())
+        return nullptr;
+    const auto* ba = static_cast<const ColliderBinding*>(a.getUserPointer());
+    const auto* bb = static_cast<const ColliderBinding*>(b.getUserPointer());
+    const btBroadphaseProxy* pa = a.getBroadphaseHandle();
+    const btBroadphaseProxy* pb = b.getBroadphaseHandle();
+    if (!ba || !bb || !pa || !pb || (pa->m_collisionFilterGroup & pb->m_collisionFilterMask) == 0 ||
+        (pb->m_collisionFilterGroup & pa->m_collisionFilterMask) == 0)
+        return nullptr;
+    const ContactMaterial* m = contactMaterial(ba->materialId, bb->materialId);
+    return m && m->impacts ? m : nullptr;
+}
+
+std::vector<btRigidBody*> BulletBackend::impactSpheres() const {
+    std::vector<btRigidBody*> spheres;
+    for (const Rigidbody* rb : bodies_) {
+        btRigidBody* body = bindingOf(*rb).body.get();
+        if (body && body->isInWorld() &&
+            body->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+            spheres.push_back(body);
+    }
+    return spheres;
+}
+
 bool BulletBackend::onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
                                    int, const btCollisionObjectWrapper* w1, int, int) {
     const auto* a = static_cast<const ColliderBinding*>(w0->getCollisionObject()->getUserPointer());
@@ -548,8 +595,23 @@ bool BulletBackend::onContactAdded(btManifoldPoint& cp, const btCollisionObjectW
     if (!a || !b || !a->world) return false;
     const auto& backend = static_cast<const BulletBackend&>(*a->world);
     if (const ContactMaterial* m = backend.contactMaterial(a->materialId, b->materialId)) {
-        cp.m_combinedFriction = m->friction;
-        cp.m_combinedRestitution = m->restitution;
+        // The surfaces' relative motion where they meet, as the contact begins.
+        const btVector3 zero(0, 0, 0);
+        const btRigidBody* ra = btRigidBody::upcast(w0->getCollisionObject());
+        const btRigidBody* rb = btRigidBody::upcast(w1->getCollisionObject());
+        const btVector3 va =
+            ra ? ra->getVelocityInLocalPoint(cp.getPositionWorldOnA() -
+                                             ra->getCenterOfMassPosition())
+               : zero;
+        const btVector3 vb =
+            rb ? rb->getVelocityInLocalPoint(cp.getPositionWorldOnB() -
+                                             rb->getCenterOfMassPosition())
+               : zero;
+        const btVector3 relative = va - vb;
+        const float closing = std::abs(relative.dot(cp.m_normalWorldOnB));
+        const float slip = (relative - cp.m_normalWorldOnB * relative.dot(cp.m_normalWorldOnB)).length();
+        cp.m_combinedFriction = m->frictionAt(slip);
+        cp.m_combinedRestitution = m->restitutionAt(closing);
         cp.m_combinedRollingFriction = m->rollingFriction;
         cp.m_combinedSpinningFriction = m->spinningFriction;
     }

@@ -19,6 +19,8 @@
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/bullet/BroadphasePairFilter.h"
 #include "platform/physics/bullet/DynamicsWorld.h"
+#include "platform/physics/bullet/ImpactDispatcher.h"
+#include "platform/physics/bullet/SphereImpacts.h"
 
 namespace platform {
 
@@ -109,16 +111,27 @@ private:
     void forgetPairsOf(const Collider& c);
     // The Rigidbody that takes `c` as its shape, if any.
     Rigidbody* bodyFor(Collider& c) const;
+    // The material of a pair of bodies that meet as sphere impacts; null for any other pair.
+    const ContactMaterial* impactMaterial(const btCollisionObject& a,
+                                          const btCollisionObject& b) const;
+    // The bodies that may meet as sphere impacts this step.
+    std::vector<btRigidBody*> impactSpheres() const;
     static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                const btCollisionObjectWrapper* w1, int, int);
 
     Log& log_;
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    ImpactDispatcher dispatcher_{&configuration_, [this](const btCollisionObject& a,
+                                                         const btCollisionObject& b) {
+                                     return impactMaterial(a, b) != nullptr;
+                                 }};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     BroadphasePairFilter pairFilter_;
     DynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    SphereImpacts impacts_{[this](const btCollisionObject& a, const btCollisionObject& b) {
+        return impactMaterial(a, b);
+    }};
 
     btVector3 gravity_{0, -9.81f, 0};
     LayerMasks layerMasks_;

@@ -44,6 +44,7 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     modifyContacts();
     btDiscreteDynamicsWorld::solveConstraints(info);
     restoreContacts();
+    if (afterSolve) afterSolve(info.m_timeStep);
 }
 
 void DynamicsWorld::modifyContacts() {

@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,9 @@ public:
     // the detected points back: the manifold keeps matching next step's detection against
     // what the shapes really do.
     void solveConstraints(btContactSolverInfo& info) override;
+
+    // Called with the step's length once the contacts are solved, before the bodies move.
+    std::function<void(float)> afterSolve;
 
 private:
     // The geometry of one point as detected, kept while the solver uses the edited one.

@@ -1,0 +1,65 @@
+#pragma once
+// Impacts between spheres whose contact material asks for them, solved in each step after
+// Bullet's own contacts and before it moves the bodies: pair by pair, in the order the spheres
+// touch within the step, each at the instant and on the line of centres where it happens.
+// Bullet still finds these pairs (for contact reports) but leaves their response to this.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/physics/PhysicsMaterial.h"
+
+namespace platform {
+
+class SphereImpacts {
+public:
+    // The material of a pair solved as impacts, or null for any other pair.
+    using MaterialOf =
+        std::function<const ContactMaterial*(const btCollisionObject&, const btCollisionObject&)>;
+    struct Impact {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        btVector3 point;
+        // From b towards a.
+        btVector3 normalOnB;
+    };
+
+    explicit SphereImpacts(MaterialOf materialOf) : materialOf_(std::move(materialOf)) {}
+
+    // Solves the impacts of the step about to move `spheres` by their velocities for `seconds`:
+    // changes their velocities, and moves the start of each changed path so that the step's
+    // move from there runs through the point of impact.
+    void resolve(const std::vector<btRigidBody*>& spheres, float seconds);
+    // The impacts solved since the last call, in the order they happened.
+    std::vector<Impact> takeImpacts();
+
+private:
+    struct Pair {
+        int i, j;
+        const ContactMaterial* material;
+    };
+    struct Path {
+        btRigidBody* body;
+        float radius;
+        // Where the body would have been at the step's start to be where it is now on its
+        // present velocity.
+        btVector3 start;
+    };
+    void findPairs(const std::vector<btRigidBody*>& spheres);
+    void separateOverlaps();
+    struct Hit {
+        const Pair* pair;
+        float at;
+    };
+    // Solves impacts that begin together at `at`.
+    void strike(const std::vector<Hit>& hits, float at);
+
+    MaterialOf materialOf_;
+    std::vector<Path> paths_;
+    std::vector<Pair> pairs_;
+    std::vector<Impact> impacts_;
+};
+
+}  // namespace platform
