@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -692,6 +696,13 @@ std::string SqliteSettings::save() {
     if (rc == SQLITE_OK) rc = runOnce(commit_);
     if (rc == SQLITE_OK) {
         dirty_.clear();
+#ifdef __EMSCRIPTEN__
+        // A browser's files live in memory: the page keeps them only once they are copied to
+        // its IndexedDB, which happens in the background.
+        EM_ASM(FS.syncfs(false, function(error) {
+            if (error) console.warn('settings: cannot keep them in the browser: ' + error);
+        }););
+#endif
         return "";
     }
     std::string why = oneLine(sqlite3_errmsg(db_));
