@@ -39,13 +39,12 @@ _billiards_web_library(PkgConfig::EPOXY
   LINK "-sUSE_WEBGL2=1" "-sFULL_ES3=1" "-sMIN_WEBGL_VERSION=2" "-sMAX_WEBGL_VERSION=2")
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# The game throws and catches C++ exceptions; Emscripten's prebuilt libraries have them.
-add_compile_options(-fexceptions)
+# No C++ exceptions (the game throws none), which is also what keeps the run loop's stack alive
+# under the browser's loop: the exception wrappers would give its frames back as the loop starts.
 # Clang 14 takes the coroutine names from std::experimental, as the shim has them, and says so.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The warnings are GCC's, as on the desktop: clang's own view of unused constants is not one.
 add_compile_options(-Wno-unused-const-variable)
-add_link_options(-fexceptions)
 
 # The game as a page: billiards.js and billiards.wasm beside our own page (Debian's Emscripten
 # has no HTML minifier, so it links to .js). The store's folder is on IndexedDB (page.js mounts

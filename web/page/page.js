@@ -61,6 +61,9 @@ function mountSettings() {
   });
 }
 
+// SDL 2.26 hands its audio context to this helper, which Emscripten 3.1.6 does not have yet.
+window.autoResumeAudioContext = () => {};
+
 // Browsers let a page make sound only after a gesture: SDL's audio context is resumed then.
 function resumeSoundOnGesture() {
   const resume = () => {
