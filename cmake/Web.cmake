@@ -53,6 +53,8 @@ function(billiards_web_page target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=4MB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
+    # SDL's audio calls back through dynCall, which Emscripten 3.1.6 leaves out unless asked.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$dynCall']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']"
     "-sEXPORTED_FUNCTIONS=['_main','_billiards_screen_texts','_billiards_button_at']")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
