@@ -53,10 +53,12 @@ function(billiards_web_page target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=4MB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=1
-    # SDL's audio calls back through dynCall, which Emscripten 3.1.6 leaves out unless asked.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$dynCall']"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']"
+    # SDL's audio calls back through dynCall, which Emscripten 3.1.6 leaves out unless asked (from
+    # a file: a '$' does not survive CMake's link line).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/js-library-functions.txt"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
     "-sEXPORTED_FUNCTIONS=['_main','_billiards_screen_texts','_billiards_button_at']")
+  file(WRITE "${CMAKE_BINARY_DIR}/js-library-functions.txt" "$dynCall\n")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   foreach(file index.html page.js page.css)
     configure_file("${CMAKE_SOURCE_DIR}/web/page/${file}" "${CMAKE_BINARY_DIR}/${file}" COPYONLY)
