@@ -102,6 +102,15 @@ async function tap(game, button, seconds = 20) {
   await new Promise((resolve) => setTimeout(resolve, 400));
 }
 
+// The ads consent panel comes first on a first visit, over the menu; a later visit has the
+// answer kept.
+async function answerConsent(game) {
+  const shown = await waitFor('the consent panel', () => game.page.evaluate(() =>
+    Module.ccall('billiards_button_at', 'string', ['string'], ['Personal Ads']) !== ''), 3)
+    .catch(() => false);
+  if (shown) await tap(game, 'Personal Ads');
+}
+
 async function shoot(game, name) {
   await game.page.screenshot({ path: path.join(artefacts, name) });
 }
@@ -115,7 +124,7 @@ describe('the game in the browser', () => {
     await waitForLine(game, /^scene 2 Menu$/);
     const ready = await game.page.evaluate(() => window.billiardsReadyMs);
     console.log(`menu usable ${Math.round(ready)} ms after the page began loading`);
-    await tap(game, 'Personal Ads');
+    await answerConsent(game);
     await tap(game, 'PlayButton');
     await tap(game, 'ClassicButton');
     await tap(game, 'PlayerButton');
@@ -145,12 +154,15 @@ describe('the game in the browser', () => {
   test('the language chosen survives a reload of the page', async () => {
     const game = await openGame(laptop);
     await waitForLine(game, /^scene 2 Menu$/);
+    await answerConsent(game);
     await tap(game, 'OptionsButton');
     const before = await screenTexts(game);
     await tap(game, 'LanguageButton');
     const after = await screenTexts(game);
     assert.notEqual(after, before);
     const spanish = /IDIOMA/.test(after);
+    // The store is copied to IndexedDB in the background, as a player's next visit finds it.
+    await waitFor('the settings kept', () => game.page.evaluate(() => Module.settingsKept > 0), 10);
     await game.page.reload();
     game.lines.length = 0;
     await waitForLine(game, /^scene 2 Menu$/);

@@ -715,9 +715,10 @@ std::string SqliteSettings::save() {
         dirty_.clear();
 #ifdef __EMSCRIPTEN__
         // A browser's files live in memory: the page keeps them only once they are copied to
-        // its IndexedDB, which happens in the background.
+        // its IndexedDB, which happens in the background (the page counts the copies made).
         EM_ASM(FS.syncfs(false, function(error) {
             if (error) console.warn('settings: cannot keep them in the browser: ' + error);
+            else Module.settingsKept = (Module.settingsKept || 0) + 1;
         }););
 #endif
         return "";
