@@ -111,8 +111,25 @@ async function answerConsent(game) {
   if (shown) await tap(game, 'Personal Ads');
 }
 
-async function shoot(game, name) {
-  await game.page.screenshot({ path: path.join(artefacts, name) });
+// Saves the page's picture, and gives the colour (red, green, blue) at a point of it, given as
+// fractions of its size: Chromium decodes its own picture.
+async function shoot(game, name, at = [0.5, 0.5]) {
+  const file = path.join(artefacts, name);
+  await game.page.screenshot({ path: file });
+  const png = fs.readFileSync(file).toString('base64');
+  return game.page.evaluate(async (data, [fx, fy]) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const x = Math.floor(image.width * fx);
+    const y = Math.floor(image.height * fy);
+    return Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+  }, png, at);
 }
 
 const phone = { width: 2400, height: 1080 };
@@ -181,7 +198,10 @@ describe('the game in the browser', () => {
       const match = await openGame(size, '?args=--scene+5+--language+en+--computers+1');
       await waitForLine(match, /^scene 5 /);
       await new Promise((resolve) => setTimeout(resolve, 2500));
-      await shoot(match, `web-match-${name}.png`);
+      // The cloth between the cue ball and the rack: the table is drawn, not only the balls.
+      const [red, green, blue] = await shoot(match, `web-match-${name}.png`, [0.42, 0.3]);
+      assert.ok(green > 80 && green > red + 30 && green > blue + 30,
+        `the cloth reads (${red}, ${green}, ${blue})`);
       assert.deepEqual(match.problems, []);
       await match.page.close();
     });
