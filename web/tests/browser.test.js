@@ -43,7 +43,7 @@ before(async () => {
     userDataDir: profile,
     // Software WebGL 2 (SwiftShader), as on a machine without a GPU.
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-      '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+      '--ignore-gpu-blocklist'],
   });
 });
 
@@ -141,7 +141,14 @@ describe('the game in the browser', () => {
     await waitForLine(game, /^scene 2 Menu$/);
     const ready = await game.page.evaluate(() => window.billiardsReadyMs);
     console.log(`menu usable ${Math.round(ready)} ms after the page began loading`);
+    assert.equal(await game.page.$eval('#loading', (bar) => getComputedStyle(bar).display), 'none');
+    // Sound waits for the first touch, as browsers want it.
+    const sound = () => game.page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await sound(), 'suspended');
     await answerConsent(game);
+    await tap(game, 'OptionsButton');
+    assert.equal(await sound(), 'running');
+    await tap(game, 'BackButton');
     await tap(game, 'PlayButton');
     await tap(game, 'ClassicButton');
     await tap(game, 'PlayerButton');
@@ -185,6 +192,25 @@ describe('the game in the browser', () => {
     await waitForLine(game, /^scene 2 Menu$/);
     await tap(game, 'OptionsButton');
     assert.equal(/IDIOMA/.test(await screenTexts(game)), spanish);
+    await game.page.close();
+  });
+
+  test('the canvas follows the screen, and an upright phone is asked to turn', async () => {
+    const game = await openGame(laptop, '?args=--scene+2+--language+en');
+    await waitForLine(game, /^scene 2 Menu$/);
+    const canvasSize = () => game.page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+    const card = () => game.page.$eval('#turn', (element) => getComputedStyle(element).display);
+    assert.equal(await canvasSize(), '1280x720');
+    assert.equal(await card(), 'none');
+    await game.page.setViewport({ width: 412, height: 915, hasTouch: true, isMobile: true });
+    await waitFor('the canvas upright', async () => (await canvasSize()) === '412x915', 10);
+    assert.equal(await card(), 'flex');
+    await game.page.setViewport({ width: 915, height: 412, hasTouch: true, isMobile: true });
+    await waitFor('the canvas turned', async () => (await canvasSize()) === '915x412', 10);
+    assert.equal(await card(), 'none');
+    // The game itself draws at the new size: its buttons are where a finger finds them.
+    await tap(game, 'OptionsButton');
+    assert.deepEqual(game.problems, []);
     await game.page.close();
   });
 
