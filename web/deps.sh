@@ -30,7 +30,9 @@ build_libsdl2() {
 }
 
 build_libsdl2_mixer() {
-    cmake_build "$1" "$2" -DCMAKE_PREFIX_PATH="$prefix" -DSDL2MIXER_SAMPLES=OFF \
+    # SDL2 named where it is: the toolchain looks for packages only in Emscripten's own root,
+    # and the mixer would then ask Emscripten's port of SDL2 (a download).
+    cmake_build "$1" "$2" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2MIXER_SAMPLES=OFF \
         -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
         -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
         -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_DEPS_SHARED=OFF \
