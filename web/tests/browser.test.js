@@ -165,12 +165,17 @@ describe('the game in the browser', () => {
     await game.page.touchscreen.touchStart(start.x, start.y);
     await game.page.touchscreen.touchMove(start.x + 4, start.y + 2);
     await game.page.touchscreen.touchEnd();
-    await tap(game, 'FireButton');
-    const fired = () => game.lines.filter((line) => / fireBall$/.test(line)).length;
-    await waitFor('our shot', () => fired() >= 1, 30);
-    // The turn goes to the computer, which shoots.
-    await waitForLine(game, / playersTurn 1$/, 120);
-    await waitFor('the computer\'s shot', () => fired() >= 2, 120);
+    const count = (pattern) => game.lines.filter((line) => pattern.test(line)).length;
+    // Fired again while a pocketed ball keeps the turn ours, until it is the computer's.
+    for (let shot = 1; count(/ playersTurn 1$/) === 0; ++shot) {
+      assert.ok(shot <= 5, 'five shots and the turn is still ours');
+      const turns = count(/ playersTurn \d$/);
+      await tap(game, 'FireButton');
+      await waitFor(`our shot ${shot}`, () => count(/ fireBall$/) >= shot, 30);
+      await waitFor(`the turn after shot ${shot}`, () => count(/ playersTurn \d$/) > turns, 120);
+    }
+    const ours = count(/ fireBall$/);
+    await waitFor('the computer\'s shot', () => count(/ fireBall$/) > ours, 120);
     assert.deepEqual(game.problems, []);
     await game.page.close();
   });
@@ -236,9 +241,13 @@ describe('the game in the browser', () => {
   test('a full-power break pockets what the desktop\'s headless break pockets', {
     skip: !desktop && 'BILLIARDS_DESKTOP names no desktop program',
   }, async () => {
+    // Both start from no stored settings: what earlier tests chose is not the break's.
     const args = ['--headless', '--scene', '5', '--aim', '89', '--power', '1', '--seed', '1'];
-    const expected = execFileSync(desktop, args, { encoding: 'utf8' });
-    const game = await openGame(laptop, `?args=${args.join('+')}`);
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'billiards-break-'));
+    const expected = execFileSync(desktop, [...args, '--settings', path.join(scratch, 'settings.db')],
+      { encoding: 'utf8' });
+    fs.rmSync(scratch, { recursive: true, force: true });
+    const game = await openGame(laptop, `?args=${[...args, '--settings', '/tmp/settings.db'].join('+')}`);
     await waitForLine(game, /^exit: /, 120);
     // The same balls pocketed; the contacts counted and the frames are printed beside them.
     const summary = (lines) => lines.filter((line) => /^(pocketed|shots|ball contacts|cushion contacts):/.test(line));
