@@ -2,13 +2,14 @@
 
 #include <string>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
-#include "app/BrowserProbe.h"
 #include "app/InputScript.h"
 #include "app/StopSignals.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/BrowserProbe.h"
+#endif
 
 using Next = RunHooks::Verdict::Next;
 
