@@ -5,6 +5,12 @@
 #include "app/InputScript.h"
 #include "app/StopSignals.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/BrowserProbe.h"
+#endif
+
 using Next = RunHooks::Verdict::Next;
 
 RunLoop::RunLoop(platform::Engine& engine, VideoBackend& video, RunHooks& hooks,
@@ -42,19 +48,48 @@ void RunLoop::wire() {
 }
 
 std::variant<RunHooks::Ending, int> RunLoop::play(long frameLimit) {
-    while (!engine_.application().quitRequested()) {
-        if (!video_.pumpEvents() || StopSignals::requested()) break;
-        engine_.frame(video_.nextFrame(frames_));
-        video_.present();
-        ++frames_;
-        const RunHooks::Verdict verdict = judge();
-        if (verdict.next == Next::Exit) return verdict.code;
-        if (verdict.next == Next::End || video_.done()) return RunHooks::Ending::Asked;
-        if (frameLimit > 0 && frames_ >= frameLimit) return RunHooks::Ending::FrameLimit;
+#ifdef __EMSCRIPTEN__
+    if (video_.realTime()) playInBrowser(frameLimit);
+#endif
+    for (;;) {
+        if (auto ended = step(frameLimit)) return *ended;
         video_.pace();
     }
-    return RunHooks::Ending::Stopped;
 }
+
+std::optional<std::variant<RunHooks::Ending, int>> RunLoop::step(long frameLimit) {
+    if (engine_.application().quitRequested() || !video_.pumpEvents() ||
+        StopSignals::requested())
+        return RunHooks::Ending::Stopped;
+    engine_.frame(video_.nextFrame(frames_));
+    video_.present();
+    ++frames_;
+    const RunHooks::Verdict verdict = judge();
+    if (verdict.next == Next::Exit) return verdict.code;
+    if (verdict.next == Next::End || video_.done()) return RunHooks::Ending::Asked;
+    if (frameLimit > 0 && frames_ >= frameLimit) return RunHooks::Ending::FrameLimit;
+    return std::nullopt;
+}
+
+#ifdef __EMSCRIPTEN__
+// A page's script must return for the browser to draw and to deliver events: the frames are the
+// browser's animation frames, one step each, while the caller's stack stays as it is (the loop
+// never returns into it). The run ends the program with its exit code.
+void RunLoop::playInBrowser(long frameLimit) {
+    browserFrameLimit_ = frameLimit;
+    BrowserProbe::attach(engine_);
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto& loop = *static_cast<RunLoop*>(self);
+            const auto ended = loop.step(loop.browserFrameLimit_);
+            if (!ended) return;
+            emscripten_cancel_main_loop();
+            const int* code = std::get_if<int>(&*ended);
+            emscripten_force_exit(code ? *code : loop.finish(std::get<RunHooks::Ending>(*ended)));
+        },
+        this, 0, true);
+}
+#endif
 
 RunHooks::Verdict RunLoop::judge() {
     if (frames_ == 1) {

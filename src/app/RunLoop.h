@@ -5,6 +5,7 @@
 // pictures ask; a script the run cut short fails it when the runner says so. Where the pictures
 // go and how time passes is the video backend's; what the run reports is the runner's hooks'.
 
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -34,6 +35,13 @@ private:
     void wire();
     // Plays the frames; how they ended, or the exit code that stopped them.
     std::variant<RunHooks::Ending, int> play(long frameLimit);
+    // Plays one frame; how the frames ended, or the exit code, once they have.
+    std::optional<std::variant<RunHooks::Ending, int>> step(long frameLimit);
+#ifdef __EMSCRIPTEN__
+    // Hands the frames to the browser's own loop; never returns.
+    void playInBrowser(long frameLimit);
+    long browserFrameLimit_ = 0;
+#endif
     // What the hooks and the script make of the frame just played.
     RunHooks::Verdict judge();
     // The exit code of frames that ended so.

@@ -26,6 +26,8 @@ public:
     virtual bool done() const = 0;
     // Waits until the next frame is due.
     virtual void pace() = 0;
+    // Whether frames follow the wall clock, as a window's do, rather than run back to back.
+    virtual bool realTime() const { return false; }
     // What the close button would do: the input script's "close" step.
     virtual void requestClose() = 0;
     // After `frames` frames: false, with the reason on `err` if not already said, when what was

@@ -5,7 +5,17 @@
 
 WindowRunner::WindowRunner(platform::Engine& engine, const CommandLine& options, std::ostream& out,
                            std::ostream& err, InputScript* script)
-    : engine_(engine), options_(options), out_(out), err_(err), script_(script) {}
+    : engine_(engine),
+      options_(options),
+      out_(out),
+      err_(err),
+      script_(script)
+#ifdef __EMSCRIPTEN__
+      ,
+      reporter_(engine, out)
+#endif
+{
+}
 
 int WindowRunner::run() {
     WindowVideo video(engine_, options_);

@@ -6,6 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/RunHooks.h"
+#ifdef __EMSCRIPTEN__
+#include "app/ShotReporter.h"
+#endif
 #include "platform/platform.h"
 
 class InputScript;
@@ -31,4 +34,10 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     InputScript* script_;
+#ifdef __EMSCRIPTEN__
+    // In the browser the console also gets the headless report's lines of every match played
+    // in the page, so that what reads a headless run reads the page's matches the same way.
+    void sceneOpened() override { reporter_.newMatch(); }
+    ShotReporter reporter_;
+#endif
 };

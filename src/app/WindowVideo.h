@@ -31,6 +31,7 @@ public:
     void present() override;
     bool done() const override { return shot_; }
     void pace() override;
+    bool realTime() const override { return true; }
     void requestClose() override;
     bool delivered(long frames, std::ostream& err) override;
 

@@ -23,7 +23,9 @@ void AdsService::record(Op op, std::string adUnitId, AdRequest request) {
 }
 
 int AdsService::count(Op op) const {
-    return int(std::ranges::count_if(calls_, [op](const Call& c) { return c.op == op; }));
+    // The iterator form: the browser build's libc++ 14 has no ranges algorithms.
+    return int(
+        std::count_if(calls_.begin(), calls_.end(), [op](const Call& c) { return c.op == op; }));
 }
 
 void AdsService::setHouseAds(std::vector<std::string> banners,

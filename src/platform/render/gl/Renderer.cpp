@@ -297,6 +297,11 @@ bool Renderer::init(std::string& error) {
 bool Renderer::prepareStaticCache(int width, int height) {
     Gl::StaticCache& c = gl_->cache;
     if (!c.usable) return false;
+#ifdef __EMSCRIPTEN__
+    // A WebGL canvas takes the copy without an error and shows none of it: the browser draws
+    // the stored table every frame.
+    return false;
+#endif
     if (c.fbo && c.width == width && c.height == height) return true;
     c.release();
     GLint samples = 0;

@@ -155,6 +155,13 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
     // below, and no made-up touches come from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the display, and WebGL 2 is OpenGL ES 3.0.
+    Options o = options;
+    o.gles = true;
+    const bool named = true;
+#else
+    const Options& o = options;
     // Without a display SDL would probe Wayland (whose library prints to the terminal) and then
     // fall back to its offscreen driver: a window nobody sees, and a game that seems to run. A
     // driver named by the user (SDL_VIDEODRIVER) is theirs to choose, offscreen included.
@@ -169,6 +176,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
         setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
     }
+#endif
     if (SDL_InitSubSystem(kSubsystems) != 0)
         return fail(named ? std::string("cannot start SDL video: ") + SDL_GetError() : kNoDisplay);
     if (!named && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -191,7 +199,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
     SDL_GLContext context = nullptr;
     // Without multisampling when the display offers none.
     for (int samples : {options.msaaSamples, 0}) {
-        setAttributes(options, std::max(samples, 0));
+        setAttributes(o, std::max(samples, 0));
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (window) context = SDL_GL_CreateContext(window);
@@ -204,7 +212,7 @@ std::unique_ptr<Window> Window::open(Engine& engine, const Options& options, std
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
         return fail(std::string("cannot create an OpenGL ") +
-                    (options.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
+                    (o.gles ? "ES 3.0" : "3.3 core") + " context: " + why);
     }
     SDL_GL_MakeCurrent(window, context);
     engine.log().info(describeRenderer(chosenThreads, drawnWidth, drawnHeight));

@@ -18,6 +18,11 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <sys/stat.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -262,6 +267,22 @@ std::string accountHome() {
 }
 
 // A message in one line whatever SQLite or the file put in it.
+// Links the draft at `path` unless something is there already (-1 with errno EEXIST). The
+// browser's file system has no hard links, and a page's files are its own alone: there the
+// draft is renamed into place when the name is free.
+int putInPlace(const std::string& draft, const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(draft.c_str(), path.c_str());
+#else
+    return ::link(draft.c_str(), path.c_str());
+#endif
+}
+
 std::string oneLine(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
@@ -530,7 +551,7 @@ SqliteSettings::Outcome SqliteSettings::create(std::string& why) {
     detach();
     path_ = target;
     // link() never replaces: a store another copy of the game put there first is used instead.
-    if (outcome == Outcome::Ready && ::link(draft.c_str(), path_.c_str()) != 0 && errno != EEXIST) {
+    if (outcome == Outcome::Ready && putInPlace(draft, path_) != 0 && errno != EEXIST) {
         why = std::error_code(errno, std::generic_category()).message();
         outcome = Outcome::Unavailable;
     }
@@ -692,6 +713,14 @@ std::string SqliteSettings::save() {
     if (rc == SQLITE_OK) rc = runOnce(commit_);
     if (rc == SQLITE_OK) {
         dirty_.clear();
+#ifdef __EMSCRIPTEN__
+        // A browser's files live in memory: the page keeps them only once they are copied to
+        // its IndexedDB, which happens in the background (the page counts the copies made).
+        EM_ASM(FS.syncfs(false, function(error) {
+            if (error) console.warn('settings: cannot keep them in the browser: ' + error);
+            else Module.settingsKept = (Module.settingsKept || 0) + 1;
+        }););
+#endif
         return "";
     }
     std::string why = oneLine(sqlite3_errmsg(db_));
