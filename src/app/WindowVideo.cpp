@@ -8,6 +8,7 @@
 #include "look/HudArt.h"
 #include "platform/audio/sdl/Mixer.h"
 #include "platform/render/gl/Screenshot.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ WindowVideo::~WindowVideo() {
 bool WindowVideo::open(std::ostream& err) {
     // The HUD's pictures are drawn by our code, a good part of the wait for the first frame:
     // on a thread of their own while the window and its GL context open.
-    std::future<platform::SpriteAtlas> hudArt = std::async(std::launch::async, &HudArt::atlas);
+    std::future<platform::SpriteAtlas> hudArt = std::async(platform::kBackgroundLaunch, &HudArt::atlas);
     platform::Window::Options windowOptions;
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;

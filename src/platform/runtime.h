@@ -7,6 +7,7 @@
 #include "platform/engine/SceneSettings.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/AsyncSceneLoad.h"
+#include "platform/runtime/BackgroundLaunch.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"

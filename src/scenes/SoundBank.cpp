@@ -5,19 +5,12 @@
 #include <future>
 
 #include "scenes/MatchSongs.h"
+#include "platform/runtime.h"
 #include "scenes/SoundEffects.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The three songs are made side by side where there are threads; the browser build has none,
-// and makes them one after another when they are asked for.
-#ifdef __EMSCRIPTEN__
-constexpr std::launch kSongsLaunch = std::launch::deferred;
-#else
-constexpr std::launch kSongsLaunch = std::launch::async;
-#endif
 
 std::atomic<double> effectsTook{0};
 std::atomic<double> songsTook{0};
@@ -48,9 +41,9 @@ SoundBank::SoundBank() {
 const std::vector<SoundBank::Clip>& SoundBank::songs() {
     static const std::vector<Clip> made = [] {
         const auto begin = Clock::now();
-        std::future<Clip> pieces[] = {std::async(kSongsLaunch, &MatchSongs::cornerPocket),
-                                      std::async(kSongsLaunch, &MatchSongs::breakShot),
-                                      std::async(kSongsLaunch, &MatchSongs::rackEm)};
+        std::future<Clip> pieces[] = {std::async(platform::kBackgroundLaunch, &MatchSongs::cornerPocket),
+                                      std::async(platform::kBackgroundLaunch, &MatchSongs::breakShot),
+                                      std::async(platform::kBackgroundLaunch, &MatchSongs::rackEm)};
         std::vector<Clip> all;
         for (auto& piece : pieces) all.push_back(piece.get());
         songsTook = since(begin);
