@@ -57,7 +57,7 @@ TEST(MatchRunnerFlags, EachBadOneGetsOneLineNamingItAndExitCodeTwo) {
         {runner({"--matches", "0"}), "--matches"},
         {runner({"--matches", "many"}), "--matches"},
         {runner({"--matches", "2", "--levels", "1"}), "--levels"},
-        {runner({"--matches", "2", "--levels", "0,3"}), "--levels"},
+        {runner({"--matches", "2", "--levels", "0,4"}), "--levels"},
         {runner({"--matches", "2", "--levels", "0,1,2"}), "--levels"},
         {runner({"--matches", "2", "--levels", ",1"}), "--levels"},
         {runner({"--matches", "2", "--levels", "1,1", "--level", "1"}), "--level and --levels"},
