@@ -8,6 +8,7 @@
 #include "ai/PowerTable.h"
 #include "common/BaseGameManager.h"
 #include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
 #include "common/ShotVerdict.h"
 #include "common/TableLayers.h"
@@ -150,9 +151,8 @@ platform::Sequence AIPlayer::fireBallIE() {
         startSequence(findTarget(), "findTarget");
         co_return;
     }
-    // A search would cut the apex into a corner, and the cue ball would follow it in; the
-    // master's plays the break as a shot of its own.
-    if (breakToPlay() && AIlevel < SettingsKeys::kMasterLevel) {
+    // A search would cut the apex into a corner, and the cue ball would follow it in.
+    if (breakToPlay()) {
         co_await platform::WaitSeconds{aiWaitTime};
         if (!m_gameOver) playBreak();
         co_return;
@@ -365,7 +365,6 @@ MasterSearch::Game AIPlayer::masterGame() {
     using Game = MasterSearch::Game;
     Game g;
     g.table = placementTable();
-    g.breakShot = breakToPlay();
     std::vector<PoolBall*> others;
     for (const platform::Ref<PoolBall>& ref : m_balls) {
         PoolBall* ball = ref.get();
@@ -379,6 +378,11 @@ MasterSearch::Game AIPlayer::masterGame() {
     switch (game.computer) {
         case GameTraits::Computer::EightBall:
             // The group stays on after a pot; the black, while it is not on, loses the rack.
+            // Without groups every ball is a point; with them the game's own rules call the
+            // opponent's ball a foul, and the official ones let it drop.
+            g.otherPot = game.groups == GameTraits::Groups::None ? Game::OtherPot::Keeps
+                         : RunState::of(engine()).officialRules  ? Game::OtherPot::Neutral
+                                                                 : Game::OtherPot::Foul;
             g.nextOn = g.on;
             for (const PoolBall* ball : others)
                 if (ball->ballType == PoolBall::BallType::BLACK)

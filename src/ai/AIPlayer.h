@@ -2,11 +2,11 @@
 // The computer player: it plays exactly one shot in each of its turns. It chooses the shot by its
 // level (0: straight at the ball nearest a pocket; 1 to 3: through the table's shot search) or,
 // on the carom table, through the search's carom routine; it turns the cue ball itself, shows the
-// choice on the cue, sets the cue's power and fires it. At levels 1 and 2 a pool game's break
+// choice on the cue, sets the cue's power and fires it. At levels 1 to 3 a pool game's break
 // is a shot of its own. A shot that failed from a table is not played again from it while another
 // way is left (ShotMemory).
 // The subclasses say which balls each game lets it aim at (canUseBall) and how level 0 picks
-// its ball (findBallAndPocket). The master (level 3) plays its break through its search too.
+// its ball (findBallAndPocket).
 
 #include <cstdint>
 #include <vector>
@@ -117,7 +117,7 @@ public:
     // Whether the shot to play is a pool game's break: every object ball on the table, racked.
     bool breakToPlay() const;
     // The table as the master's search reads it: the balls on, the next shot's, the ball whose
-    // pot loses, what another ball's pot is worth, and whether this is the break.
+    // pot loses, and what another ball's pot is worth.
     MasterSearch::Game masterGame();
 
 protected:

@@ -20,9 +20,6 @@ constexpr float kAimReach = 1.0f;
 // Safeties are tried on this many balls on, the nearest first, at these powers (percent).
 constexpr std::size_t kSafetyBalls = 3;
 constexpr float kSafetyPowers[] = {30, 50};
-// The break: at the ball on nearest the cue ball, this far to the side of full in its radii.
-constexpr float kBreakOffsets[] = {0.0f, 0.15f, 0.3f, -0.3f};
-constexpr float kBreakTips[] = {0.0f, -0.3f};
 
 Vec3 level(Vec3 v) {
     return Vec3(v.x, 0, v.z);
@@ -93,10 +90,6 @@ void MasterSearch::plan() {
     impulsePerPercent_ = cues.empty() ? 0 : cues.front()->power * 0.01f;
     cue_ = player_.cuePosition();
     round_ = Round::First;
-    if (game_.breakShot) {
-        planBreak();
-        return;
-    }
     struct Pot {
         float rating;
         int target;
@@ -182,30 +175,6 @@ void MasterSearch::planSafeties() {
     }
 }
 
-void MasterSearch::planBreak() {
-    const std::vector<Vec3>& targets = game_.table.targets;
-    int apex = -1;
-    for (std::size_t t = 0; t < targets.size(); ++t)
-        if (apex < 0 || platform::length(level(targets[t] - cue_)) <
-                            platform::length(level(targets[std::size_t(apex)] - cue_)))
-            apex = int(t);
-    if (apex < 0) return;
-    const Vec3 at = targets[std::size_t(apex)];
-    const Vec3 across = platform::normalizeOrZero(glm::cross(level(at - cue_), Vec3(0, 1, 0)));
-    for (float offset : kBreakOffsets)
-        for (float tip : kBreakTips) {
-            Stroke s{Kind::Break,
-                     apex,
-                     at + across * (offset * game_.table.ballRadius),
-                     float(PowerTable::kBlindPower),
-                     {},
-                     kBreakSamples,
-                     true};
-            s.tip.offset.y = tip;
-            strokes_.push_back(s);
-        }
-}
-
 bool MasterSearch::startTrial() {
     if (next_ >= strokes_.size()) return false;
     const Stroke& s = strokes_[next_];
@@ -236,10 +205,6 @@ std::optional<ChosenShot> MasterSearch::nextRound() {
     };
     switch (round_) {
         case Round::First:
-            if (game_.breakShot) {
-                round_ = Round::Done;
-                break;
-            }
             round_ = Round::Finals;
             planFinalists();
             break;
@@ -310,7 +275,6 @@ std::optional<ChosenShot> MasterSearch::step() {
     lastFrameSteps_ = 0;
     const int balls = std::max(1, int(copy_->balls().size()));
     const int budget = std::max(1, kBallStepsPerFrame / balls);
-    const float limit = game_.breakShot ? kBreakSeconds : kTrialSeconds;
     while (lastFrameSteps_ < budget) {
         if (!trialUnderWay_ && !startTrial()) {
             if (std::optional<ChosenShot> shot = nextRound()) return shot;
@@ -319,7 +283,7 @@ std::optional<ChosenShot> MasterSearch::step() {
         copy_->step();
         ++lastFrameSteps_;
         trialElapsed_ += copy_->stepSeconds();
-        if (trialElapsed_ >= limit || copy_->allStill(kStillSpeed)) endTrial();
+        if (trialElapsed_ >= kTrialSeconds || copy_->allStill(kStillSpeed)) endTrial();
     }
     return std::nullopt;
 }

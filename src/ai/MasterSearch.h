@@ -5,7 +5,7 @@
 // a draw and a follow, several times each under the execution noise of a hand; and scores each
 // trial by its outcome and, when it pots, by the best pot its cue ball leaves (one shot of
 // look-ahead). When no pot is likely it plays safeties the same way, scored by how little they
-// leave the opponent; a break is its own shot, struck hard at the rack in a few ways. It plays
+// leave the opponent, and with no ball on in reach, strokes all round off the cushions. It plays
 // a slice of physics steps a frame, as the carom search does, so that no frame costs more than
 // the given searches' longest.
 
@@ -40,8 +40,6 @@ public:
         // Whether a ball not on that drops after a legal first contact keeps the table
         // (nine-ball), is a foul (snooker), or neither (eight-ball: only a ball on counts).
         enum class OtherPot { Keeps, Neutral, Foul } otherPot = OtherPot::Neutral;
-        // The shot is a pool game's break.
-        bool breakShot = false;
     };
 
     // Ball-steps of the copy played a frame: the carom search's steps on its three balls, so
@@ -50,16 +48,14 @@ public:
     // A trial ends when every ball is slower than this (units/s), or after this long.
     static constexpr float kStillSpeed = 0.05f;
     static constexpr float kTrialSeconds = 8;
-    static constexpr float kBreakSeconds = 10;
     // Pots played at the first round, and (pot, speed) pairs played again with every tip.
     static constexpr int kShortlist = 8;
     static constexpr int kFinalists = 3;
-    // Noisy trials of each finalist at each tip, of each safety and of each break.
+    // Noisy trials of each finalist at each tip, and of each safety.
     static constexpr int kSamples = 4;
     static constexpr int kSafetySamples = 2;
-    static constexpr int kBreakSamples = 2;
     // The speeds of a pot, as shares of the power table's for its distance.
-    static constexpr float kSpeedShares[] = {0.85f, 1.35f};
+    static constexpr float kSpeedShares[] = {0.7f, 1.0f};
     // Vertical tip offsets tried on the finalists: plain, draw, follow.
     static constexpr float kTips[] = {0.0f, -0.3f, 0.3f};
     // Below this score the best pot is not likely enough, and safeties are tried too; below
@@ -69,7 +65,7 @@ public:
     static constexpr float kKickBar = -0.5f;
     static constexpr int kKickDirections = 48;
     static constexpr float kKickPowers[] = {45, 75};
-    // No stroke is played harder than this, in percent; the break is.
+    // No stroke is played harder than this, in percent.
     static constexpr float kMostPower = 100;
     // The values of outcomes: a pot is 1 plus kPosition times the next pot's rating; a legal
     // miss costs kLeave times the opponent's best pot's rating.
@@ -97,7 +93,7 @@ public:
     static float judge(const Game& game, const TableCopy& copy);
 
 private:
-    enum class Kind { Pot, Safety, Kick, Break };
+    enum class Kind { Pot, Safety, Kick };
     struct Stroke {
         Kind kind = Kind::Pot;
         // Index of the ball on aimed at, in game.on; the target's candidate for the player.
@@ -116,7 +112,6 @@ private:
     void plan();
     void planFinalists();
     void planSafeties();
-    void planBreak();
     void planKicks();
     // The `count` best plain strokes of `kind` played again, `samples` times each with noise.
     void planAgain(Kind kind, int count, int samples, const std::vector<float>& tips);
