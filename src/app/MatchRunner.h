@@ -31,6 +31,13 @@ public:
     // 0.002 gap between racked balls, so that shaken balls never touch.
     static constexpr float kShake = 0.0005f;
 
+    struct Breaks {
+        int highest = 0;
+        int scoring = 0;
+        int total = 0;
+        int over20 = 0, over30 = 0, over50 = 0;
+    };
+
     struct Result {
         std::uint64_t seed = 0;
         // The winning seat, -1 for none.
@@ -50,6 +57,15 @@ public:
         // visits to the table.
         std::array<int, 2> points{};
         std::array<int, 2> visits{};
+        // Each seat's visits as breaks: the points its own pots made in a visit (snooker's
+        // break), the highest and the sum over the visits that scored, and how many reached
+        // 20, 30 and 50.
+        std::array<Breaks, 2> breaks{};
+        // The rack won in the visit of the break or the one after it: a run-out, by seat.
+        std::array<int, 2> runOuts{};
+        // Visits begun with the cue ball in hand after a foul, and those that won the rack.
+        std::array<int, 2> inHandVisits{};
+        std::array<int, 2> inHandRunOuts{};
         // Why the match was ended without a winner; empty when it finished.
         std::string stalled;
     };

@@ -137,15 +137,43 @@ TEST(MatchRunner, NamesOfficialRulesAndGivesTheFiguresWhenAsked) {
     EXPECT_TRUE(hasFields(
         match, "match 1:",
         {"winner", "shots", "legal_pots", "fouls", "sim_seconds", "break_pots", "break_cue_balls",
-         "points0", "points1", "visits0", "visits1", "three_cushion_points"}))
+         "points0", "points1", "visits0", "visits1", "three_cushion_points", "highest_break0",
+         "highest_break1", "run_outs0", "run_outs1"}))
         << match;
-    EXPECT_TRUE(
-        hasFields(summary, "summary:",
-                  {"scene", "rules", "levels", "matches", "finished", "stalled", "shots_per_match",
-                   "legal_pot_share", "fouls_per_match", "wins0", "wins1", "sim_seconds",
-                   "break_pots_per_match", "break_scratch_share", "points_per_visit0",
-                   "points_per_visit1", "three_cushion_share", "wall_seconds"},
-                  {{"rules", "official"}, {"levels", "2,0"}}))
+    EXPECT_TRUE(hasFields(summary, "summary:",
+                          {"scene",
+                           "rules",
+                           "levels",
+                           "matches",
+                           "finished",
+                           "stalled",
+                           "shots_per_match",
+                           "legal_pot_share",
+                           "fouls_per_match",
+                           "wins0",
+                           "wins1",
+                           "sim_seconds",
+                           "break_pots_per_match",
+                           "break_scratch_share",
+                           "points_per_visit0",
+                           "points_per_visit1",
+                           "three_cushion_share",
+                           "run_out_share0",
+                           "in_hand_run_out_share0",
+                           "highest_break0",
+                           "average_break0",
+                           "breaks_20_0",
+                           "breaks_30_0",
+                           "breaks_50_0",
+                           "run_out_share1",
+                           "in_hand_run_out_share1",
+                           "highest_break1",
+                           "average_break1",
+                           "breaks_20_1",
+                           "breaks_30_1",
+                           "breaks_50_1",
+                           "wall_seconds"},
+                          {{"rules", "official"}, {"levels", "2,0"}}))
         << summary;
 }
 
