@@ -49,6 +49,9 @@ public:
     std::array<int, 2> runOuts{};
     std::array<int, 2> inHandVisits{};
     std::array<int, 2> inHandRunOuts{};
+    std::array<int, 2> seatShots{};
+    std::array<int, 2> seatLegalPots{};
+    std::array<int, 2> seatScratches{};
 
     // The visit under way counts as a break once the match is over.
     void finish() { closeVisit(); }
@@ -64,6 +67,7 @@ private:
             if (lastFoul_) ++inHandVisits[seat];
         }
         shooter_ = nextSeat_;
+        ++seatShots[std::size_t(shooter_)];
     }
     void closeVisit() {
         if (visit_.seat < 0) return;
@@ -87,6 +91,9 @@ private:
         if (v.judged) ++judged;
         if (v.countedFoul) ++fouls;
         if (v.scored) ++legalPots;
+        if (v.scored) ++seatLegalPots[std::size_t(shooter_)];
+        if (std::find(v.pocketed.begin(), v.pocketed.end(), "WhiteBall") != v.pocketed.end())
+            ++seatScratches[std::size_t(shooter_)];
         if (v.scored && v.cushionsBeforeSecondBall >= 3) ++threeCushionPoints;
         points = {v.scoreP1, v.scoreP2};
         if (v.nextTurn == 0 || v.nextTurn == 1) nextSeat_ = v.nextTurn;
@@ -202,6 +209,9 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     watch.finish();
     result.breaks = watch.breaks;
     result.runOuts = watch.runOuts;
+    result.seatShots = watch.seatShots;
+    result.seatLegalPots = watch.seatLegalPots;
+    result.seatScratches = watch.seatScratches;
     result.inHandVisits = watch.inHandVisits;
     result.inHandRunOuts = watch.inHandRunOuts;
     result.winner = watch.over ? watch.winner : -1;
@@ -224,6 +234,7 @@ int MatchRunner::run() {
     long breakPots = 0, breakScratches = 0, threeCushionPoints = 0;
     std::array<long, 2> wins{}, points{}, visits{};
     std::array<long, 2> runOuts{}, inHandVisits{}, inHandRunOuts{};
+    std::array<long, 2> seatShots{}, seatLegalPots{}, seatScratches{};
     std::array<Breaks, 2> breaks{};
     double simSeconds = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -240,6 +251,9 @@ int MatchRunner::run() {
             points[seat] += r.points[seat];
             visits[seat] += r.visits[seat];
             runOuts[seat] += r.runOuts[seat];
+            seatShots[seat] += r.seatShots[seat];
+            seatLegalPots[seat] += r.seatLegalPots[seat];
+            seatScratches[seat] += r.seatScratches[seat];
             inHandVisits[seat] += r.inHandVisits[seat];
             inHandRunOuts[seat] += r.inHandRunOuts[seat];
             const Breaks& b = r.breaks[seat];
@@ -302,7 +316,9 @@ int MatchRunner::run() {
         for (std::size_t seat = 0; seat < 2; ++seat) {
             const Breaks& b = breaks[seat];
             const std::string s = std::to_string(seat);
-            out_ << " run_out_share" << s << "=" << share(runOuts[seat], matches)
+            out_ << " legal_pot_share" << s << "=" << share(seatLegalPots[seat], seatShots[seat])
+                 << " scratch_share" << s << "=" << share(seatScratches[seat], seatShots[seat])
+                 << " run_out_share" << s << "=" << share(runOuts[seat], matches)
                  << " in_hand_run_out_share" << s << "="
                  << share(inHandRunOuts[seat], inHandVisits[seat]) << " highest_break" << s << "="
                  << b.highest << " average_break" << s << "="

@@ -61,6 +61,10 @@ public:
         // break), the highest and the sum over the visits that scored, and how many reached
         // 20, 30 and 50.
         std::array<Breaks, 2> breaks{};
+        // Each seat's shots, legal pots and shots that pocketed the cue ball.
+        std::array<int, 2> seatShots{};
+        std::array<int, 2> seatLegalPots{};
+        std::array<int, 2> seatScratches{};
         // The rack won in the visit of the break or the one after it: a run-out, by seat.
         std::array<int, 2> runOuts{};
         // Visits begun with the cue ball in hand after a foul, and those that won the rack.
