@@ -6,8 +6,8 @@
 // trial by its outcome and, when it pots, by the best pot its cue ball leaves (one shot of
 // look-ahead). When no pot is likely it plays safeties the same way, scored by how little they
 // leave the opponent, and with no ball on in reach, strokes all round off the cushions. It plays
-// a slice of physics steps a frame, as the carom search does, so that no frame costs more than
-// the given searches' longest.
+// a slice of physics steps a frame, as the carom search does, so that its frames cost about what
+// the carom search's do, the dearest of the given searches'.
 
 #include <memory>
 #include <optional>
@@ -38,7 +38,8 @@ public:
         // there is none.
         std::string losing;
         // Whether a ball not on that drops after a legal first contact keeps the table
-        // (nine-ball), is a foul (snooker), or neither (eight-ball: only a ball on counts).
+        // (nine-ball, the race), is a foul (snooker, the game's own stripes and solids), or
+        // neither (official stripes and solids: only a ball on counts).
         enum class OtherPot { Keeps, Neutral, Foul } otherPot = OtherPot::Neutral;
     };
 
@@ -89,10 +90,10 @@ public:
     float bestScore() const { return bestScore_; }
     bool choseSafety() const { return choseSafety_; }
 
+private:
     // The score of a finished trial on `copy`, by `game`'s values.
     static float judge(const Game& game, const TableCopy& copy);
 
-private:
     enum class Kind { Pot, Safety, Kick };
     struct Stroke {
         Kind kind = Kind::Pot;
