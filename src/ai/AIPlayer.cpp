@@ -8,6 +8,7 @@
 #include "ai/PowerTable.h"
 #include "common/BaseGameManager.h"
 #include "common/MatchContext.h"
+#include "common/RunState.h"
 #include "common/SettingsKeys.h"
 #include "common/ShotVerdict.h"
 #include "common/TableLayers.h"
@@ -368,6 +369,53 @@ void AIPlayer::playBreak() {
     handToCue();
 }
 
+MasterSearch::Game AIPlayer::masterGame() {
+    using Game = MasterSearch::Game;
+    Game g;
+    g.table = placementTable();
+    std::vector<PoolBall*> others;
+    for (const platform::Ref<PoolBall>& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!onTable(ball) || ball->isCueBall() || !ball->gameObject().activeInHierarchy())
+            continue;
+        if (canUseBall(ball))
+            g.on.push_back(ball->gameObject().name());
+        else
+            others.push_back(ball);
+    }
+    switch (game.computer) {
+        case GameTraits::Computer::EightBall:
+            // The group stays on after a pot; the black, while it is not on, loses the rack.
+            // Without groups every ball is a point; with them the game's own rules call the
+            // opponent's ball a foul, and the official ones let it drop.
+            g.otherPot = game.groups == GameTraits::Groups::None ? Game::OtherPot::Keeps
+                         : RunState::of(engine()).officialRules  ? Game::OtherPot::Neutral
+                                                                 : Game::OtherPot::Foul;
+            g.nextOn = g.on;
+            for (const PoolBall* ball : others)
+                if (ball->ballType == PoolBall::BallType::BLACK)
+                    g.losing = ball->gameObject().name();
+            break;
+        case GameTraits::Computer::NineBall: {
+            // Any ball after the lowest keeps the table, and the next lowest is on after it.
+            g.otherPot = Game::OtherPot::Keeps;
+            const PoolBall* next = nullptr;
+            for (const PoolBall* ball : others)
+                if (!next || ball->ballIndex < next->ballIndex) next = ball;
+            if (next) g.nextOn.push_back(next->gameObject().name());
+            break;
+        }
+        case GameTraits::Computer::Snooker:
+            // A ball not on is a foul; after a red a colour is on, after a colour a red.
+            g.otherPot = Game::OtherPot::Foul;
+            for (const PoolBall* ball : others) g.nextOn.push_back(ball->gameObject().name());
+            break;
+        case GameTraits::Computer::Carom:
+            break;
+    }
+    return g;
+}
+
 void AIPlayer::buildCandidates() {
     bolasUtiles.clear();
     const WhiteBall* white = m_whiteBall.get();
@@ -392,6 +440,11 @@ void AIPlayer::buildCandidates() {
             contains(ball->gameObject().name(), "White"))
             continue;
         if (!fallback) fallback = ball;
+        // The master's search plays every ball it may, a hidden one too.
+        if (AIlevel >= SettingsKeys::kMasterLevel) {
+            bolasUtiles.emplace_back(ball);
+            continue;
+        }
         const Vec3 b = ball->transform().position();
         if (white->sacar && !(from.x < b.x)) continue;
         PoolBall* hit = nullptr;
@@ -417,9 +470,10 @@ platform::Sequence AIPlayer::askSearch(bool carom) {
     }
     // One search for the whole list, for the player whose turn it is: two computers share it.
     search->AI_player = this;
-    search->startSearch(carom          ? SearchRoutine::Carom
-                        : AIlevel == 1 ? SearchRoutine::Simulated
-                                       : SearchRoutine::Geometric);
+    search->startSearch(carom                                   ? SearchRoutine::Carom
+                        : AIlevel == 1                          ? SearchRoutine::Simulated
+                        : AIlevel >= SettingsKeys::kMasterLevel ? SearchRoutine::Master
+                                                                : SearchRoutine::Geometric);
     startSequence(watchSearch(turns_), "watchSearch");
 }
 
@@ -476,12 +530,16 @@ void AIPlayer::DispararBola(int i, int p) {
     handToCue();
 }
 
-void AIPlayer::DisparBolaApuntando(Vec3 vec, float p) {
+void AIPlayer::DisparBolaApuntando(Vec3 vec, float p, int aimedAt) {
     if (shotHanded_) return;
-    if (game.computer == GameTraits::Computer::EightBall) p /= kPointShotDivisor;
+    // The master chose its power on the copy of the table.
+    if (game.computer == GameTraits::Computer::EightBall && AIlevel < SettingsKeys::kMasterLevel)
+        p /= kPointShotDivisor;
     lookAt(vec);
     m_power = p;
-    m_targetBall = m_whiteBall.get();
+    const bool atBall = aimedAt >= 0 && aimedAt < int(bolasUtiles.size()) &&
+                        onTable(bolasUtiles[std::size_t(aimedAt)].get());
+    m_targetBall = atBall ? bolasUtiles[std::size_t(aimedAt)].get() : m_whiteBall.get();
     shotHanded_ = true;
     handToCue();
 }

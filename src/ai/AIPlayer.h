@@ -1,8 +1,8 @@
 #pragma once
 // The computer player: it plays exactly one shot in each of its turns. It chooses the shot by its
-// level (0: straight at the ball nearest a pocket; 1 and 2: through the table's shot search) or,
+// level (0: straight at the ball nearest a pocket; 1 to 3: through the table's shot search) or,
 // on the carom table, through the search's carom routine; it turns the cue ball itself, shows the
-// choice on the cue, sets the cue's power and fires it. At levels 1 and 2 a pool game's break
+// choice on the cue, sets the cue's power and fires it. At levels 1 to 3 a pool game's break
 // is a shot of its own. A shot that failed from a table is not played again from it while another
 // way is left (ShotMemory).
 // The subclasses say which balls each game lets it aim at (canUseBall) and how level 0 picks
@@ -13,6 +13,7 @@
 
 #include "ai/AIShotTaker.h"
 #include "ai/CueBallPlacement.h"
+#include "ai/MasterSearch.h"
 #include "ai/ShotMemory.h"
 #include "core/BasePlayer.h"
 #include "platform/platform.h"
@@ -41,8 +42,8 @@ public:
     bool m_firstShot = false;
     // The candidates of the shot search, rebuilt each turn at levels 1 and 2.
     std::vector<platform::Ref<PoolBall>> bolasUtiles;
-    // 0 easy, 1 normal, 2 pro; the stored "AIlevel" when the player is created. Each computer
-    // keeps its own, so two computers of one match may play at different levels.
+    // 0 easy, 1 normal, 2 pro, 3 master; the stored "AIlevel" when the player is created. Each
+    // computer keeps its own, so two computers of one match may play at different levels.
     int AIlevel = -1;
     // The scene's shot search, found after creation, and whether it is found and prepared.
     platform::Ref<AI_CapaFantasma> capaFantasmaAI;
@@ -62,8 +63,8 @@ public:
 
     // A straight shot at candidate `i` of bolasUtiles with power `p`; -1 is the blind shot.
     void DispararBola(int i, int p) override;
-    // A shot towards the point `vec` with power `p`.
-    void DisparBolaApuntando(platform::Vec3 vec, float p) override;
+    // A shot towards the point `vec` with power `p`, at candidate `aimedAt` when it is one.
+    void DisparBolaApuntando(platform::Vec3 vec, float p, int aimedAt) override;
     void chooseTip(const CueTip& tip) override { m_tip = tip; }
     // What the shot search reads: bolasUtiles and m_whiteBall.
     const std::vector<platform::Ref<PoolBall>>& searchCandidates() const override {
@@ -118,6 +119,9 @@ public:
 
     // Whether the shot to play is a pool game's break: every object ball on the table, racked.
     bool breakToPlay() const;
+    // The table as the master's search reads it: the balls on, the next shot's, the ball whose
+    // pot loses, and what another ball's pot is worth.
+    MasterSearch::Game masterGame();
 
 protected:
     void awake() override;

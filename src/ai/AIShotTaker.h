@@ -24,8 +24,9 @@ public:
     // A straight shot at candidate `i` with power `p` (a percentage for the cue); -1 is the
     // blind shot.
     virtual void DispararBola(int i, int p) = 0;
-    // A shot towards the point `vec` with power `p`.
-    virtual void DisparBolaApuntando(platform::Vec3 vec, float p) = 0;
+    // A shot towards the point `vec` with power `p`, played at candidate `aimedAt` (-1: at no
+    // ball in particular), which is the shot's nomination.
+    virtual void DisparBolaApuntando(platform::Vec3 vec, float p, int aimedAt) = 0;
     // Where the cue meets the cue ball in the shot handed next; told before it.
     virtual void chooseTip(const CueTip& tip) = 0;
 };

@@ -1,9 +1,12 @@
 #include "ai/AI_CapaFantasma.h"
 
+#include <limits>
+
 #include "ai/AIPlayer.h"
 #include "ai/AIShotTaker.h"
 #include "ai/CaromSearch.h"
 #include "ai/GeometricSearch.h"
+#include "ai/MasterSearch.h"
 #include "ai/SimulatedSearch.h"
 #include "common/RunState.h"
 #include "common/SettingsKeys.h"
@@ -72,7 +75,11 @@ std::unique_ptr<ShotSearch> AI_CapaFantasma::make(SearchRoutine routine) {
         return std::make_unique<SimulatedSearch>(probe_, served_, power);
     if (routine == SearchRoutine::Geometric)
         return std::make_unique<GeometricSearch>(probe_, served_);
-    const auto* computer = dynamic_cast<const AIPlayer*>(served_.taker());
+    auto* computer = dynamic_cast<AIPlayer*>(served_.taker());
+    if (routine == SearchRoutine::Master && computer)
+        return std::make_unique<MasterSearch>(
+            served_, computer->masterGame(),
+            unsigned(engine().random().range(0, std::numeric_limits<int>::max())));
     return std::make_unique<CaromSearch>(served_, computer ? computer->AIlevel : 0,
                                          RunState::of(engine()).officialRules);
 }
@@ -142,7 +149,7 @@ void AI_CapaFantasma::handOver(const ChosenShot& shot) {
             player->DispararBola(shot.candidate, power);
             break;
         case ChosenShot::Kind::AtPoint:
-            player->DisparBolaApuntando(shot.point, float(power));
+            player->DisparBolaApuntando(shot.point, float(power), shot.candidate);
             break;
     }
 }

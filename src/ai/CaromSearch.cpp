@@ -27,7 +27,9 @@ constexpr float kCheckOffsets[] = {-0.0061f, -0.0026f, 0.0026f, 0.0061f};
 CaromSearch::Strength CaromSearch::strengthOf(int level) {
     if (level <= 0) return {16, {55}, 0, 0};
     if (level == 1) return {48, {45, 70}, 0, 0};
-    return {64, {40, 60, 85}, 4, 5};
+    if (level == 2) return {64, {40, 60, 85}, 4, 5};
+    // The master: finer directions, and more of its best strokes refined and checked.
+    return {96, {40, 60, 85}, 6, 6};
 }
 
 CaromSearch::CaromSearch(const ServedPlayer& player, int level, bool officialRules)

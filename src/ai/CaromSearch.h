@@ -4,9 +4,9 @@
 // stroke that scores, preferring a real three-cushion point, and among those the one whose
 // neighbours score too. Without a point it takes a stroke that meets both balls, else the one
 // whose cue ball came nearest the second ball after three cushions. Its strength is the number
-// of candidates, level 0 a few and level 2 many, and its precision: level 2 tries finer
-// directions about its best strokes, then plays its best few again a hair off their direction
-// and takes the one that still scores, since the real table, whose bodies have a history the
+// of candidates, level 0 a few and level 2 many (the master more), and its precision: level 2
+// and the master try finer directions about their best strokes, then play their best few again
+// a hair off their direction and take the one that still scores, since the real table, whose bodies have a history the
 // copy lacks, may play a stroke a hair otherwise.
 
 #include <memory>
@@ -36,7 +36,7 @@ public:
     };
     static Strength strengthOf(int level);
 
-    // `level` is the computer's (0, 1 or 2); `officialRules` says which point it plays for.
+    // `level` is the computer's (0 to 3); `officialRules` says which point it plays for.
     CaromSearch(const ServedPlayer& player, int level, bool officialRules);
     ~CaromSearch() override;
 

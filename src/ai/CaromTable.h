@@ -1,11 +1,8 @@
 #pragma once
-// The carom search's copy of the table: the cloth, the cushions with their noses and the balls
-// of the real scene, with its physics settings, in an engine of its own. A trial shot is played
-// there step by step, as the real table would play it, and nothing of it reaches the real table.
+// The carom search's trials on its copy of the table: a stroke played there until the carom is
+// decided, and what it came to.
 
-#include <vector>
-
-#include "ai/CaromTrialBall.h"
+#include "ai/TableCopy.h"
 #include "platform/platform.h"
 
 class CaromTable {
@@ -37,30 +34,16 @@ public:
     // ball, as the gap between the two balls' surfaces (units); -1 when it never got there.
     float closestMiss() const { return closestMiss_; }
     // Steps played since the copy was made.
-    long stepsPlayed() const { return steps_; }
-    bool hasCueBall() const { return cue_ >= 0; }
+    long stepsPlayed() const { return copy_.stepsPlayed(); }
+    bool hasCueBall() const { return copy_.hasCueBall(); }
 
 private:
-    struct Ball {
-        platform::GameObject* copy = nullptr;
-        CaromTrialBall* trial = nullptr;
-        platform::Rigidbody* body = nullptr;
-    };
-
-    void build(platform::Scene& copy, const platform::Scene& real);
-    void copyBox(platform::Scene& copy, const platform::GameObject& real);
-    void copyBall(platform::Scene& copy, const platform::GameObject& real);
     bool cueStill() const;
     void watchMiss();
 
-    platform::Engine engine_;
-    std::vector<Ball> balls_;
+    TableCopy copy_;
     const bool official_;
-    int cue_ = -1;
-    float radius_ = 0;
-    float step_ = 0;
     float elapsed_ = 0;
     bool over_ = true;
     float closestMiss_ = -1;
-    long steps_ = 0;
 };

@@ -72,28 +72,35 @@ bool CueBallPlacement::sameLayout(const Table& a, const Table& b) {
     return ShotMemory::sameTable(a.balls, b.balls);
 }
 
-float CueBallPlacement::rate(const Table& table, Vec3 cue) {
+Vec3 CueBallPlacement::ghostPoint(const Table& table, Vec3 target, Vec3 pocket) {
+    return target - platform::normalizeOrZero(level(pocket - target)) * 2.0f * table.ballRadius;
+}
+
+float CueBallPlacement::ratePot(const Table& table, Vec3 cue, Vec3 target, Vec3 pocket) {
     const float widest = std::cos(glm::radians(kWidestCut));
     const float straightIn = std::cos(glm::radians(kStraightInCut));
+    const Vec3 toPocket = level(pocket - target);
+    const float ballToPocket = platform::length(toPocket);
+    if (ballToPocket < 1e-4f) return 0;
+    const Vec3 line = toPocket / ballToPocket;
+    // Where the cue ball's centre is at contact for a pot along `line`.
+    const Vec3 ghost = target - line * 2.0f * table.ballRadius;
+    const Vec3 aim = level(ghost - cue);
+    const float cueToGhost = platform::length(aim);
+    if (cueToGhost < 1e-4f) return 0;
+    const float fullness = glm::dot(aim / cueToGhost, line);
+    if (fullness < widest) return 0;
+    if (!lineClear(table, cue, ghost, target) || !lineClear(table, target, pocket, target))
+        return 0;
+    const float share = fullness > straightIn ? kStraightInShare : 1.0f;
+    return share * fullness / (1 + 0.05f * (cueToGhost + ballToPocket));
+}
+
+float CueBallPlacement::rate(const Table& table, Vec3 cue) {
     float best = 0;
     for (const Vec3& target : table.targets)
-        for (const Vec3& pocket : table.pockets) {
-            const Vec3 toPocket = level(pocket - target);
-            const float ballToPocket = platform::length(toPocket);
-            if (ballToPocket < 1e-4f) continue;
-            const Vec3 line = toPocket / ballToPocket;
-            // Where the cue ball's centre is at contact for a pot along `line`.
-            const Vec3 ghost = target - line * 2.0f * table.ballRadius;
-            const Vec3 aim = level(ghost - cue);
-            const float cueToGhost = platform::length(aim);
-            if (cueToGhost < 1e-4f) continue;
-            const float fullness = glm::dot(aim / cueToGhost, line);
-            if (fullness < widest) continue;
-            if (!lineClear(table, cue, ghost, target) || !lineClear(table, target, pocket, target))
-                continue;
-            const float share = fullness > straightIn ? kStraightInShare : 1.0f;
-            best = std::max(best, share * fullness / (1 + 0.05f * (cueToGhost + ballToPocket)));
-        }
+        for (const Vec3& pocket : table.pockets)
+            best = std::max(best, ratePot(table, cue, target, pocket));
     return best;
 }
 

@@ -56,6 +56,12 @@ public:
     // clear of the other balls and whose cut is in range, higher the fuller the cut and the
     // shorter the lines; 0 when there is none.
     static float rate(const Table& table, platform::Vec3 cue);
+    // The rating of the one pot of `target` into `pocket` from `cue`, as above.
+    static float ratePot(const Table& table, platform::Vec3 cue, platform::Vec3 target,
+                         platform::Vec3 pocket);
+    // Where the cue ball's centre meets `target` to send it straight at `pocket`.
+    static platform::Vec3 ghostPoint(const Table& table, platform::Vec3 target,
+                                     platform::Vec3 pocket);
     // No ball covers a cue ball at `at`, it lies inside the area, and away from the spots
     // tried.
     static bool isFree(const Table& table, platform::Vec3 at);

@@ -13,6 +13,7 @@
 #include "app/Printable.h"
 #include "app/ScreenLimits.h"
 #include "common/SceneIndex.h"
+#include "common/SettingsKeys.h"
 #include "core/MatchPlayers.h"
 
 namespace {
@@ -93,7 +94,8 @@ std::string CommandLine::usage() {
            "  --humans N      human players of the match, 0..2, for this run only\n"
            "  --computers N   computer players of the match, 0..2; at most 2 players in\n"
            "                  all; for this run only\n"
-           "  --level L       computer level: 0 easy, 1 normal, 2 pro, for this run only\n"
+           "  --level L       computer level: 0 easy, 1 normal, 2 pro, 3 master, for\n"
+           "                  this run only\n"
            "  --menu M        main or alt: which main menu the game shows, for this run\n"
            "                  only (default: as stored, else main)\n"
            "  --rules R       game or official: the game's own rules or the official\n"
@@ -274,8 +276,8 @@ Setter levelPair(std::optional<std::array<int, 2>>& out) {
     return [&out](const std::string& v) {
         std::vector<std::string> parts;
         std::array<int, 2> both{};
-        if (!splitList(v, ',', parts) || parts.size() != 2 || !number(both[0], 0, 2)(parts[0]) ||
-            !number(both[1], 0, 2)(parts[1]))
+        if (!splitList(v, ',', parts) || parts.size() != 2 || !number(both[0], 0, SettingsKeys::kMasterLevel)(parts[0]) ||
+            !number(both[1], 0, SettingsKeys::kMasterLevel)(parts[1]))
             return false;
         out = both;
         return true;
@@ -305,7 +307,7 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
         {"--power", {number(c.power, 0.01f, 1.0f), "a fraction 0.01..1"}},
         {"--humans", {optionalNumber(c.humans, 0, 2), "0, 1 or 2"}},
         {"--computers", {optionalNumber(c.computers, 0, 2), "0, 1 or 2"}},
-        {"--level", {optionalNumber(c.level, 0, 2), "0, 1 or 2"}},
+        {"--level", {optionalNumber(c.level, 0, SettingsKeys::kMasterLevel), "0, 1, 2 or 3"}},
         {"--size", {windowSize(c.width, c.height), windowSizes()}},
         {"--screenshot", {path(c.screenshotPath), "a file path"}},
         {"--screenshot-frames", {number(c.screenshotFrames, 1L, kMany), "a positive count"}},
@@ -323,7 +325,7 @@ std::map<std::string, Valued> valuedFlags(CommandLine& c) {
         {"--trace", {number(c.trace, 1L, kMany), "a positive count of frames"}},
         // The match runner.
         {"--matches", {optionalNumber(c.matches, 1L, kMaxMatches), "a count 1..1000000"}},
-        {"--levels", {levelPair(c.levels), "two levels A,B, each 0, 1 or 2"}},
+        {"--levels", {levelPair(c.levels), "two levels A,B, each 0, 1, 2 or 3"}},
         // The menus.
         {"--menu", {oneOf(c.menu, {{"main", 0}, {"alt", 1}}), "main or alt"}},
         {"--rules",

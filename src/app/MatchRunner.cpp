@@ -45,12 +45,43 @@ public:
     // Each seat's score after the last verdict, and its visits to the table.
     std::array<int, 2> points{};
     std::array<int, 2> visits{};
+    std::array<MatchRunner::Breaks, 2> breaks{};
+    std::array<int, 2> runOuts{};
+    std::array<int, 2> inHandVisits{};
+    std::array<int, 2> inHandRunOuts{};
+    std::array<int, 2> seatShots{};
+    std::array<int, 2> seatLegalPots{};
+    std::array<int, 2> seatScratches{};
+
+    // The visit under way counts as a break once the match is over.
+    void finish() { closeVisit(); }
 
 private:
     void onFireBall() {
         ++shots;
-        if (shots == 1 || nextSeat_ != shooter_) ++visits[std::size_t(nextSeat_)];
+        if (shots == 1 || nextSeat_ != shooter_) {
+            closeVisit();
+            const std::size_t seat = std::size_t(nextSeat_);
+            ++visits[seat];
+            visit_ = {nextSeat_, points[seat], shots, lastFoul_};
+            if (lastFoul_) ++inHandVisits[seat];
+        }
         shooter_ = nextSeat_;
+        ++seatShots[std::size_t(shooter_)];
+    }
+    void closeVisit() {
+        if (visit_.seat < 0) return;
+        MatchRunner::Breaks& b = breaks[std::size_t(visit_.seat)];
+        const int made = points[std::size_t(visit_.seat)] - visit_.startPoints;
+        if (made > 0) {
+            ++b.scoring;
+            b.total += made;
+            b.highest = std::max(b.highest, made);
+            b.over20 += made >= 20;
+            b.over30 += made >= 30;
+            b.over50 += made >= 50;
+        }
+        visit_.seat = -1;
     }
     void onBallEnterPocket(const std::string&, PoolBall* ball) {
         if (shots != 1 || !ball) return;
@@ -60,18 +91,34 @@ private:
         if (v.judged) ++judged;
         if (v.countedFoul) ++fouls;
         if (v.scored) ++legalPots;
+        if (v.scored) ++seatLegalPots[std::size_t(shooter_)];
+        if (std::find(v.pocketed.begin(), v.pocketed.end(), "WhiteBall") != v.pocketed.end())
+            ++seatScratches[std::size_t(shooter_)];
         if (v.scored && v.cushionsBeforeSecondBall >= 3) ++threeCushionPoints;
         points = {v.scoreP1, v.scoreP2};
         if (v.nextTurn == 0 || v.nextTurn == 1) nextSeat_ = v.nextTurn;
+        lastFoul_ = v.foul;
         if (v.decided && !over) {
             over = true;
             winner = v.winner;
+            if (winner >= 0 && winner == visit_.seat) {
+                if (visit_.firstShot <= 2) ++runOuts[std::size_t(winner)];
+                if (visit_.inHand) ++inHandRunOuts[std::size_t(winner)];
+            }
         }
     }
 
     // The seat of the shot under way, and the seat the referee gave the next one to.
     int shooter_ = 0;
     int nextSeat_ = 0;
+    // The last verdict was a foul: the next visit begins with the cue ball in hand.
+    bool lastFoul_ = false;
+    struct Visit {
+        int seat = -1;
+        int startPoints = 0;
+        int firstShot = 0;
+        bool inHand = false;
+    } visit_;
 
     HubSubscription listening_;
 };
@@ -163,6 +210,14 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
             break;
         }
     }
+    watch.finish();
+    result.breaks = watch.breaks;
+    result.runOuts = watch.runOuts;
+    result.seatShots = watch.seatShots;
+    result.seatLegalPots = watch.seatLegalPots;
+    result.seatScratches = watch.seatScratches;
+    result.inHandVisits = watch.inHandVisits;
+    result.inHandRunOuts = watch.inHandRunOuts;
     result.winner = watch.over ? watch.winner : -1;
     result.shots = watch.shots;
     result.legalPots = watch.legalPots;
@@ -182,6 +237,9 @@ int MatchRunner::run() {
     long finished = 0, stalled = 0, shots = 0, legalPots = 0, fouls = 0;
     long breakPots = 0, breakScratches = 0, threeCushionPoints = 0;
     std::array<long, 2> wins{}, points{}, visits{};
+    std::array<long, 2> runOuts{}, inHandVisits{}, inHandRunOuts{};
+    std::array<long, 2> seatShots{}, seatLegalPots{}, seatScratches{};
+    std::array<Breaks, 2> breaks{};
     double simSeconds = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; i < matches; ++i) {
@@ -196,6 +254,20 @@ int MatchRunner::run() {
         for (std::size_t seat = 0; seat < 2; ++seat) {
             points[seat] += r.points[seat];
             visits[seat] += r.visits[seat];
+            runOuts[seat] += r.runOuts[seat];
+            seatShots[seat] += r.seatShots[seat];
+            seatLegalPots[seat] += r.seatLegalPots[seat];
+            seatScratches[seat] += r.seatScratches[seat];
+            inHandVisits[seat] += r.inHandVisits[seat];
+            inHandRunOuts[seat] += r.inHandRunOuts[seat];
+            const Breaks& b = r.breaks[seat];
+            Breaks& all = breaks[seat];
+            all.highest = std::max(all.highest, b.highest);
+            all.scoring += b.scoring;
+            all.total += b.total;
+            all.over20 += b.over20;
+            all.over30 += b.over30;
+            all.over50 += b.over50;
         }
         if (r.winner == 0 || r.winner == 1) ++wins[std::size_t(r.winner)];
         std::string line =
@@ -210,7 +282,11 @@ int MatchRunner::run() {
                     " points1=" + std::to_string(r.points[1]) +
                     " visits0=" + std::to_string(r.visits[0]) +
                     " visits1=" + std::to_string(r.visits[1]) +
-                    " three_cushion_points=" + std::to_string(r.threeCushionPoints);
+                    " three_cushion_points=" + std::to_string(r.threeCushionPoints) +
+                    " highest_break0=" + std::to_string(r.breaks[0].highest) +
+                    " highest_break1=" + std::to_string(r.breaks[1].highest) +
+                    " run_outs0=" + std::to_string(r.runOuts[0]) +
+                    " run_outs1=" + std::to_string(r.runOuts[1]);
         if (r.stalled.empty()) {
             ++finished;
         } else {
@@ -240,6 +316,20 @@ int MatchRunner::run() {
              << " points_per_visit0=" << share(points[0], visits[0])
              << " points_per_visit1=" << share(points[1], visits[1])
              << " three_cushion_share=" << share(threeCushionPoints, legalPots);
+    if (options_.figures)
+        for (std::size_t seat = 0; seat < 2; ++seat) {
+            const Breaks& b = breaks[seat];
+            const std::string s = std::to_string(seat);
+            out_ << " legal_pot_share" << s << "=" << share(seatLegalPots[seat], seatShots[seat])
+                 << " scratch_share" << s << "=" << share(seatScratches[seat], seatShots[seat])
+                 << " run_out_share" << s << "=" << share(runOuts[seat], matches)
+                 << " in_hand_run_out_share" << s << "="
+                 << share(inHandRunOuts[seat], inHandVisits[seat]) << " highest_break" << s << "="
+                 << b.highest << " average_break" << s << "="
+                 << decimal(b.scoring > 0 ? double(b.total) / b.scoring : 0, 2) << " breaks_20_"
+                 << s << "=" << b.over20 << " breaks_30_" << s << "=" << b.over30 << " breaks_50_"
+                 << s << "=" << b.over50;
+        }
     out_ << " wall_seconds=" << decimal(wall, 2) << "\n";
     return stalled == 0 ? 0 : 1;
 }

@@ -34,6 +34,13 @@ public:
     // run's seed does to the table, in a match of the runner and in a shot run alike.
     static void shakeBalls(platform::Engine& engine);
 
+    struct Breaks {
+        int highest = 0;
+        int scoring = 0;
+        int total = 0;
+        int over20 = 0, over30 = 0, over50 = 0;
+    };
+
     struct Result {
         std::uint64_t seed = 0;
         // The winning seat, -1 for none.
@@ -53,6 +60,19 @@ public:
         // visits to the table.
         std::array<int, 2> points{};
         std::array<int, 2> visits{};
+        // Each seat's visits as breaks: the points its own pots made in a visit (snooker's
+        // break), the highest and the sum over the visits that scored, and how many reached
+        // 20, 30 and 50.
+        std::array<Breaks, 2> breaks{};
+        // Each seat's shots, legal pots and shots that pocketed the cue ball.
+        std::array<int, 2> seatShots{};
+        std::array<int, 2> seatLegalPots{};
+        std::array<int, 2> seatScratches{};
+        // The rack won in the visit of the break or the one after it: a run-out, by seat.
+        std::array<int, 2> runOuts{};
+        // Visits begun with the cue ball in hand after a foul, and those that won the rack.
+        std::array<int, 2> inHandVisits{};
+        std::array<int, 2> inHandRunOuts{};
         // Why the match was ended without a winner; empty when it finished.
         std::string stalled;
     };

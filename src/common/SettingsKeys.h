@@ -21,8 +21,9 @@ struct SettingsKeys {
     static constexpr IntKey nomAI{"nomAI", {0, 1, 2}};
     // 0 normal game, 1 championship.
     static constexpr IntKey modoGame{"modoGame", {0, 1}};
-    // Computer level: 0 easy, 1 normal, 2 pro.
-    static constexpr IntKey AIlevel{"AIlevel", {0, 1, 2}};
+    // Computer level: 0 easy, 1 normal, 2 pro, 3 master.
+    static constexpr IntKey AIlevel{"AIlevel", {0, 1, 2, 3}};
+    static constexpr int kMasterLevel = 3;
     // Championship stage as the number of players still in.
     static constexpr IntKey RankChamp{"RankChamp", {8, 4, 2}};
     // 1.0 sound on, 0.0 off: it multiplies volumes.

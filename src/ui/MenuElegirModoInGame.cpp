@@ -15,7 +15,8 @@ constexpr RuleText kNobody{"VERSUS: NONE", "RIVAL: NADIE"};
 constexpr RuleText kRandom{"LEVEL: RANDOM", "NIVEL: ALEATORIO"};
 constexpr RuleText kLevels[] = {{"LEVEL: EASY", "NIVEL: FÁCIL"},
                                 {"LEVEL: NORMAL", "NIVEL: NORMAL"},
-                                {"LEVEL: PRO", "NIVEL: PRO"}};
+                                {"LEVEL: PRO", "NIVEL: PRO"},
+                                {"LEVEL: MASTER", "NIVEL: MAESTRO"}};
 constexpr RuleText kStart{"START GAME", "EMPEZAR PARTIDA"};
 
 }  // namespace

@@ -28,9 +28,8 @@ constexpr RuleText kFriendWins{"Winner is Player 2", "Ganador es Player 2"};
 constexpr RuleText kPlayer1Wins{"Winner is Player 1", "Ganador es Player 1"};
 constexpr RuleText kChampion{"WINNER OF CHAMPIONSHIP!", "¡ERES EL GANADOR DEL CAMPEONATO!"};
 
-// The mode of a championship, and the computer's top level, which the last stage plays at.
+// The mode of a championship.
 constexpr int kChampionshipMode = 1;
-constexpr int kTopLevel = 2;
 // Below this stage only the final is left: 2 players.
 constexpr int kFinalStage = 3;
 
@@ -155,10 +154,11 @@ void MenuGameScript::onButtonNextRetry() {
         e.loadScene(scene);
         return;
     }
-    // Kept at the top level: a stored request past it would be refused by the match loader,
-    // and NEXT would do nothing.
-    AIlevel = std::min(AIlevel + 1, kTopLevel);
+    // One level up a stage, and the final against the master. Kept at the top level: a stored
+    // request past it would be refused by the match loader, and NEXT would do nothing.
     rankChampionship /= 2;
+    AIlevel = rankChampionship < kFinalStage ? SettingsKeys::kMasterLevel
+                                             : std::min(AIlevel + 1, SettingsKeys::kMasterLevel);
     MatchPlayers{nomHumans, nomAI}.store(e);
     platform::Settings& settings = e.settings();
     settings.setInt(SettingsKeys::modoGame, kChampionshipMode);

@@ -2,7 +2,8 @@
 // The start and result screen of a match, and the championship it runs. The match opens frozen
 // behind the start screen until PLAY; at the game over the same screen shows the winner and
 // offers RETRY, or NEXT after a won championship stage, and MAIN MENU. A championship is three
-// matches against the computer at stages 8, 4 and 2 (players left), its level rising 0, 1, 2.
+// matches against the computer at stages 8, 4 and 2 (players left), its level rising 0, 1 and the
+// final against the master (3).
 
 #include <string>
 

@@ -51,7 +51,8 @@ std::string PreGameMenuScript::text(Text which) const {
 }
 
 std::string PreGameMenuScript::levelName(int level) const {
-    static const char* const names[] = {"Level: Amateur", "Level: Profesional", "Level: Legend"};
+    static const char* const names[] = {"Level: Amateur", "Level: Profesional", "Level: Legend",
+                                        "Level: Master"};
     return names[level];
 }
 

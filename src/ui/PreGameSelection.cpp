@@ -41,7 +41,7 @@ void PreGameSelection::PlayerButton() {
 
 void PreGameSelection::LevelButton() {
     if (!levelPressable()) return;
-    AIlevel = AIlevel + 1 > 2 ? 0 : AIlevel + 1;
+    AIlevel = AIlevel + 1 > SettingsKeys::kMasterLevel ? 0 : AIlevel + 1;
     LevelGame(false);
 }
 
@@ -80,6 +80,6 @@ void PreGameSelection::UpdateEnemy() {
 }
 
 void PreGameSelection::LevelGame(bool exep) {
-    if (AIlevel >= 0 && AIlevel <= 2) show(levelText, levelName(AIlevel));
+    if (AIlevel >= 0 && AIlevel <= SettingsKeys::kMasterLevel) show(levelText, levelName(AIlevel));
     if (exep) show(levelText, text(Text::Random));
 }

@@ -119,7 +119,7 @@ TEST_F(CaromSearchTest, TheLevelsDifferByTheNumberOfStrokesTheyTry) {
     open(true);
     lay(kBreak);
     int previous = 0;
-    for (int level : {0, 1, 2}) {
+    for (int level : {0, 1, 2, 3}) {
         SCOPED_TRACE(level);
         CaromSearch s(player, level, true);
         const std::optional<ChosenShot> shot = search(s);

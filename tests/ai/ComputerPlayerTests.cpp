@@ -306,7 +306,7 @@ TEST_F(ComputerPlayer, APointShotIsSofterOnlyOnThePoolTablesOfTheRaceAndStripesA
                          Case{SceneIndex::Snooker, 125}, Case{SceneIndex::NineBall, 125}}) {
         SCOPED_TRACE(c.scene);
         open(c.scene, 0, 1);
-        computer(0)->DisparBolaApuntando(at({-6, 0.5f}), 125);
+        computer(0)->DisparBolaApuntando(at({-6, 0.5f}), 125, -1);
         ASSERT_TRUE(runUntilShot());
         EXPECT_NEAR(shots[0].power, c.power, 1e-3f);
         EXPECT_EQ(computer(0)->m_targetBall.get(), &cueBall());
@@ -323,7 +323,7 @@ TEST_F(ComputerPlayer, ATurnFiresOneShotHoweverOftenAShotIsHandedOver) {
     AIPlayer& player = *computer(0);
     player.DispararBola(-1, 100);
     player.DispararBola(0, 50);
-    player.DisparBolaApuntando(at({-6, 0}), 80);
+    player.DisparBolaApuntando(at({-6, 0}), 80, -1);
     ASSERT_TRUE(runUntilShot());
     // The balls of a break take a while to stop; nothing else fires before the next turn.
     const std::size_t turnsBefore = shots.size();

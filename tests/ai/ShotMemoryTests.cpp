@@ -94,7 +94,7 @@ protected:
         // A new turn: the last one's shot no longer holds the cue.
         player.setEnabled(false);
         player.setEnabled(true);
-        player.DisparBolaApuntando(point, power);
+        player.DisparBolaApuntando(point, power, -1);
         return cueBall().transform().forward();
     }
     void judged(bool scored) {

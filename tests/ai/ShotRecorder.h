@@ -31,7 +31,7 @@ public:
     void DispararBola(int i, int p) override {
         shots.push_back({false, i, platform::Vec3(0), float(p), engine().time().timeScale});
     }
-    void DisparBolaApuntando(platform::Vec3 vec, float p) override {
+    void DisparBolaApuntando(platform::Vec3 vec, float p, int) override {
         shots.push_back({true, 0, vec, p, engine().time().timeScale});
     }
     void chooseTip(const CueTip& tip) override { lastTip = tip; }

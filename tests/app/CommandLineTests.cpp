@@ -238,6 +238,7 @@ TEST(HeadlessRun, ARunsFlagsNeverReachTheStore) {
         {{"--language", "es"}, SettingsKeys::isUK},
         {{"--language", "en"}, SettingsKeys::isUK},
         {{"--level", "2"}, SettingsKeys::AIlevel},
+        {{"--level", "3"}, SettingsKeys::AIlevel},
         {{"--humans", "2"}, SettingsKeys::nomHumans},
         {{"--computers", "2"}, SettingsKeys::nomAI},
         {{"--humans", "0", "--computers", "1"}, SettingsKeys::nomHumans},

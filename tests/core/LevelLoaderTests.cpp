@@ -99,7 +99,7 @@ TEST_F(LevelLoaderTest, RequestTheStoreCouldNotKeepIsRefusedWhole) {
         {"one human and two computers", 1, 2, 0, 0, 8, "1 human and 2 computers"},
         {"humans beyond any count", INT_MAX, 0, 0, 0, 8, "2147483647 humans"},
         {"a third game mode", 1, 1, 2, 0, 8, "\"modoGame\" 2"},
-        {"a level above pro", 1, 1, 0, 3, 8, "\"AIlevel\" 3"},
+        {"a level above the master", 1, 1, 0, 4, 8, "\"AIlevel\" 4"},
         {"a stage no championship has", 1, 1, 1, 0, 3, "\"RankChamp\" 3"},
     };
     for (const Case& c : cases) {

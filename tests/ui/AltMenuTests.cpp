@@ -188,6 +188,8 @@ TEST_F(AltMenuTest, PreGamePanelSpeaksEnglishAndSwitchesItsLevelButtonOff) {
     EXPECT_EQ(text("LevelButton"), "Level: Profesional");
     click("LevelButton");
     EXPECT_EQ(text("LevelButton"), "Level: Legend");
+    click("LevelButton");
+    EXPECT_EQ(text("LevelButton"), "Level: Master");
     click("ModeButton");
     EXPECT_EQ(text("ModeButton"), "Mode: Championship");
     EXPECT_EQ(text("LevelButton"), "Level: Unkown");

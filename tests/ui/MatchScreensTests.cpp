@@ -227,10 +227,9 @@ TEST_P(NextTest, NextOpensTheNextStageAtTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChampionshipCourse, NextTest,
-                         ::testing::Values(Next{8, 0, 4, 1}, Next{4, 1, 2, 2},
-                                           // The level stays at the top, where the loader
-                                           // takes the request.
-                                           Next{4, 2, 2, 2}),
+                         ::testing::Values(Next{8, 0, 4, 1},
+                                           // The final is the master's, whatever came before.
+                                           Next{4, 1, 2, 3}, Next{4, 2, 2, 3}),
                          [](const auto& paramInfo) {
                              return "Stage" + std::to_string(paramInfo.param.stage) + "Level" +
                                     std::to_string(paramInfo.param.level);
@@ -245,7 +244,7 @@ TEST_F(ResultScreenTest, AWholeChampionshipEndsWithTheFinalWonAndOnlyMainMenu) {
         click("NEXT");
     }
     EXPECT_TRUE(shows("CHAMPIONSHIP: 2/8")) << screenLine();
-    EXPECT_EQ(SettingsKeys::AIlevel.read(engine), 2);
+    EXPECT_EQ(SettingsKeys::AIlevel.read(engine), SettingsKeys::kMasterLevel);
     click("PLAY");
     decide(0);
     EXPECT_TRUE(shows("WINNER OF CHAMPIONSHIP!")) << screenLine();
