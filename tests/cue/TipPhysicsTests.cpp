@@ -111,8 +111,9 @@ const Sample* firstRest(const std::vector<Sample>& trace) {
 // A straight hit on a ball just ahead: the cue ball stops dead in the collision and keeps its
 // spin, which the cloth turns into (2/7)·R·ω: draw comes back, a stun stays, follow runs on.
 // Measured where the cue ball first comes to rest, before the object ball can come back off
-// the foot cushion. The balls' friction takes part of the spin at the hit, a fifth of a slow
-// draw's, so the distances fall short of the ideal sphere's and only the direction is held.
+// the foot cushion. The balls' rub at the hit takes about an eighth of a 1 m/s stroke's spin
+// (its friction falls with speed: a thirtieth at 3 m/s), so a slow draw rests over a third
+// short of the ideal sphere's distance and only the direction is held.
 TEST(TipPhysics, DrawComesBackStunStaysFollowRunsThrough) {
     const auto after = [](float vertical) {
         const std::vector<Sample> trace =
