@@ -65,9 +65,11 @@ TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
     ASSERT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
     // The ghost cue ball's speed in the last frame before the contact, units/s.
     float arrival = 0;
+    bool struck = false;
     for (int i = 0; i < int(2.5f / kFrame); ++i) {
-        if (platform::length(preview()->ghostChoque->m_rigidbody->velocity()) < 1e-4f)
-            arrival = platform::length(preview()->ghostBlanca->m_rigidbody->velocity());
+        struck =
+            struck || platform::length(preview()->ghostChoque->m_rigidbody->velocity()) > 1e-4f;
+        if (!struck) arrival = platform::length(preview()->ghostBlanca->m_rigidbody->velocity());
         engine.frame(kFrame);
     }
     ASSERT_GT(arrival, 0.0f);
