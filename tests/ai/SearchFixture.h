@@ -94,6 +94,9 @@ protected:
             for (const char* n : names) keep = keep || b->gameObject().name() == n;
             if (!keep) engine.destroy(b->gameObject());
         }
+        // Destroyed balls leave at the frame's end: placed before, a ball put where the rack
+        // stood would be pushed off its spot by the balls still there.
+        engine.frame(kFrame);
         place(*cue(), cueAt);
         for (const auto& b : balls) place(*ball(b.first), b.second);
         engine.frame(kFrame);

@@ -2,6 +2,7 @@
 
 #include "SearchFixture.h"
 #include "cue/PoolGhostBall.h"
+#include "scenes/TableDef.h"
 
 using platform::Vec3;
 
@@ -18,11 +19,15 @@ protected:
     }
 };
 
+// The foot corner pocket at +z, which the search knows as pocket marker 5.
+constexpr int kFootCorner = 5;
+
 struct PotCase {
     const char* label;
     Vec3 cueAt;
-    // The potting ball lies on the line from the cue ball into the foot corner pocket at +z.
-    Vec3 potAt;
+    // The potting ball lies this far before the foot corner pocket at +z, on the line from the
+    // cue ball into it.
+    float fromPocket;
     friend void PrintTo(const PotCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -34,15 +39,17 @@ class SimulatedPotTest : public SimulatedSearchTest,
 TEST_P(SimulatedPotTest, APottingTrialEndsTheSearchAtOnce) {
     const PotCase& c = GetParam();
     openSearch();
-    layOut(c.cueAt, {{"Ball3", c.potAt}, {"Ball5", onCloth(-10, -2)}});
+    const Vec3 corner = pocket(kFootCorner);
+    const Vec3 potAt = corner + platform::normalizeOrZero(c.cueAt - corner) * c.fromPocket;
+    layOut(c.cueAt, {{"Ball3", potAt}, {"Ball5", onCloth(-10, -2)}});
     candidates({"Ball3", "Ball5"});
     startLevel(1);
     ASSERT_TRUE(runSearch());
     const ShotRecorder::Shot& shot = onlyShot();
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, 0);
-    EXPECT_EQ(simulated().chosenPocket(), 5);
-    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+    EXPECT_EQ(simulated().chosenPocket(), kFootCorner);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", kFootCorner)));
     // Ball5 was never struck.
     EXPECT_EQ(simulated().nextCandidate(), 1);
     EXPECT_EQ(shot.timeScale, 1.0f);
@@ -50,11 +57,10 @@ TEST_P(SimulatedPotTest, APottingTrialEndsTheSearchAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, SimulatedPotTest,
-    ::testing::Values(PotCase{"middle_of_the_table", onCloth(-8.1f, 0), onCloth(-5, 1.5f)},
+    ::testing::Values(PotCase{"middle_of_the_table", onCloth(-8.1f, 0), 3.4f},
                       // The struck ghost leaves at over a hundred units a second and reaches the
                       // pocket within the frame: its direction is read as it leaves.
-                      PotCase{"far_cue_ball_ball_by_the_pocket", onCloth(-12.8f, -1.72f),
-                              onCloth(-2.5f, 2.7f)}),
+                      PotCase{"far_cue_ball_ball_by_the_pocket", onCloth(-12.8f, -1.72f), 0.67f}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(SimulatedSearchTest, APotAfterAMissIsStillTaken) {
@@ -77,9 +83,9 @@ class SimulatedMissTest : public SimulatedSearchTest,
                           public ::testing::WithParamInterface<OrderCase> {};
 
 // Without a pot, full or cut, the candidate whose full path meets the rails nearest a pocket is
-// shot full, whatever the order: from near the foot rail Ball3 runs 2.4 short of the corner
-// pocket at +z, Ball5 into the middle of the rail, and neither can be cut into a pocket within
-// the cuts tried.
+// shot full, whatever the order: from near the foot rail Ball3 runs on the cue ball's line into
+// the foot cushion a couple of units short of the corner pocket at +z, Ball5 into the middle of
+// the rail, and neither can be cut into a pocket within the cuts tried.
 TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
     const OrderCase& c = GetParam();
     openSearch();
@@ -92,9 +98,13 @@ TEST_P(SimulatedMissTest, TheRailPointNearestAPocketWins) {
     EXPECT_FALSE(shot.atPoint);
     EXPECT_EQ(shot.index, c.chosen);
     EXPECT_TRUE(simulated().cutting());
-    EXPECT_EQ(simulated().chosenPocket(), 5);
-    EXPECT_NEAR(simulated().bestRailDistance(), 2.4f, 0.1f);
-    EXPECT_EQ(shot.power, float(expectedPower("Ball3", 5)));
+    EXPECT_EQ(simulated().chosenPocket(), kFootCorner);
+    const Vec3 from = ball("Ball3")->transform().position();
+    const Vec3 along = platform::normalizeOrZero(from - cue()->transform().position());
+    const Vec3 railPoint = from + along * ((TableDef::eightBall().clothMaxX - from.x) / along.x);
+    EXPECT_NEAR(simulated().bestRailDistance(), platform::distance(railPoint, pocket(kFootCorner)),
+                0.02f);
+    EXPECT_EQ(shot.power, float(expectedPower("Ball3", kFootCorner)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SimulatedMissTest,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "CueFixture.h"
@@ -5,6 +6,8 @@
 using platform::Vec3;
 
 namespace {
+
+constexpr float kDegrees = 57.2957795f;
 
 class ShotPreviewTest : public CueFixture {
 protected:
@@ -50,23 +53,43 @@ class PreviewDirectionTest : public ShotPreviewTest,
                              public ::testing::WithParamInterface<CutCase> {};
 
 // The struck ball leaves along the line of centres at contact, asin(offset / 2r) off the aim,
-// less the degree or two of throw that ball-on-ball friction gives a cut.
+// thrown forward by the balls' rub. The ghosts float without spin, so the ghost cue ball meets
+// the object ghost as a stun shot at the speed it has left: the rub, mu(slip) of the push but
+// never more than stops the slip (a seventh of it), turns the struck ball by atan(rub / push),
+// with mu = a + b·e^(-slip / fade) as the table's friction between balls has it.
 TEST_P(PreviewDirectionTest, LineShowsWhereTheStruckBallLeaves) {
     const CutCase& c = GetParam();
     openHeadOn("Ball3", c.lateral);
     hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     ASSERT_EQ(stick()->m_targetBall.get(), ball("Ball3"));
-    run(2.5f);
+    // The ghost cue ball's speed in the last frame before the contact, units/s.
+    float arrival = 0;
+    bool struck = false;
+    for (int i = 0; i < int(2.5f / kFrame); ++i) {
+        struck =
+            struck || platform::length(preview()->ghostChoque->m_rigidbody->velocity()) > 1e-4f;
+        if (!struck) arrival = platform::length(preview()->ghostBlanca->m_rigidbody->velocity());
+        engine.frame(kFrame);
+    }
+    ASSERT_GT(arrival, 0.0f);
     ASSERT_TRUE(previewShown());
 
     const Vec3 from = previewLine()->getPosition(0), to = previewLine()->getPosition(1);
     EXPECT_NEAR(platform::distance(from, ball("Ball3")->transform().position()), 0, 1e-4f);
     EXPECT_NEAR(platform::distance(from, to), CapaFantasma::kLineLength, 1e-4f);
     EXPECT_NEAR(to.y, from.y, 1e-3f);
-    const float angle = std::atan2(to.z - from.z, to.x - from.x) * 180 / 3.14159265f;
-    const float expected = std::asin(c.lateral / 0.25f) * 180 / 3.14159265f;
-    EXPECT_NEAR(angle, expected, 3.0f);
+
+    const TableDef def = TableDef::eightBall();
+    const float cut = std::asin(c.lateral / (2 * def.ballRadius));
+    const float slip = arrival * std::abs(std::sin(cut));
+    const float push = (1 + def.ballBallRestitution) / 2 * arrival * std::cos(cut);
+    const float mu = def.ballBallFriction +
+                     def.ballBallSlowFriction * std::exp(-slip / def.ballBallFrictionFade);
+    const float thrown = std::atan(std::min(mu * push, slip / 7) / push);
+    const float expected = std::copysign(std::abs(cut) - thrown, cut) * kDegrees;
+    const float angle = std::atan2(to.z - from.z, to.x - from.x) * kDegrees;
+    EXPECT_NEAR(angle, expected, 0.2f) << "thrown " << thrown * kDegrees << " degrees";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, PreviewDirectionTest,
@@ -89,6 +112,8 @@ TEST_F(ShotPreviewTest, NothingBeforeTheGhostLayerIsSwitchedOn) {
 
 TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
     openHeadOn();
+    // Soft enough that Ball3 stays on the table for the next aim.
+    stick()->PonerFuerzaCue(0.2f);
     hub().ActiveGhostLayer();
     aimAt(Vec3(-10, kBallY, 0));
     run(2.0f);
@@ -101,6 +126,7 @@ TEST_F(ShotPreviewTest, ARealShotClearsTheLineAndStillsTheGhosts) {
     EXPECT_EQ(preview()->ghostChoque->m_rigidbody->velocity(), Vec3(0));
 
     ASSERT_GT(runUntilRest(), 0.0f);
+    ASSERT_NE(ball("Ball3"), nullptr);
     hub().ballStopped();
     place(*cue(), Vec3(-11, kBallY, 0));
     place(*ball("Ball3"), Vec3(-10.2f, kBallY, 0.5f));

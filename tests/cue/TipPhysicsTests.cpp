@@ -99,16 +99,29 @@ INSTANTIATE_TEST_SUITE_P(Tips, DrawAndFollow,
                          ::testing::Values(RollCase{1, -0.4f}, RollCase{1, 0}, RollCase{1, 0.4f},
                                            RollCase{3, -0.4f}, RollCase{3, 0}, RollCase{3, 0.4f}));
 
+// The first sample of a ball at rest: neither moving nor turning.
+const Sample* firstRest(const std::vector<Sample>& trace) {
+    for (const Sample& s : trace)
+        if (std::hypot(s.vx, s.vz) < 0.01f &&
+            std::abs(s.wx) + std::abs(s.wy) + std::abs(s.wz) < 0.1f)
+            return &s;
+    return nullptr;
+}
+
 // A straight hit on a ball just ahead: the cue ball stops dead in the collision and keeps its
 // spin, which the cloth turns into (2/7)·R·ω: draw comes back, a stun stays, follow runs on.
-// Measured as the direction it goes after the hit, with no figure a truer ball-ball contact
-// would change.
+// Measured where the cue ball first comes to rest, before the object ball can come back off
+// the foot cushion. The balls' rub at the hit takes about an eighth of a 1 m/s stroke's spin
+// (its friction falls with speed: a thirtieth at 3 m/s), so a slow draw rests over a third
+// short of the ideal sphere's distance and only the direction is held.
 TEST(TipPhysics, DrawComesBackStunStaysFollowRunsThrough) {
     const auto after = [](float vertical) {
         const std::vector<Sample> trace =
-            cueBallTrace({"--only", "WhiteBall,Ball1", "--place", "WhiteBall:-12:0,Ball1:-11.7:0",
-                          "--aim", "90", "--speed", "2", "--spin", spin(0, vertical)});
-        return trace.empty() ? 0.0f : trace.back().x + 12;
+            cueBallTrace({"--only", "WhiteBall,Ball1", "--place", "WhiteBall:-10:0,Ball1:-9.7:0",
+                          "--aim", "90", "--speed", "1", "--spin", spin(0, vertical)});
+        const Sample* rest = firstRest(trace);
+        EXPECT_NE(rest, nullptr) << "tip " << vertical;
+        return rest ? rest->x + 10 : 0.0f;
     };
     const float draw = after(-0.4f), stun = after(0), follow = after(0.4f);
     EXPECT_LT(draw, -0.5f);

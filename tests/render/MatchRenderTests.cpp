@@ -171,9 +171,14 @@ TEST_F(MatchPicture, BallsAreDrawnWhereThePhysicsPutsThemWhileTheyRoll) {
     std::vector<BallSeen> balls;
     shoot([&] { balls = ballsNow(); });
     EXPECT_EQ(renderer->glErrorCount(), 0) << renderer->lastGlError();
-    // The break has spread the rack: the picture follows the balls, not the rack.
-    const Vec3 apex = engine.find("Ball1") ? engine.find("Ball1")->transform().position() : Vec3(0);
-    EXPECT_GT(platform::distance(apex, TableDef::eightBall().balls[1].spot), 0.05f);
+    // The break has spread the rack: the picture follows the balls, not the rack. The apex
+    // hands its push on and hardly moves, so the check is on the rack ball sent farthest.
+    float farthest = 0;
+    for (const BallDef& def : TableDef::eightBall().balls)
+        for (const BallSeen& b : balls)
+            if (b.name == def.name && def.type != PoolBall::BallType::WHITE)
+                farthest = std::max(farthest, platform::distance(b.centre, def.spot));
+    EXPECT_GT(farthest, 0.05f);
     expectEveryBallWhereItIs(balls);
 }
 
