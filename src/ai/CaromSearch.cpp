@@ -25,9 +25,9 @@ constexpr float kCheckOffsets[] = {-0.0061f, -0.0026f, 0.0026f, 0.0061f};
 }  // namespace
 
 CaromSearch::Strength CaromSearch::strengthOf(int level) {
-    if (level <= 0) return {16, {55}, 0, 0};
-    if (level == 1) return {48, {45, 70}, 0, 0};
-    return {64, {40, 60, 85}, 4, 5};
+    if (level <= 0) return {16, {55}, 0, 0, 0};
+    if (level == 1) return {48, {45, 70}, 0, 0, 0};
+    return {64, {40, 60, 85}, 4, 3, 5};
 }
 
 CaromSearch::CaromSearch(const ServedPlayer& player, int level, bool officialRules)
@@ -62,8 +62,11 @@ std::vector<std::size_t> CaromSearch::bestTried(int count) const {
 }
 
 void CaromSearch::refine() {
-    refined_ = true;
-    const float spacing = kTurn / float(strength_.directions);
+    ++rounds_;
+    // A three-cushion point is a window of directions far narrower than the planned strokes'
+    // spacing (some five degrees at level 2), and a near miss tells where it lies: each round
+    // looks about the best strokes so far at a third of the last round's spacing.
+    const float spacing = kTurn / float(strength_.directions) / std::pow(3.0f, float(rounds_ - 1));
     for (std::size_t i : bestTried(strength_.refined))
         for (float part : {-2.0f, -1.0f, 1.0f, 2.0f})
             queue_.push_back({tried_[i].angle + spacing * part / 3, tried_[i].power, 0, -1});
@@ -109,7 +112,7 @@ std::optional<ChosenShot> CaromSearch::step() {
     lastFrameSteps_ = 0;
     while (lastFrameSteps_ < kStepsPerFrame) {
         if (!trialUnderWay_) {
-            if (tried_.size() == queue_.size() && !refined_) refine();
+            if (tried_.size() == queue_.size() && rounds_ < strength_.rounds) refine();
             if (tried_.size() == queue_.size() && !checked_) check();
             if (tried_.size() == queue_.size()) {
                 pickBest();

@@ -4,7 +4,7 @@
 // stroke that scores, preferring a real three-cushion point, and among those the one whose
 // neighbours score too. Without a point it takes a stroke that meets both balls, else the one
 // whose cue ball came nearest the second ball after three cushions. Its strength is the number
-// of candidates, level 0 a few and level 2 many, and its precision: level 2 tries finer
+// of candidates, level 0 a few and level 2 many, and its precision: level 2 tries ever finer
 // directions about its best strokes, then plays its best few again a hair off their direction
 // and takes the one that still scores, since the real table, whose bodies have a history the
 // copy lacks, may play a stroke a hair otherwise.
@@ -29,9 +29,10 @@ public:
     struct Strength {
         int directions = 0;
         std::vector<int> powers;
-        // The best strokes tried again in finer directions about them, and the best then
-        // checked a hair off their direction.
+        // The best strokes tried again in finer directions about them, round after round each a
+        // third as wide as the last, and the best then checked a hair off their direction.
         int refined = 0;
+        int rounds = 0;
         int checked = 0;
     };
     static Strength strengthOf(int level);
@@ -84,7 +85,7 @@ private:
     std::vector<Candidate> queue_;
     std::vector<Candidate> tried_;
     bool trialUnderWay_ = false;
-    bool refined_ = false;
+    int rounds_ = 0;
     bool checked_ = false;
     std::vector<int> checkedOf_;
     int best_ = -1;
