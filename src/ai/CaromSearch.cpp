@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 #include "ai/CaromTable.h"
 #include "ai/ServedPlayer.h"
@@ -47,9 +46,10 @@ void CaromSearch::plan() {
             queue_.push_back({kTurn * float(d) / float(strength_.directions), power, 0});
 }
 
-std::vector<std::size_t> CaromSearch::bestTried(int count) const {
-    std::vector<std::size_t> order(tried_.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+std::vector<std::size_t> CaromSearch::bestTried(int count, float below) const {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < tried_.size(); ++i)
+        if (tried_[i].score < below) order.push_back(i);
     const std::size_t n = std::min(order.size(), std::size_t(std::max(count, 0)));
     std::partial_sort(order.begin(), order.begin() + long(n), order.end(),
                       [this](std::size_t a, std::size_t b) {
@@ -74,7 +74,14 @@ void CaromSearch::refine() {
 
 void CaromSearch::check() {
     checked_ = true;
-    for (std::size_t i : bestTried(strength_.checked)) {
+    std::vector<std::size_t> picked = bestTried(strength_.checked);
+    // Under the game's own rules any carom scores, and a sure one is worth more than a point
+    // that scores on its exact line only: the best caroms are checked too, however many
+    // points came first.
+    if (!official_)
+        for (std::size_t i : bestTried(strength_.checked, 3))
+            if (std::find(picked.begin(), picked.end(), i) == picked.end()) picked.push_back(i);
+    for (std::size_t i : picked) {
         checkedOf_.push_back(int(i));
         for (float off : kCheckOffsets)
             queue_.push_back({tried_[i].angle + off, tried_[i].power, 0, int(i)});

@@ -9,6 +9,7 @@
 // and takes the one that still scores, since the real table, whose bodies have a history the
 // copy lacks, may play a stroke a hair otherwise.
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,8 +66,9 @@ private:
     void plan();
     void refine();
     void check();
-    // The indexes of the `count` best strokes tried, best first.
-    std::vector<std::size_t> bestTried(int count) const;
+    // The indexes of the `count` best strokes tried that scored below `below`, best first.
+    std::vector<std::size_t> bestTried(int count,
+                                       float below = std::numeric_limits<float>::infinity()) const;
     void startNext();
     float judge() const;
     // The score with its neighbours' in direction at the same power: how sure a stroke is.
