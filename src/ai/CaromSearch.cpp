@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 #include "ai/CaromTable.h"
 #include "ai/ServedPlayer.h"
@@ -25,11 +24,11 @@ constexpr float kCheckOffsets[] = {-0.0061f, -0.0026f, 0.0026f, 0.0061f};
 }  // namespace
 
 CaromSearch::Strength CaromSearch::strengthOf(int level) {
-    if (level <= 0) return {16, {55}, 0, 0};
-    if (level == 1) return {48, {45, 70}, 0, 0};
-    if (level == 2) return {64, {40, 60, 85}, 4, 5};
+    if (level <= 0) return {16, {55}, 0, 0, 0};
+    if (level == 1) return {48, {45, 70}, 0, 0, 0};
+    if (level == 2) return {64, {40, 60, 85}, 4, 3, 5};
     // The master: finer directions, and more of its best strokes refined and checked.
-    return {96, {40, 60, 85}, 6, 6};
+    return {96, {40, 60, 85}, 6, 3, 6};
 }
 
 CaromSearch::CaromSearch(const ServedPlayer& player, int level, bool officialRules)
@@ -49,9 +48,10 @@ void CaromSearch::plan() {
             queue_.push_back({kTurn * float(d) / float(strength_.directions), power, 0});
 }
 
-std::vector<std::size_t> CaromSearch::bestTried(int count) const {
-    std::vector<std::size_t> order(tried_.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+std::vector<std::size_t> CaromSearch::bestTried(int count, float below) const {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < tried_.size(); ++i)
+        if (tried_[i].score < below) order.push_back(i);
     const std::size_t n = std::min(order.size(), std::size_t(std::max(count, 0)));
     std::partial_sort(order.begin(), order.begin() + long(n), order.end(),
                       [this](std::size_t a, std::size_t b) {
@@ -64,8 +64,11 @@ std::vector<std::size_t> CaromSearch::bestTried(int count) const {
 }
 
 void CaromSearch::refine() {
-    refined_ = true;
-    const float spacing = kTurn / float(strength_.directions);
+    ++rounds_;
+    // A three-cushion point is a window of directions far narrower than the planned strokes'
+    // spacing (some five degrees at level 2), and a near miss tells where it lies: each round
+    // looks about the best strokes so far at a third of the last round's spacing.
+    const float spacing = kTurn / float(strength_.directions) / std::pow(3.0f, float(rounds_ - 1));
     for (std::size_t i : bestTried(strength_.refined))
         for (float part : {-2.0f, -1.0f, 1.0f, 2.0f})
             queue_.push_back({tried_[i].angle + spacing * part / 3, tried_[i].power, 0, -1});
@@ -73,7 +76,14 @@ void CaromSearch::refine() {
 
 void CaromSearch::check() {
     checked_ = true;
-    for (std::size_t i : bestTried(strength_.checked)) {
+    std::vector<std::size_t> picked = bestTried(strength_.checked);
+    // Under the game's own rules any carom scores, and a sure one is worth more than a point
+    // that scores on its exact line only: the best caroms are checked too, however many
+    // points came first.
+    if (!official_)
+        for (std::size_t i : bestTried(strength_.checked, 3))
+            if (std::find(picked.begin(), picked.end(), i) == picked.end()) picked.push_back(i);
+    for (std::size_t i : picked) {
         checkedOf_.push_back(int(i));
         for (float off : kCheckOffsets)
             queue_.push_back({tried_[i].angle + off, tried_[i].power, 0, int(i)});
@@ -111,7 +121,7 @@ std::optional<ChosenShot> CaromSearch::step() {
     lastFrameSteps_ = 0;
     while (lastFrameSteps_ < kStepsPerFrame) {
         if (!trialUnderWay_) {
-            if (tried_.size() == queue_.size() && !refined_) refine();
+            if (tried_.size() == queue_.size() && rounds_ < strength_.rounds) refine();
             if (tried_.size() == queue_.size() && !checked_) check();
             if (tried_.size() == queue_.size()) {
                 pickBest();

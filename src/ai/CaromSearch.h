@@ -5,10 +5,11 @@
 // neighbours score too. Without a point it takes a stroke that meets both balls, else the one
 // whose cue ball came nearest the second ball after three cushions. Its strength is the number
 // of candidates, level 0 a few and level 2 many (the master more), and its precision: level 2
-// and the master try finer directions about their best strokes, then play their best few again
-// a hair off their direction and take the one that still scores, since the real table, whose bodies have a history the
-// copy lacks, may play a stroke a hair otherwise.
+// and the master try ever finer directions about their best strokes, then play their best few
+// again a hair off their direction and take the one that still scores, since the real table,
+// whose bodies have a history the copy lacks, may play a stroke a hair otherwise.
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,9 +30,10 @@ public:
     struct Strength {
         int directions = 0;
         std::vector<int> powers;
-        // The best strokes tried again in finer directions about them, and the best then
-        // checked a hair off their direction.
+        // The best strokes tried again in finer directions about them, round after round each a
+        // third as wide as the last, and the best then checked a hair off their direction.
         int refined = 0;
+        int rounds = 0;
         int checked = 0;
     };
     static Strength strengthOf(int level);
@@ -64,8 +66,9 @@ private:
     void plan();
     void refine();
     void check();
-    // The indexes of the `count` best strokes tried, best first.
-    std::vector<std::size_t> bestTried(int count) const;
+    // The indexes of the `count` best strokes tried that scored below `below`, best first.
+    std::vector<std::size_t> bestTried(int count,
+                                       float below = std::numeric_limits<float>::infinity()) const;
     void startNext();
     float judge() const;
     // The score with its neighbours' in direction at the same power: how sure a stroke is.
@@ -84,7 +87,7 @@ private:
     std::vector<Candidate> queue_;
     std::vector<Candidate> tried_;
     bool trialUnderWay_ = false;
-    bool refined_ = false;
+    int rounds_ = 0;
     bool checked_ = false;
     std::vector<int> checkedOf_;
     int best_ = -1;

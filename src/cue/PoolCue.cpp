@@ -191,6 +191,8 @@ void PoolCue::drawGuide(Vec3 from, Vec3 aim, float contactDistance, const PoolBa
 }
 
 void PoolCue::handleRotate() {
+    // A person's aim: a computer's shown shot is no longer the one to be struck.
+    m_shownBall.reset();
     WhiteBall* white = m_whiteBall.get();
     if (!white || !white->sphereCollider ||
         (white->m_constraint && white->m_constraint->enabled())) {
@@ -292,7 +294,12 @@ void PoolCue::fireBallRPC() {
     }
     if (auto* source = getComponent<platform::AudioSource>(); source && onHitCueAC)
         source->playOneShot(onHitCueAC, 1.0f);
-    white->setTarget(m_targetBall.get(), m_targetPos);
+    // The computer's shown ball is its stroke's target; the last aim cast found another, or none.
+    if (m_shownBall)
+        white->setTarget(m_shownBall.get(), m_shownPos);
+    else
+        white->setTarget(m_targetBall.get(), m_targetPos);
+    m_shownBall.reset();
     CueStroke::through(tip, white->transform().forward() * m_powerScalar * power,
                        white->getRadius())
         .fire(*white);
@@ -339,6 +346,8 @@ void PoolCue::setTarget(PoolBall* ball, Vec3 p2) {
         engine().log().warning("PoolCue.setTarget: no ball to show; aim line left as it was");
         return;
     }
+    m_shownBall = ball;
+    m_shownPos = p2;
     setAimColor(kGreen);
     if (m_lr2) m_lr2->setColors(softened(kBlue), softened(kBlue));
     // The last person's contact is no part of the computer's shot.

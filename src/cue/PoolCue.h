@@ -70,6 +70,10 @@ public:
     platform::Ref<PoolBall> m_targetBall;
     // End of the reflected segment of the last aim update.
     platform::Vec3 m_targetPos{0};
+    // The ball and point a computer's shot was shown with: the stroke's target, until it is
+    // struck or a person aims.
+    platform::Ref<PoolBall> m_shownBall;
+    platform::Vec3 m_shownPos{0};
     bool m_requestRotate = false;
     bool m_requestFire = false;
     // Written by the player at the start of its turn: its whole group is pocketed.

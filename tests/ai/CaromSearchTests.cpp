@@ -115,6 +115,19 @@ TEST_F(CaromSearchTest, LevelTwosPointStrokesMakeRealThreeCushionPoints) {
     EXPECT_GE(found * 3, int(std::size(kLayouts)) * 2);
 }
 
+// A point's window of directions is far narrower than the planned strokes' spacing: the finer
+// rounds about the near misses find one in every layout, the break among them.
+TEST_F(CaromSearchTest, LevelTwoFindsAPointInEveryLayout) {
+    open(true);
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.label);
+        lay(layout);
+        CaromSearch s(player, 2, true);
+        ASSERT_TRUE(search(s));
+        EXPECT_GE(s.bestScore(), 3.0f);
+    }
+}
+
 TEST_F(CaromSearchTest, TheLevelsDifferByTheNumberOfStrokesTheyTry) {
     open(true);
     lay(kBreak);
