@@ -13,8 +13,8 @@ namespace {
 constexpr float kSlowest = 1e-4f;
 // Surfaces this close touch (world units): what rounding leaves of two touching spheres.
 constexpr float kTouching = 1e-5f;
-// A step ends its impacts after this many: a cluster in which each impact sets off another
-// settles in a few, and a fault must not hang the game.
+// A step ends its impacts after this many: balls that set each other off, one pair or one
+// pressed cluster at a time, settle in a few dozen, and a fault must not hang the game.
 constexpr int kMostImpacts = 4000;
 // Spheres this close (world units) are frozen together when a blow comes: a rack's hair of
 // space keeps its balls from touching at rest, but a blow does not cross it as a gap, since a
