@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # What a full-power break does on the race-to-eight table: shot runs of the game itself, the
-# cue ball placed at fifteen spots in the kitchen and aimed at the rack's apex and up to three degrees
-# to either side of it (from the head ball's full face to the second row's), at most J runs at
-# a time, and one line of figures: object balls pocketed per break, the share of dry breaks
-# (none pocketed), of scratches (the cue ball pocketed), and of scratches on square hits
-# (aimed within half a degree of the apex's centre).
+# cue ball placed at fifteen spots in the kitchen and aimed at the rack's apex and up to three
+# degrees to either side of it (from the head ball's full face to the second row's), at most J
+# runs at a time, and one line of figures: object balls pocketed per break, the share of dry
+# breaks (none pocketed), of scratches (the cue ball pocketed), and of scratches on square hits
+# (aimed within half a degree of the apex's centre; a hundred and five of them, since a break
+# is chaotic and a score of runs gives that share to within ten points at best).
 # usage: scripts/break_figures.sh [-j PROCESSES] [-b BILLIARDS]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=4
 binary=build/billiards
-usage() { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; }
 while getopts "j:b:h" flag; do
     case "$flag" in
         j) jobs="$OPTARG" ;;

@@ -45,8 +45,8 @@ void SphereImpacts::findPairs(const std::vector<btRigidBody*>& spheres) {
     }
     for (int i = 0; i < int(spheres.size()); ++i)
         for (int j = i + 1; j < int(spheres.size()); ++j)
-            if (const ContactMaterial* m = materialOf_(*spheres[std::size_t(i)],
-                                                       *spheres[std::size_t(j)]))
+            if (const ContactMaterial* m =
+                    materialOf_(*spheres[std::size_t(i)], *spheres[std::size_t(j)]))
                 pairs_.push_back({i, j, m});
 }
 
@@ -121,7 +121,8 @@ std::vector<int> SphereImpacts::clusterAround(const Pair& struck, float when) co
     const Path& a = paths_[std::size_t(struck.i)];
     const Path& b = paths_[std::size_t(struck.j)];
     const float near =
-        kFrozen + (b.body->getLinearVelocity() - a.body->getLinearVelocity()).length() * kContactTime;
+        kFrozen +
+        (b.body->getLinearVelocity() - a.body->getLinearVelocity()).length() * kContactTime;
     std::vector<int> cluster = {struck.i, struck.j};
     for (std::size_t k = 0; k < cluster.size(); ++k)
         for (const Pair& p : pairs_) {
@@ -208,11 +209,12 @@ float SphereImpacts::press(const std::vector<int>& cluster, float when) {
         if (give <= 0) continue;
         // What already overlaps as the blow comes was set apart without speed, so it is not
         // pressed; the striking pair and frozen ones start just touching.
-        const float apart = (bodies[std::size_t(b)].position - bodies[std::size_t(a)].position).length();
+        const float apart =
+            (bodies[std::size_t(b)].position - bodies[std::size_t(a)].position).length();
         const float reach = paths_[std::size_t(p.i)].radius + paths_[std::size_t(p.j)].radius;
         const bool touching = a + b == 1 || apart < reach + kFrozen;
-        contacts.push_back({&p, a, b, touching ? apart : reach,
-                            stiffnessPerMass / give, 0, 0, btVector3(0, 0, 0), btVector3(0, 0, 0)});
+        contacts.push_back({&p, a, b, touching ? apart : reach, stiffnessPerMass / give, 0, 0,
+                            btVector3(0, 0, 0), btVector3(0, 0, 0)});
     }
     const float dt = kContactTime / kSubsteps;
     float pressed = 0;
@@ -236,7 +238,8 @@ float SphereImpacts::press(const std::vector<int>& cluster, float when) {
             // A contact gives back its restitution's share of speed, so e² of the work
             // that pressed it in: its force falls by e² once it opens.
             if (c.restitution == 0) c.restitution = c.pair->material->restitutionAt(closing);
-            const float force = c.stiffness * in * (closing > 0 ? 1 : c.restitution * c.restitution);
+            const float force =
+                c.stiffness * in * (closing > 0 ? 1 : c.restitution * c.restitution);
             const float push = force * dt;
             c.pushed += push;
             c.n = n;
@@ -250,8 +253,9 @@ float SphereImpacts::press(const std::vector<int>& cluster, float when) {
         pressed += dt;
     }
     for (const Contact& c : contacts)
-        if (c.pushed > 0) impacts_.push_back({bodies[std::size_t(c.a)].path->body,
-                                              bodies[std::size_t(c.b)].path->body, c.point, -c.n});
+        if (c.pushed > 0)
+            impacts_.push_back({bodies[std::size_t(c.a)].path->body,
+                                bodies[std::size_t(c.b)].path->body, c.point, -c.n});
     // The cluster's paths run on from where the press left them, the step's time having gone
     // on meanwhile.
     const float after = when + pressed;
@@ -264,13 +268,16 @@ void SphereImpacts::rub(const Pair& pair, Path& a, Path& b, const btVector3& n, 
     // The rub of the surfaces along their slip, until it stops or friction's share of the push
     // is spent: a sphere's surface takes a tangential impulse as a mass of 2/7 of its own.
     const btVector3 ra = n * a.radius, rb = -n * b.radius;
-    const btVector3 contact = a.body->getVelocityInLocalPoint(ra) - b.body->getVelocityInLocalPoint(rb);
+    const btVector3 contact =
+        a.body->getVelocityInLocalPoint(ra) - b.body->getVelocityInLocalPoint(rb);
     const btVector3 slip = contact - n * contact.dot(n);
     const float slipSpeed = slip.length();
     if (slipSpeed > 0) {
         const float give = a.body->getInvMass() + b.body->getInvMass() +
-                           ra.length2() * inverseInertia(*a.body) + rb.length2() * inverseInertia(*b.body);
-        const float rubbed = std::min(pair.material->frictionAt(slipSpeed) * pushed, slipSpeed / give);
+                           ra.length2() * inverseInertia(*a.body) +
+                           rb.length2() * inverseInertia(*b.body);
+        const float rubbed =
+            std::min(pair.material->frictionAt(slipSpeed) * pushed, slipSpeed / give);
         const btVector3 impulse = -slip * (rubbed / slipSpeed);
         a.body->applyImpulse(impulse, ra);
         b.body->applyImpulse(-impulse, rb);
