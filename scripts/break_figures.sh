@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # What a full-power break does on the race-to-eight table: shot runs of the game itself, the
-# cue ball placed at spots in the kitchen and aimed at the rack's apex and up to three degrees
-# to either side of it (from the head ball's full face to the second row's), at most J runs at
-# a time, and one line of figures: object balls pocketed per break, the share of dry breaks
-# (none pocketed), of scratches (the cue ball pocketed), and of scratches on square hits
-# (aimed within half a degree of the apex's centre).
+# cue ball placed at fifteen spots in the kitchen and aimed at the rack's apex and up to three
+# degrees to either side of it (from the head ball's full face to the second row's), at most J
+# runs at a time, and one line of figures: object balls pocketed per break, the share of dry
+# breaks (none pocketed), of scratches (the cue ball pocketed), and of scratches on square hits
+# (aimed within half a degree of the apex's centre; a hundred and five of them, since a break
+# is chaotic and a score of runs gives that share to within ten points at best).
 # usage: scripts/break_figures.sh [-j PROCESSES] [-b BILLIARDS]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=4
 binary=build/billiards
-usage() { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; }
 while getopts "j:b:h" flag; do
     case "$flag" in
         j) jobs="$OPTARG" ;;
@@ -28,8 +29,8 @@ trap 'rm -rf "$work"' EXIT
 # The apex stands on the foot spot (table units; x along the table, z across it); an aim of 90
 # degrees runs along +x and a smaller one turns towards +z.
 apexX=-4.75
-for x in -11; do
-    for z in -0.4 0 0.4; do
+for x in -11.5 -11 -10.5; do
+    for z in -0.8 -0.4 0 0.4 0.8; do
         for offset in $(seq -3 0.15 3); do
             aim=$(awk -v x="$x" -v z="$z" -v a="$apexX" -v o="$offset" \
                 'BEGIN { printf "%.3f", 90 - atan2(-z, a - x) * 45 / atan2(1, 1) + o }')

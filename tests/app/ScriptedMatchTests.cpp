@@ -235,14 +235,21 @@ TEST(MatchSpinControl, SetsTheCuesTipWithinTheLimitAndResetsItAfterTheShot) {
         EXPECT_EQ(control.elevationText->text.rfind(english ? "ELEVATION" : "ELEVACI", 0), 0u);
         EXPECT_NEAR(glm::length(cue.tip.offset), CueTip::kMiscueLimit, 1e-3f);
         EXPECT_NEAR(cue.tip.offset.y / cue.tip.offset.x, 0.5f, 0.02f);
-        table.run(60);
+        // The shot took the spin: a right-hand side stroke spins the ball about the vertical,
+        // seen the frame after the stroke, before the break can have pocketed the ball.
+        const WhiteBall& white = *table.engine.findObjectOfType<WhiteBall>();
+        int frames = 0;
+        while (frames < 60 && cue.m_state != PoolCue::State::ROLL) {
+            table.run(1);
+            ++frames;
+        }
+        table.run(1);
+        EXPECT_GT(std::abs(white.m_rigidbody->angularVelocity().y), 1);
+        table.run(59 - frames);
         ASSERT_TRUE(table.script->finished());
         EXPECT_EQ(cue.m_state, PoolCue::State::ROLL);
         EXPECT_TRUE(cue.tip.isCentre());
         EXPECT_FALSE(control.isOpen());
-        // The shot took the spin: a right-hand side stroke spins the ball about the vertical.
-        const WhiteBall& white = *table.engine.findObjectOfType<WhiteBall>();
-        EXPECT_GT(std::abs(white.m_rigidbody->angularVelocity().y), 1);
     }
 }
 

@@ -629,6 +629,28 @@ TEST_F(PhysicsFactsTest, FullPowerBreakSpreadsTheRack) {
     EXPECT_GT(maxX - minX, def.length() / 2);
 }
 
+// A square full-power break shares the blow out through the frozen rack, as a real rack's
+// compliant contacts do, rather than handing it along the rows to the two back corners: most
+// balls leave at more than a tenth of the cue ball's speed, and the two corners take under
+// seven tenths of the rack's energy (a rack solved contact by contact gives them nearly 80 %).
+TEST_F(PhysicsFactsTest, FullPowerBreakSharesTheBlowThroughTheRack) {
+    strikeAt(ball("Ball1")->transform().position(), def.fullPowerImpulse());
+    const float struck = def.fullPowerSpeed;
+    run(0.2f);
+    int fast = 0;
+    float energy = 0, corners = 0;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>()) {
+        if (b->isCueBall()) continue;
+        const float v2 = glm::dot(b->m_rigidbody->velocity(), b->m_rigidbody->velocity());
+        if (v2 > 0.01f * struck * struck) ++fast;
+        energy += v2;
+        const std::string& name = b->gameObject().name();
+        if (name == "Ball6" || name == "Ball15") corners += v2;
+    }
+    EXPECT_GE(fast, 9);
+    EXPECT_LT(corners, 0.7f * energy);
+}
+
 // ---------------------------------------------------------------- pockets
 
 struct PocketShot {

@@ -35,7 +35,11 @@ TEST_F(WhiteBallTest, FirstBallIsReportedAtMostOncePerShot) {
 
     // Only clear() re-arms the report, as the referee does at each hand-over.
     WhiteBall* w = cue();
-    PoolBall* other = ball("Ball2");
+    // The break may have pocketed any given ball: the second shot goes at one still in play.
+    PoolBall* other = nullptr;
+    for (PoolBall* b : engine.findObjectsOfType<PoolBall>())
+        if (!b->isCueBall() && !b->pocketed) other = b;
+    ASSERT_NE(other, nullptr);
     w->clear();
     strikeAt(other->transform().position(), 3.0f);
     runUntilRest();

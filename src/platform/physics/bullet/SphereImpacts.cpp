@@ -13,15 +13,22 @@ namespace {
 constexpr float kSlowest = 1e-4f;
 // Surfaces this close touch (world units): what rounding leaves of two touching spheres.
 constexpr float kTouching = 1e-5f;
-// A step ends its impacts after this many: a cluster in which each impact sets off another
-// settles in a few hundred, and a fault must not hang the game.
+// A step ends its impacts after this many: balls that set each other off, one pair or one
+// pressed cluster at a time, settle in a few dozen, and a fault must not hang the game.
 constexpr int kMostImpacts = 4000;
-// Impacts that begin within this of each other (seconds) are taken as one: two balls stay in
-// contact for about 0.2 ms, so pushes that start closer together than that act at once. An
-// impact set off by another still follows it, as it only closes once the other has pushed.
-constexpr float kTogether = 2e-4f;
-// Passes over the pairs of an impact of several spheres.
-constexpr int kPasses = 30;
+// Spheres this close (world units) are frozen together when a blow comes: a rack's hair of
+// space keeps its balls from touching at rest, but a blow does not cross it as a gap, since a
+// contact is pressed in several times as far (about 0.7 mm at a break).
+constexpr float kFrozen = 3.5e-3f;
+// How long two balls stay in contact (seconds): about 0.2 ms.
+constexpr float kContactTime = 2e-4f;
+constexpr float kPi = 3.14159265f;
+// Spheres whose centres are off a line by less than this share of their radius are on it.
+constexpr float kInLine = 0.01f;
+// Sub-steps of a pressed cluster per contact time.
+constexpr float kSubsteps = 64;
+// A pressed cluster settles within this many contact times, or its spheres are let go.
+constexpr float kLongestPress = 100;
 
 float inverseInertia(const btRigidBody& body) {
     return body.getInvInertiaDiagLocal().x();
@@ -38,8 +45,8 @@ void SphereImpacts::findPairs(const std::vector<btRigidBody*>& spheres) {
     }
     for (int i = 0; i < int(spheres.size()); ++i)
         for (int j = i + 1; j < int(spheres.size()); ++j)
-            if (const ContactMaterial* m = materialOf_(*spheres[std::size_t(i)],
-                                                       *spheres[std::size_t(j)]))
+            if (const ContactMaterial* m =
+                    materialOf_(*spheres[std::size_t(i)], *spheres[std::size_t(j)]))
                 pairs_.push_back({i, j, m});
 }
 
@@ -60,126 +67,221 @@ void SphereImpacts::separateOverlaps() {
     }
 }
 
+btVector3 SphereImpacts::at(const Path& p, float seconds) const {
+    return p.start + p.body->getLinearVelocity() * seconds;
+}
+
 void SphereImpacts::resolve(const std::vector<btRigidBody*>& spheres, float seconds) {
     findPairs(spheres);
     if (pairs_.empty()) return;
     separateOverlaps();
     float now = 0;
-    std::vector<Hit> hits;
-    for (int n = 0; n < kMostImpacts; ++n) {
-        hits.clear();
-        float first = seconds;
+    for (int n = 0; n < kMostImpacts && now < seconds; ++n) {
+        const Pair* first = nullptr;
+        float soonest = seconds;
         for (const Pair& p : pairs_) {
             const Path& a = paths_[std::size_t(p.i)];
             const Path& b = paths_[std::size_t(p.j)];
             const btVector3 u = b.body->getLinearVelocity() - a.body->getLinearVelocity();
-            const btVector3 d = b.start - a.start + u * now;
+            const btVector3 d = at(b, now) - at(a, now);
             const float du = d.dot(u);
             const float length = d.length();
             if (du >= 0 || length <= 0 || -du / length < kSlowest) continue;
+            if (a.body->getInvMass() + b.body->getInvMass() <= 0) continue;
             const float reach = a.radius + b.radius;
-            float at = now;
+            float when = now;
             if (length - reach > kTouching) {
                 // The first root of |d + u·s| = reach, in the form that keeps its digits.
                 const float c = d.length2() - reach * reach;
                 const float disc = du * du - u.length2() * c;
                 if (disc < 0) continue;
-                at = now + c / (-du + std::sqrt(disc));
-                if (at > seconds) continue;
+                when = now + c / (-du + std::sqrt(disc));
+                if (when >= soonest) continue;
             }
-            hits.push_back({&p, at});
-            first = std::min(first, at);
-        }
-        if (hits.empty()) break;
-        // Impacts on one sphere that begin together are one impact of several spheres: a
-        // sphere struck by two at once takes both pushes, and one that strikes two at once
-        // shares its push out evenly between them. Impacts elsewhere keep their own times.
-        std::erase_if(hits, [&](const Hit& h) { return h.at > first + kTogether; });
-        std::stable_partition(hits.begin(), hits.end(),
-                              [&](const Hit& h) { return h.at == first; });
-        std::size_t together = 1;
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (std::size_t h = together; h < hits.size(); ++h) {
-                const Pair& p = *hits[h].pair;
-                const bool touches = std::any_of(
-                    hits.begin(), hits.begin() + std::ptrdiff_t(together), [&](const Hit& g) {
-                        return g.pair->i == p.i || g.pair->i == p.j || g.pair->j == p.i ||
-                               g.pair->j == p.j;
-                    });
-                if (!touches) continue;
-                std::swap(hits[h], hits[together++]);
-                grown = true;
+            if (when < soonest || !first) {
+                first = &p;
+                soonest = when;
             }
         }
-        hits.resize(together);
-        now = first;
-        strike(hits, now);
+        if (!first) break;
+        now = soonest;
+        const std::vector<int> cluster = clusterAround(*first, now);
+        if (cluster.size() == 2)
+            strike(*first, now);
+        else
+            now = press(cluster, now);
     }
     for (const Path& p : paths_)
         if (p.body->getInvMass() > 0) p.body->getWorldTransform().setOrigin(p.start);
 }
 
-void SphereImpacts::strike(const std::vector<Hit>& hits, float at) {
-    struct Contact {
-        btRigidBody* a;
-        btRigidBody* b;
-        const ContactMaterial* material;
-        btVector3 n, ra, rb, point;
-        float give;
-        float target;
-        float pushed;
-    };
-    std::vector<Contact> contacts;
-    std::vector<std::pair<Path*, btVector3>> before;
-    auto remember = [&](Path& p) {
-        for (const auto& [path, v] : before)
-            if (path == &p) return;
-        before.emplace_back(&p, p.body->getLinearVelocity());
-    };
-    for (const Hit& h : hits) {
-        Path& a = paths_[std::size_t(h.pair->i)];
-        Path& b = paths_[std::size_t(h.pair->j)];
-        const float give = a.body->getInvMass() + b.body->getInvMass();
-        if (give <= 0) continue;
-        remember(a);
-        remember(b);
-        // Each pair meets along its line of centres at its own instant of touching.
-        const btVector3 pa = a.start + a.body->getLinearVelocity() * h.at;
-        const btVector3 pb = b.start + b.body->getLinearVelocity() * h.at;
-        const btVector3 n = (pb - pa).normalized();
-        const float closing = (a.body->getLinearVelocity() - b.body->getLinearVelocity()).dot(n);
-        contacts.push_back({a.body, b.body, h.pair->material, n, n * a.radius, -n * b.radius,
-                            pa + n * a.radius, give, -h.pair->material->restitutionAt(closing) * closing, 0});
-    }
-    // The pushes along the lines of centres, solved together until each pair parts at its
-    // restitution's share of the speed it closed at; a lone pair takes one pass.
-    for (int pass = 0; pass < (contacts.size() > 1 ? kPasses : 1); ++pass)
-        for (Contact& c : contacts) {
-            const float closing = (c.a->getLinearVelocity() - c.b->getLinearVelocity()).dot(c.n);
-            const float push = std::max((closing - c.target) / c.give, -c.pushed);
-            c.pushed += push;
-            c.a->applyCentralImpulse(-c.n * push);
-            c.b->applyCentralImpulse(c.n * push);
+std::vector<int> SphereImpacts::clusterAround(const Pair& struck, float when) const {
+    // Spheres this near the struck pair, or near one near it, are reached by the push before
+    // it is over: whatever a contact's time at the striking speed closes.
+    const Path& a = paths_[std::size_t(struck.i)];
+    const Path& b = paths_[std::size_t(struck.j)];
+    const float near =
+        kFrozen +
+        (b.body->getLinearVelocity() - a.body->getLinearVelocity()).length() * kContactTime;
+    std::vector<int> cluster = {struck.i, struck.j};
+    for (std::size_t k = 0; k < cluster.size(); ++k)
+        for (const Pair& p : pairs_) {
+            int other;
+            if (p.i == cluster[k])
+                other = p.j;
+            else if (p.j == cluster[k])
+                other = p.i;
+            else
+                continue;
+            if (std::find(cluster.begin(), cluster.end(), other) != cluster.end()) continue;
+            const Path& x = paths_[std::size_t(p.i)];
+            const Path& y = paths_[std::size_t(p.j)];
+            if ((at(y, when) - at(x, when)).length() - x.radius - y.radius < near)
+                cluster.push_back(other);
         }
-    // Then the rub of each pair's surfaces along their slip, until it stops or friction's
-    // share of the push is spent: a sphere's surface takes a tangential impulse as a mass of
-    // 2/7 of its own.
-    for (const Contact& c : contacts) {
-        const btVector3 contact = c.a->getVelocityInLocalPoint(c.ra) - c.b->getVelocityInLocalPoint(c.rb);
-        const btVector3 slip = contact - c.n * contact.dot(c.n);
-        const float slipSpeed = slip.length();
-        if (slipSpeed <= 0) continue;
-        const float give = c.give + c.ra.length2() * inverseInertia(*c.a) +
-                           c.rb.length2() * inverseInertia(*c.b);
-        const float rub = std::min(c.material->frictionAt(slipSpeed) * c.pushed, slipSpeed / give);
-        const btVector3 impulse = -slip * (rub / slipSpeed);
-        c.a->applyImpulse(impulse, c.ra);
-        c.b->applyImpulse(-impulse, c.rb);
+    // A row of spheres on the line of the blow is not pressed as a cluster: it passes the blow
+    // on sphere by sphere, as a cradle does, and a real frozen row of balls so sends the far
+    // one off with nearly all of it while those between stop.
+    const btVector3 pa = at(a, when);
+    const btVector3 line = (at(b, when) - pa).normalized();
+    const bool inLine = std::all_of(cluster.begin() + 2, cluster.end(), [&](int k) {
+        const Path& p = paths_[std::size_t(k)];
+        return (at(p, when) - pa).cross(line).length() < kInLine * p.radius;
+    });
+    if (inLine) cluster.resize(2);
+    return cluster;
+}
+
+void SphereImpacts::strike(const Pair& pair, float when) {
+    Path& a = paths_[std::size_t(pair.i)];
+    Path& b = paths_[std::size_t(pair.j)];
+    const btVector3 va = a.body->getLinearVelocity(), vb = b.body->getLinearVelocity();
+    const btVector3 pa = at(a, when), pb = at(b, when);
+    const btVector3 n = (pb - pa).normalized();
+    const float closing = (va - vb).dot(n);
+    const float give = a.body->getInvMass() + b.body->getInvMass();
+    const float push = (1 + pair.material->restitutionAt(closing)) * closing / give;
+    a.body->applyCentralImpulse(-n * push);
+    b.body->applyCentralImpulse(n * push);
+    rub(pair, a, b, n, push);
+    impacts_.push_back({a.body, b.body, pa + n * a.radius, -n});
+    a.start += (va - a.body->getLinearVelocity()) * when;
+    b.start += (vb - b.body->getLinearVelocity()) * when;
+}
+
+float SphereImpacts::press(const std::vector<int>& cluster, float when) {
+    // A sphere struck while it touches others (or nearly) does not pass the blow on whole, one
+    // sphere after another: the blow spreads through the cluster while their surfaces are
+    // pressed in, as in a rack. So the cluster moves under its contact forces in sub-steps
+    // until no two of its spheres are pressed together.
+    struct Body {
+        Path* path;
+        btVector3 position;
+        float inverseMass;
+    };
+    struct Contact {
+        const Pair* pair;
+        int a, b;
+        float reach;
+        float stiffness;
+        float restitution = 0;
+        float pushed = 0;
+        btVector3 n, point;
+    };
+    std::vector<Body> bodies;
+    for (int i : cluster) {
+        Path& p = paths_[std::size_t(i)];
+        bodies.push_back({&p, at(p, when), p.body->getInvMass()});
     }
-    for (auto& [path, v] : before) path->start += (v - path->body->getLinearVelocity()) * at;
+    auto local = [&](int i) {
+        return int(std::find(cluster.begin(), cluster.end(), i) - cluster.begin());
+    };
+    // Each contact pushes back in proportion to how far it is pressed in, as a spring whose
+    // pair, of reduced mass m, parts after half a swing, a contact time: k = m·(π/T)². So the
+    // blow runs through a tight cluster slowly enough to spread, where Hertz's stiffening
+    // contact hands it on along the rows of a rack to the two back corners.
+    const float stiffnessPerMass = (kPi / kContactTime) * (kPi / kContactTime);
+    std::vector<Contact> contacts;
+    for (const Pair& p : pairs_) {
+        const int a = local(p.i), b = local(p.j);
+        if (a == int(cluster.size()) || b == int(cluster.size())) continue;
+        const float give = bodies[std::size_t(a)].inverseMass + bodies[std::size_t(b)].inverseMass;
+        if (give <= 0) continue;
+        // What already overlaps as the blow comes was set apart without speed, so it is not
+        // pressed; the striking pair and frozen ones start just touching.
+        const float apart =
+            (bodies[std::size_t(b)].position - bodies[std::size_t(a)].position).length();
+        const float reach = paths_[std::size_t(p.i)].radius + paths_[std::size_t(p.j)].radius;
+        const bool touching = a + b == 1 || apart < reach + kFrozen;
+        contacts.push_back({&p, a, b, touching ? apart : reach, stiffnessPerMass / give, 0, 0,
+                            btVector3(0, 0, 0), btVector3(0, 0, 0)});
+    }
+    const float dt = kContactTime / kSubsteps;
+    float pressed = 0;
+    for (int step = 0; step < int(kSubsteps * kLongestPress); ++step) {
+        bool anyPressed = false;
+        for (Contact& c : contacts) {
+            Body& a = bodies[std::size_t(c.a)];
+            Body& b = bodies[std::size_t(c.b)];
+            const btVector3 d = b.position - a.position;
+            const float length = d.length();
+            const float in = c.reach - length;
+            if (in <= 0 || length <= 0) {
+                c.restitution = 0;
+                continue;
+            }
+            anyPressed = true;
+            const btVector3 n = d / length;
+            btRigidBody& ba = *a.path->body;
+            btRigidBody& bb = *b.path->body;
+            const float closing = (ba.getLinearVelocity() - bb.getLinearVelocity()).dot(n);
+            // A contact gives back its restitution's share of speed, so e² of the work
+            // that pressed it in: its force falls by e² once it opens.
+            if (c.restitution == 0) c.restitution = c.pair->material->restitutionAt(closing);
+            const float force =
+                c.stiffness * in * (closing > 0 ? 1 : c.restitution * c.restitution);
+            const float push = force * dt;
+            c.pushed += push;
+            c.n = n;
+            c.point = a.position + n * (length / 2);
+            ba.applyCentralImpulse(-n * push);
+            bb.applyCentralImpulse(n * push);
+            rub(*c.pair, *a.path, *b.path, n, push);
+        }
+        if (!anyPressed && step > 0) break;
+        for (Body& body : bodies) body.position += body.path->body->getLinearVelocity() * dt;
+        pressed += dt;
+    }
     for (const Contact& c : contacts)
-        impacts_.push_back({c.a, c.b, c.point, -c.n});
+        if (c.pushed > 0)
+            impacts_.push_back({bodies[std::size_t(c.a)].path->body,
+                                bodies[std::size_t(c.b)].path->body, c.point, -c.n});
+    // The cluster's paths run on from where the press left them, the step's time having gone
+    // on meanwhile.
+    const float after = when + pressed;
+    for (Body& body : bodies)
+        body.path->start = body.position - body.path->body->getLinearVelocity() * after;
+    return after;
+}
+
+void SphereImpacts::rub(const Pair& pair, Path& a, Path& b, const btVector3& n, float pushed) {
+    // The rub of the surfaces along their slip, until it stops or friction's share of the push
+    // is spent: a sphere's surface takes a tangential impulse as a mass of 2/7 of its own.
+    const btVector3 ra = n * a.radius, rb = -n * b.radius;
+    const btVector3 contact =
+        a.body->getVelocityInLocalPoint(ra) - b.body->getVelocityInLocalPoint(rb);
+    const btVector3 slip = contact - n * contact.dot(n);
+    const float slipSpeed = slip.length();
+    if (slipSpeed > 0) {
+        const float give = a.body->getInvMass() + b.body->getInvMass() +
+                           ra.length2() * inverseInertia(*a.body) +
+                           rb.length2() * inverseInertia(*b.body);
+        const float rubbed =
+            std::min(pair.material->frictionAt(slipSpeed) * pushed, slipSpeed / give);
+        const btVector3 impulse = -slip * (rubbed / slipSpeed);
+        a.body->applyImpulse(impulse, ra);
+        b.body->applyImpulse(-impulse, rb);
+    }
 }
 
 std::vector<SphereImpacts::Impact> SphereImpacts::takeImpacts() {

@@ -1,7 +1,8 @@
 #pragma once
 // Impacts between spheres whose contact material asks for them, solved in each step after
-// Bullet's own contacts and before it moves the bodies: pair by pair, in the order the spheres
-// touch within the step, each at the instant and on the line of centres where it happens.
+// Bullet's own contacts and before it moves the bodies: in the order the spheres touch within
+// the step, each at the instant and on the line of centres where it happens; a pair alone at
+// once, a cluster of touching spheres under their contact forces while they are pressed.
 // Bullet still finds these pairs (for contact reports) but leaves their response to this.
 
 #include <btBulletDynamicsCommon.h>
@@ -49,12 +50,15 @@ private:
     };
     void findPairs(const std::vector<btRigidBody*>& spheres);
     void separateOverlaps();
-    struct Hit {
-        const Pair* pair;
-        float at;
-    };
-    // Solves impacts that begin together at `at`.
-    void strike(const std::vector<Hit>& hits, float at);
+    btVector3 at(const Path& p, float seconds) const;
+    // The struck pair and the spheres that touch it, or nearly, or touch one that does.
+    std::vector<int> clusterAround(const Pair& struck, float when) const;
+    // A pair that meets alone parts at once, at its restitution.
+    void strike(const Pair& pair, float when);
+    // A cluster struck at `when` is pressed together until it parts; returns when it has.
+    float press(const std::vector<int>& cluster, float when);
+    // The friction of a pair's surfaces that a push along `n` brings.
+    void rub(const Pair& pair, Path& a, Path& b, const btVector3& n, float pushed);
 
     MaterialOf materialOf_;
     std::vector<Path> paths_;
