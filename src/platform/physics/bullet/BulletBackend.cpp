@@ -38,6 +38,11 @@ btTransform poseOf(const Transform& t) {
 
 BulletBackend::BulletBackend(Log& log) : log_(log) {
     layerMasks_.fill(0xFFFFFFFFu);
+    boxUnderSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            &sphereOnBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                            &boxUnderSphere_);
     world_.setGravity(gravity_);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     gContactAddedCallback = &BulletBackend::onContactAdded;

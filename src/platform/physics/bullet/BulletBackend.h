@@ -2,6 +2,7 @@
 // The physics backend on Bullet: the dynamics world, the colliders and bodies registered in it,
 // the layer matrix, the contact materials and the pairs touching after the last step.
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -121,6 +122,10 @@ private:
 
     Log& log_;
     btDefaultCollisionConfiguration configuration_;
+    // Bullet's default configuration takes a sphere and a box through GJK, by far the largest
+    // cost of a table whose every ball sits on a cloth box; the closed form is exact for them.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereOnBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxUnderSphere_;
     ImpactDispatcher dispatcher_{&configuration_, [this](const btCollisionObject& a,
                                                          const btCollisionObject& b) {
                                      return impactMaterial(a, b) != nullptr;
