@@ -38,6 +38,12 @@ public:
     // The largest gap that float rounding makes of two surfaces that touch (world units, about a
     // millionth of a game's usual sizes of 10).
     static constexpr float kRoundingGap = 1e-5f;
+    // A body sleeps once its speed (world units per second) and its spin (radians per second)
+    // have stayed under these for kSleepAfter seconds: far below any motion the game shows or
+    // polls for, so that only a body that has in effect stopped sleeps.
+    static constexpr float kSleepingSpeed = 2e-3f;
+    static constexpr float kSleepingSpin = 2e-2f;
+    static constexpr float kSleepAfter = 0.25f;
 
     explicit BulletBackend(Log& log);
     ~BulletBackend() override;
@@ -117,6 +123,8 @@ private:
                                           const btCollisionObject& b) const;
     // The bodies that may meet as sphere impacts this step.
     std::vector<btRigidBody*> impactSpheres() const;
+    // Solves this step's sphere impacts, waking the sleeping spheres they move.
+    void resolveImpacts(float seconds);
     static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                const btCollisionObjectWrapper* w1, int, int);
 
