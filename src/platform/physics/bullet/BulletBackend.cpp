@@ -75,12 +75,16 @@ BulletBackend::BulletBackend(Log& log) : log_(log) {
     // slip found before the step's impulses, and an impact that turns the slip around (a body
     // thrown back off a wall) is then rubbed along its old slip, sideways to the new one.
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
-    // A row of touching bodies passes an impulse along one contact per iteration.
-    info.m_numIterations = 20;
+    // Ball on ball is solved as impacts, outside Bullet's solver: what is left to it is a ball on
+    // the cloth or against a cushion, which a few iterations settle.
+    info.m_numIterations = 6;
     // The cast of continuous collision ignores hits that close less than this in a step
     // (default 0.04): a small fast body would sink that deep into another.
     world_.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
     world_.afterSolve = [this](float seconds) { resolveImpacts(seconds); };
+    // Bounds are refreshed for moving bodies only: whatever moves a resting or static one goes
+    // through place(), which refreshes its bounds there.
+    world_.setForceUpdateAllAabbs(false);
     // A body that has barely moved for this long sleeps (seconds; Bullet's default is 2).
     gDeactivationTime = kSleepAfter;
 }
