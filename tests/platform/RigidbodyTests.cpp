@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,15 +207,83 @@ TEST(Rigidbody, ABodyNeverEnabledLeavesItsColliderStaticUntilItIs) {
     EXPECT_LT(ball.transform().position().y, 0.0f);
 }
 
-TEST(Rigidbody, BodiesNeverFallAsleep) {
-    Engine engine;
-    makeBox(engine, "Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10));
-    GameObject& ball = makeBall(engine, "Ball", Vec3(0, 0.125f, 0), 0.125f, true);
-    simulate(engine, 5.0f);
-    bodyOf(ball).addForce(Vec3(0.5f, 0, 0), ForceMode::Impulse);
-    simulate(engine, 0.5f);
-    EXPECT_GT(ball.transform().position().x, 0.1f);
+// A ball left resting long enough to fall asleep, and each way something can set it moving
+// again: whatever wakes it, it moves as an awake ball would.
+struct WakeCase {
+    const char* name;
+    std::function<void(Engine&, GameObject& ball)> wake;
+    friend void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SleepingBall : public ::testing::TestWithParam<WakeCase> {};
+
+// A ball of `material` at `at`, resting on the floor.
+GameObject& restingBall(Engine& engine, const char* name, const char* material, Vec3 at) {
+    GameObject& o = makeBall(engine, name, at, 0.125f, true);
+    PhysicsMaterial m;
+    m.name = material;
+    o.getComponent<SphereCollider>()->setMaterial(m);
+    return o;
 }
+
+// A ball of `material` at `at`, set off at `velocity` after a frame at rest.
+void strike(Engine& engine, const char* material, Vec3 at, Vec3 velocity) {
+    GameObject& o = restingBall(engine, "Striker", material, at);
+    engine.frame(1.0f / 60);
+    bodyOf(o).setVelocity(velocity);
+}
+
+TEST_P(SleepingBall, WakesToWhateverMovesIt) {
+    Engine engine;
+    ContactMaterial impacts{0.0f, 1.0f};
+    impacts.impacts = true;
+    engine.physics().setContactMaterial("Struck", "Struck", impacts);
+    makeBox(engine, "Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10));
+    GameObject& ball = restingBall(engine, "Ball", "Struck", Vec3(0, 0.125f, 0));
+    simulate(engine, 5.0f);
+    // Set to the pose and velocity it already has, as game code does with a ball at rest.
+    for (int i = 0; i < 30; ++i) {
+        ball.transform().setPosition(ball.transform().position());
+        bodyOf(ball).setVelocity(Vec3(0));
+        engine.frame(1.0f / 60);
+    }
+    const Vec3 rest = ball.transform().position();
+    GetParam().wake(engine, ball);
+    simulate(engine, 0.5f);
+    EXPECT_GT(glm::length(ball.transform().position() - rest), 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakers, SleepingBall,
+    ::testing::Values(
+        WakeCase{"impulse",
+                 [](Engine&, GameObject& b) {
+                     bodyOf(b).addForce(Vec3(0.5f, 0, 0), ForceMode::Impulse);
+                 }},
+        WakeCase{"velocity", [](Engine&, GameObject& b) { bodyOf(b).setVelocity(Vec3(1, 0, 0)); }},
+        WakeCase{"force",
+                 [](Engine& e, GameObject& b) {
+                     for (int i = 0; i < 30; ++i) {
+                         bodyOf(b).addForce(Vec3(0, 0, 20), ForceMode::Force);
+                         e.frame(1.0f / 60);
+                     }
+                 }},
+        WakeCase{"lifted",
+                 [](Engine&, GameObject& b) {
+                     b.transform().setPosition(b.transform().position() + Vec3(0, 2, 0));
+                 }},
+        WakeCase{"struck_by_the_solver",
+                 [](Engine& e, GameObject&) {
+                     strike(e, "Other", Vec3(-1, 0.125f, 0), Vec3(20, 0, 0));
+                 }},
+        // A ball at rest a little way off is struck and runs into the sleeping one within the
+        // same step, out of reach of anything that moved at the step's start.
+        WakeCase{"struck_within_the_step",
+                 [](Engine& e, GameObject&) {
+                     restingBall(e, "Between", "Struck", Vec3(-0.35f, 0.125f, 0));
+                     strike(e, "Struck", Vec3(-0.85f, 0.125f, 0), Vec3(60, 0, 0));
+                 }}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Rigidbody, ShapeFollowsScaleAndCenterOffsetOfItsCollider) {
     Engine engine;

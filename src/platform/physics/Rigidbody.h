@@ -1,7 +1,7 @@
 #pragma once
 // A dynamic (or kinematic) body driven by the physics world. It needs a collider on the same
-// object to take part in collisions. Dynamic bodies never fall asleep: game code may poll their
-// motion at any time and must see it go on.
+// object to take part in collisions. A dynamic body that has stopped falls asleep and costs
+// nothing until something moves it; game code polling its motion sees it at rest either way.
 
 #include <cstdint>
 #include <memory>

@@ -24,6 +24,8 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 // Bullet's default collision margin; thin boxes get a smaller one so that it fits inside them.
 constexpr float kBoxMargin = 0.04f;
+// What float rounding leaves of a pose written back and read in again.
+constexpr float kSamePose = 1e-5f;
 
 btVector3 worldScaleOf(const Transform& t) {
     const Mat4 m = t.localToWorld();
@@ -34,10 +36,24 @@ btTransform poseOf(const Transform& t) {
     return btTransform(toBt(t.rotation()), toBt(t.position()));
 }
 
+// Poses that differ by no more than float rounding (world units, and units of the rotation
+// matrix's entries).
+bool samePose(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kSamePose * kSamePose) return false;
+    for (int row = 0; row < 3; ++row)
+        if ((a.getBasis()[row] - b.getBasis()[row]).length2() > kSamePose * kSamePose) return false;
+    return true;
+}
+
 }  // namespace
 
 BulletBackend::BulletBackend(Log& log) : log_(log) {
     layerMasks_.fill(0xFFFFFFFFu);
+    boxUnderSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            &sphereOnBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                            &boxUnderSphere_);
     world_.setGravity(gravity_);
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     gContactAddedCallback = &BulletBackend::onContactAdded;
@@ -59,12 +75,18 @@ BulletBackend::BulletBackend(Log& log) : log_(log) {
     // slip found before the step's impulses, and an impact that turns the slip around (a body
     // thrown back off a wall) is then rubbed along its old slip, sideways to the new one.
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
-    // A row of touching bodies passes an impulse along one contact per iteration.
-    info.m_numIterations = 20;
+    // Ball on ball is solved as impacts, outside Bullet's solver: what is left to it is a ball on
+    // the cloth or against a cushion, which a few iterations settle.
+    info.m_numIterations = 6;
     // The cast of continuous collision ignores hits that close less than this in a step
     // (default 0.04): a small fast body would sink that deep into another.
     world_.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
-    world_.afterSolve = [this](float seconds) { impacts_.resolve(impactSpheres(), seconds); };
+    world_.afterSolve = [this](float seconds) { resolveImpacts(seconds); };
+    // Bounds are refreshed for moving bodies only: whatever moves a resting or static one goes
+    // through place(), which refreshes its bounds there.
+    world_.setForceUpdateAllAabbs(false);
+    // A body that has barely moved for this long sleeps (seconds; Bullet's default is 2).
+    gDeactivationTime = kSleepAfter;
 }
 
 BulletBackend::~BulletBackend() {
@@ -292,8 +314,18 @@ void BulletBackend::configureBody(Rigidbody& rb) {
     // step, and a resting body whose contact was dropped for a gap a hair above 0 would fall
     // for a step.
     body->setContactProcessingThreshold(kRoundingGap);
-    // Game code polls bodies for motion: none may fall asleep.
-    body->forceActivationState(DISABLE_DEACTIVATION);
+    // A body that has stayed still for a while sleeps: Bullet neither moves nor solves it, which
+    // makes a table of balls at rest cheap. Game code polls bodies for motion, so a body sleeps
+    // only once it barely moves (its velocities are then zeroed), and everything that could
+    // move it wakes it: a velocity, force or teleport set on it, a contact with a moving body,
+    // an impact. A kinematic body is moved by hand every frame and never sleeps.
+    if (kinematic) {
+        body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body->forceActivationState(ACTIVE_TAG);
+        body->setDeactivationTime(0);
+        body->setSleepingThresholds(kSleepingSpeed, kSleepingSpin);
+    }
 }
 
 void BulletBackend::refileBody(Rigidbody& rb) {
@@ -350,8 +382,12 @@ void BulletBackend::place(Collider& c) {
         poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), cb.offset);
     btRigidBody* body = cb.body ? cb.body->body.get() : nullptr;
     if (body && !body->isKinematicObject()) {
+        // Game code sets a resting body back to the pose it already has, but for rounding;
+        // that must not wake it.
+        const bool moved = !samePose(body->getWorldTransform(), pose);
         // A teleport: no sweep from the old pose, velocity kept.
         body->setCenterOfMassTransform(pose);
+        if (moved) body->activate();
     } else {
         // A kinematic body keeps its last interpolation pose: Bullet derives its velocity from
         // the move, so that it pushes what it sweeps into.
@@ -575,6 +611,24 @@ const ContactMaterial* BulletBackend::impactMaterial(const btCollisionObject& a,
         return nullptr;
     const ContactMaterial* m = contactMaterial(ba->materialId, bb->materialId);
     return m && m->impacts ? m : nullptr;
+}
+
+void BulletBackend::resolveImpacts(float seconds) {
+    const std::vector<btRigidBody*> spheres = impactSpheres();
+    // A sleeping sphere an impact sets moving, or one pushed out of another, wakes before the
+    // step moves the bodies, so that it moves in this step.
+    struct Still {
+        btRigidBody* body;
+        btVector3 origin;
+    };
+    std::vector<Still> asleep;
+    for (btRigidBody* body : spheres)
+        if (!body->isActive()) asleep.push_back({body, body->getWorldTransform().getOrigin()});
+    impacts_.resolve(spheres, seconds);
+    for (const Still& s : asleep)
+        if (s.body->getLinearVelocity().length2() > 0 || s.body->getAngularVelocity().length2() > 0 ||
+            s.body->getWorldTransform().getOrigin() != s.origin)
+            s.body->activate();
 }
 
 std::vector<btRigidBody*> BulletBackend::impactSpheres() const {

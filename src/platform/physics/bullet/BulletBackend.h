@@ -2,6 +2,7 @@
 // The physics backend on Bullet: the dynamics world, the colliders and bodies registered in it,
 // the layer matrix, the contact materials and the pairs touching after the last step.
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -37,6 +38,12 @@ public:
     // The largest gap that float rounding makes of two surfaces that touch (world units, about a
     // millionth of a game's usual sizes of 10).
     static constexpr float kRoundingGap = 1e-5f;
+    // A body sleeps once its speed (world units per second) and its spin (radians per second)
+    // have stayed under these for kSleepAfter seconds: far below any motion the game shows or
+    // polls for, so that only a body that has in effect stopped sleeps.
+    static constexpr float kSleepingSpeed = 2e-3f;
+    static constexpr float kSleepingSpin = 2e-2f;
+    static constexpr float kSleepAfter = 0.25f;
 
     explicit BulletBackend(Log& log);
     ~BulletBackend() override;
@@ -116,11 +123,17 @@ private:
                                           const btCollisionObject& b) const;
     // The bodies that may meet as sphere impacts this step.
     std::vector<btRigidBody*> impactSpheres() const;
+    // Solves this step's sphere impacts, waking the sleeping spheres they move.
+    void resolveImpacts(float seconds);
     static bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                const btCollisionObjectWrapper* w1, int, int);
 
     Log& log_;
     btDefaultCollisionConfiguration configuration_;
+    // Bullet's default configuration takes a sphere and a box through GJK, by far the largest
+    // cost of a table whose every ball sits on a cloth box; the closed form is exact for them.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereOnBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxUnderSphere_;
     ImpactDispatcher dispatcher_{&configuration_, [this](const btCollisionObject& a,
                                                          const btCollisionObject& b) {
                                      return impactMaterial(a, b) != nullptr;

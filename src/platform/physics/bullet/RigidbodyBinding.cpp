@@ -14,17 +14,19 @@ Vec3 RigidbodyBinding::angularVelocity() const {
 
 void RigidbodyBinding::setVelocity(Vec3 v, std::uint32_t constraints) {
     const btVector3 masked = toBt(v) * linearFactorOf(constraints);
-    if (body)
+    if (body) {
         body->setLinearVelocity(masked);
-    else
+        wakeIfMoving();
+    } else
         waitingVelocity = masked;
 }
 
 void RigidbodyBinding::setAngularVelocity(Vec3 w, std::uint32_t constraints) {
     const btVector3 masked = toBt(w) * angularFactorOf(constraints);
-    if (body)
+    if (body) {
         body->setAngularVelocity(masked);
-    else
+        wakeIfMoving();
+    } else
         waitingAngularVelocity = masked;
 }
 
@@ -51,6 +53,7 @@ void RigidbodyBinding::addForce(Vec3 force, ForceMode mode, float kg) {
             body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
             break;
     }
+    wakeIfPushed(mode, f);
 }
 
 void RigidbodyBinding::addTorque(Vec3 torque, ForceMode mode) {
@@ -76,6 +79,28 @@ void RigidbodyBinding::addTorque(Vec3 torque, ForceMode mode) {
             body->setAngularVelocity(body->getAngularVelocity() + t * body->getAngularFactor());
             break;
     }
+    wakeIfPushed(mode, t);
+}
+
+void RigidbodyBinding::wakeIfMoving() {
+    // Below the sleeping thresholds a body is at rest to Bullet: a sleeping one stays asleep
+    // (Bullet zeroes what was set), and waking it for such a trace of motion would restart its
+    // wait for sleep, which game code that sets a resting body's own velocity back keeps doing.
+    if (body->isActive()) return;
+    const btScalar speed = body->getLinearSleepingThreshold();
+    const btScalar spin = body->getAngularSleepingThreshold();
+    if (body->getLinearVelocity().length2() > speed * speed ||
+        body->getAngularVelocity().length2() > spin * spin)
+        body->activate();
+}
+
+void RigidbodyBinding::wakeIfPushed(ForceMode mode, const btVector3& push) {
+    // Bullet drops forces on a sleeping body: one that is pushed wakes to feel it.
+    const bool continuous = mode == ForceMode::Force || mode == ForceMode::Acceleration;
+    if (continuous && !body->isActive() && push.length2() > 0)
+        body->activate();
+    else
+        wakeIfMoving();
 }
 
 std::optional<Vec3> RigidbodyBinding::position() const {

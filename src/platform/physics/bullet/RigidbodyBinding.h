@@ -41,6 +41,11 @@ struct RigidbodyBinding : PhysicsBinding {
     void addTorque(Vec3 torque, ForceMode mode);
     // The body's centre of mass in the world, if there is a body.
     std::optional<Vec3> position() const;
+
+private:
+    // Wakes a sleeping body that now moves, or that a force or torque pushes.
+    void wakeIfMoving();
+    void wakeIfPushed(ForceMode mode, const btVector3& push);
 };
 
 // The binding of a Rigidbody that a Bullet backend has bound.
