@@ -10,4 +10,5 @@ unset DISPLAY WAYLAND_DISPLAY
 # at once never share a file.
 export TEST_TMPDIR="$build_dir/test-tmp"
 mkdir -p "$TEST_TMPDIR"
-ctest --output-on-failure -j "$jobs"
+# CTEST_EXCLUDE leaves out the tests whose names match it (a regular expression).
+ctest --output-on-failure -j "$jobs" ${CTEST_EXCLUDE:+-E "$CTEST_EXCLUDE"}
