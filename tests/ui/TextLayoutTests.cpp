@@ -176,6 +176,39 @@ TEST(TextLayoutTest, WrappedInkStaysInsideARectThatHoldsIt) {
     }
 }
 
+// A typewritten second column (a long run of blanks) lines up in a proportional font: each
+// line's second part starts at the middle of the rectangle, whatever its first part's width;
+// short runs stay blanks between words.
+TEST(TextLayoutTest, ALongRunOfBlanksSetsASecondColumnAtTheMiddle) {
+    const Font& f = Font::regular();
+    const Rect rect{10, 0, 600, 300};
+    const TextLayout layout(f,
+                            decode("RED BALL: 1 POINT.                         BLUE BALL: 5.\n"
+                                   "YELLOW BALL: 2 POINTS                PURPLE BALL: 6.\n"
+                                   "TWO  BLANKS STAY"),
+                            20, rect, TextAlignment::UpperLeft);
+    ASSERT_EQ(layout.lines().size(), 3u);
+    // Where the widest step between two glyphs of a line lands.
+    const auto secondColumnX = [&](std::size_t line) {
+        const TextLayout::Line& l = layout.lines()[line];
+        float widest = 0, x = -1;
+        for (std::size_t k = l.begin + 1; k < l.end; ++k) {
+            const float step = layout.glyphs()[k].x - layout.glyphs()[k - 1].x;
+            if (step > widest) {
+                widest = step;
+                x = layout.glyphs()[k].x;
+            }
+        }
+        return x;
+    };
+    EXPECT_FLOAT_EQ(secondColumnX(0), rect.x + rect.width / 2);
+    EXPECT_FLOAT_EQ(secondColumnX(1), rect.x + rect.width / 2);
+    EXPECT_EQ(layout.lineText(2), U"TWO  BLANKS STAY");
+    // Measured on one line, with no rectangle, the blanks are blanks.
+    EXPECT_GT(TextLayout::measure(f, decode("A          B"), 20),
+              TextLayout::measure(f, decode("A B"), 20));
+}
+
 TEST(TextLayoutTest, PixelSizesAreWholeAndBounded) {
     EXPECT_EQ(TextLayout::pixelSizeFor(13.6f), 14);
     EXPECT_EQ(TextLayout::pixelSizeFor(0), TextLayout::kMinPixelSize);

@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+// Spaces in a row that mark a second column rather than a gap between words.
+constexpr int kColumnGapSpaces = 8;
+
 struct Char {
     char32_t codepoint;
     int glyph;
@@ -21,22 +24,49 @@ struct Run {
     // Prefix sums of advance and kerning, so that any span measures in constant time.
     std::vector<float> advanceSum, kernSum;
 
-    Run(const Font& font, std::u32string_view text, float px) {
+    // `columnStop` > 0: a long run of spaces inside a paragraph, the way a typewritten text
+    // sets a second column, takes the words after it to that far from the paragraph's start
+    // (at least one space on), since proportional letters never line such columns up.
+    Run(const Font& font, std::u32string_view text, float px, float columnStop = 0) {
         paragraphStarts.push_back(0);
         int previous = -1;
+        float paragraphWidth = 0;
+        int spaces = 0;
+        const auto push = [&](char32_t c, float advance) {
+            const int glyph = font.glyphIndex(c);
+            const float kern = previous < 0 ? 0.0f : font.kerning(previous, glyph, px);
+            const float width = advance < 0 ? font.advance(glyph, px) : advance;
+            chars.push_back({c, glyph, width, kern});
+            paragraphWidth += width + kern;
+            previous = glyph;
+        };
+        const auto flushSpaces = [&] {
+            for (; spaces > 0; --spaces) push(U' ', -1);
+        };
         for (char32_t c : text) {
             if (c == U'\n') {
+                flushSpaces();
                 paragraphStarts.push_back(chars.size());
                 previous = -1;
+                paragraphWidth = 0;
+                spaces = 0;
                 continue;
             }
             if (c == U'\t') c = U' ';
             if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;
-            const int glyph = font.glyphIndex(c);
-            const float kern = previous < 0 ? 0.0f : font.kerning(previous, glyph, px);
-            chars.push_back({c, glyph, font.advance(glyph, px), kern});
-            previous = glyph;
+            if (c == U' ' && columnStop > 0) {
+                ++spaces;
+                continue;
+            }
+            if (spaces >= kColumnGapSpaces && paragraphWidth > 0) {
+                const float space = font.advance(font.glyphIndex(U' '), px);
+                push(U' ', std::max(space, columnStop - paragraphWidth));
+                spaces = 0;
+            }
+            flushSpaces();
+            push(c, -1);
         }
+        flushSpaces();
         advanceSum.assign(chars.size() + 1, 0.0f);
         kernSum.assign(chars.size() + 1, 0.0f);
         for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -112,7 +142,7 @@ TextLayout::TextLayout(const Font& font, std::u32string_view text, float pixelSi
                        TextAlignment alignment, bool wrap)
     : font_(&font), pixelSize_(pixelSizeFor(pixelSize)), rect_(rect) {
     const float px = float(pixelSize_);
-    const Run run(font, text, px);
+    const Run run(font, text, px, rect.width * 0.5f);
     const float maxWidth = wrap ? rect.width : 0.0f;
 
     std::vector<Span> spans;

@@ -34,7 +34,9 @@ public:
         float width = 0;  // advance width, trailing spaces left out
     };
 
-    // Control characters other than the line feed are skipped, a tab counts as a space.
+    // Control characters other than the line feed are skipped, a tab counts as a space. Eight
+    // spaces or more in a row inside a paragraph set the words after them at the rectangle's
+    // middle (a second column), or one space on when the first column is wider.
     TextLayout(const Font& font, std::u32string_view text, float pixelSize, Rect rect,
                TextAlignment alignment, bool wrap = true);
 
