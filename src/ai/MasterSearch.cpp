@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "ai/PowerTable.h"
@@ -122,7 +123,8 @@ void MasterSearch::plan() {
     }
 }
 
-void MasterSearch::planAgain(Kind kind, int count, int samples, const std::vector<float>& tips) {
+void MasterSearch::planAgain(Kind kind, int count, int samples, const std::vector<float>& tips,
+                             const std::vector<float>& turns) {
     std::vector<Stroke> first;
     for (const Stroke& s : strokes_)
         if (s.kind == kind && !s.noisy) first.push_back(s);
@@ -130,20 +132,22 @@ void MasterSearch::planAgain(Kind kind, int count, int samples, const std::vecto
                      [](const Stroke& a, const Stroke& b) { return a.mean() > b.mean(); });
     if (first.size() > std::size_t(count)) first.resize(std::size_t(count));
     for (const Stroke& s : first)
-        for (float tip : tips) {
-            Stroke final = s;
-            final.tip.offset.y = tip;
-            final.samples = samples;
-            final.noisy = true;
-            final.played = 0;
-            final.total = 0;
-            strokes_.push_back(final);
-        }
+        for (float tip : tips)
+            for (float turn : turns) {
+                Stroke final = s;
+                final.aim = cue_ + platform::angleAxis(turn, Vec3(0, 1, 0)) * (s.aim - cue_);
+                final.tip.offset.y = tip;
+                final.samples = samples;
+                final.noisy = true;
+                final.played = 0;
+                final.total = 0;
+                strokes_.push_back(final);
+            }
 }
 
 void MasterSearch::planFinalists() {
     planAgain(Kind::Pot, kFinalists, kSamples,
-              std::vector<float>(std::begin(kTips), std::end(kTips)));
+              std::vector<float>(std::begin(kTips), std::end(kTips)), {0.0f});
 }
 
 void MasterSearch::planKicks() {
@@ -179,7 +183,10 @@ bool MasterSearch::startTrial() {
     if (next_ >= strokes_.size()) return false;
     const Stroke& s = strokes_[next_];
     ExecutionNoise::Stroke meant{platform::normalizeOrZero(level(s.aim - cue_)), s.power, s.tip};
-    const ExecutionNoise::Stroke played = s.noisy ? noise_.apply(meant) : meant;
+    ExecutionNoise::Stroke played = s.noisy ? noise_.apply(meant) : meant;
+    if (s.kind == Kind::Kick && s.noisy)
+        played.direction = platform::angleAxis(kKickSpread[std::size_t(s.played)], Vec3(0, 1, 0)) *
+                           meant.direction;
     copy_->reset();
     copy_->strike(played.direction * (impulsePerPercent_ * played.power), played.tip);
     trialUnderWay_ = true;
@@ -224,7 +231,8 @@ std::optional<ChosenShot> MasterSearch::nextRound() {
             break;
         case Round::Kicks:
             round_ = Round::KickFinals;
-            planAgain(Kind::Kick, kFinalists, kSafetySamples, {0.0f});
+            planAgain(Kind::Kick, kKickFinalists, int(std::size(kKickSpread)), {0.0f},
+                      std::vector<float>(std::begin(kKickTurns), std::end(kKickTurns)));
             break;
         case Round::Plan:
         case Round::KickFinals:

@@ -66,6 +66,15 @@ public:
     static constexpr float kKickBar = -0.5f;
     static constexpr int kKickDirections = 48;
     static constexpr float kKickPowers[] = {45, 75};
+    // A kick's window of directions is far narrower than the directions' spacing, and the one
+    // found may sit on its edge: the best kicks are played again turned by kKickTurns degrees,
+    // each over the hand's aim error at the fixed turns kKickSpread. Fixed turns measure the
+    // window itself; a few random draws would crown the fragile kick that drew lucky.
+    static constexpr float kKickTurns[] = {-0.75f, 0.0f, 0.75f};
+    static constexpr float kKickSpread[] = {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f};
+    // More kicks than pots go on, for the first round's best-leaving kick is often the fragile
+    // one, and a sure hit that leaves more stands further down.
+    static constexpr int kKickFinalists = 8;
     // No stroke is played harder than this, in percent.
     static constexpr float kMostPower = 100;
     // The values of outcomes: a pot is 1 plus kPosition times the next pot's rating; a legal
@@ -115,7 +124,8 @@ private:
     void planSafeties();
     void planKicks();
     // The `count` best plain strokes of `kind` played again, `samples` times each with noise.
-    void planAgain(Kind kind, int count, int samples, const std::vector<float>& tips);
+    void planAgain(Kind kind, int count, int samples, const std::vector<float>& tips,
+                   const std::vector<float>& turns);
     // The next trial of the queue, or false when the round is over.
     bool startTrial();
     void endTrial();

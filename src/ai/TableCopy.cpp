@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/TrialPocket.h"
+#include "cue/CueStroke.h"
 #include "table/CushionNose.h"
 #include "table/PocketTrigger.h"
 #include "table/PoolBall.h"
@@ -116,11 +117,12 @@ void TableCopy::strike(Vec3 impulse, const CueTip& tip) {
     if (cue_ < 0) return;
     impulse.y = 0;
     const Ball& cue = cueBall();
-    cue.body->addForce(impulse, platform::ForceMode::Impulse);
-    if (tip.offset.y == 0 || radius_ <= 0) return;
-    const float speed = platform::length(impulse) / cue.body->mass();
-    const Vec3 across = glm::cross(Vec3(0, 1, 0), platform::normalizeOrZero(impulse));
-    cue.body->setAngularVelocity(across * (2.5f * speed * tip.offset.y / radius_));
+    // The real cue's own stroke, so that a trial's spin and squirt are the ones the real cue
+    // ball will take.
+    const CueStroke stroke = CueStroke::through(tip, impulse, radius_);
+    cue.body->addForce(stroke.impulse, platform::ForceMode::Impulse);
+    if (stroke.angularImpulse != Vec3(0))
+        cue.body->addTorque(stroke.angularImpulse, platform::ForceMode::Impulse);
 }
 
 void TableCopy::step() {

@@ -28,9 +28,8 @@ public:
     void reset();
     // Moves the copy's cue ball to `at`, still (a cue ball in hand).
     void placeCueBall(platform::Vec3 at);
-    // Strikes the cue ball with `impulse` (kg·units/s), level with the cloth, at `tip`: the
-    // tip's height sets the spin about the stroke's cross axis, as a cue meeting the ball that
-    // far above its centre gives it (ω = 5·v·h / 2r² for a solid ball).
+    // Strikes the cue ball with the level cue's `impulse` (kg·units/s) at `tip`, as the real
+    // cue strikes it.
     void strike(platform::Vec3 impulse, const CueTip& tip);
     // One physics step.
     void step();

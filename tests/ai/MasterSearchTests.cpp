@@ -1,7 +1,8 @@
 // The master's search on the real tables: it pots a ball on left near a pocket in each pool
 // game, past a nearer ball that is not on; it finds a hidden ball on off the cushions; no frame
 // of it plays more of the copy than its share, and no real ball moves while it thinks; and its
-// copy of the table takes a pocketed ball off, as the real pockets do.
+// copy of the table takes a pocketed ball off, as the real pockets do, and strikes its cue ball
+// as the real cue does at every tip.
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "ai/MasterSearch.h"
 #include "ai/TableCopy.h"
 #include "common/SceneIndex.h"
+#include "cue/CueStroke.h"
 #include "cue/PoolCue.h"
 #include "table/PocketTrigger.h"
 
@@ -152,6 +154,31 @@ TEST_F(MasterSearchTest, TheCopyTakesAPocketedBallOffAndLeavesTheRealOneAlone) {
     EXPECT_EQ(copy.cueBall().trial->contacts.ballsTouched(), std::vector<std::string>{"Ball3"});
     EXPECT_EQ(ball("Ball3")->transform().position(), real);
     EXPECT_FALSE(ball("Ball3")->pocketed);
+}
+
+// The copy's trial stroke is the real cue's: the same squirt off the aim and the same spin for a
+// tip off the centre, so that a trial with side, draw or an elevated cue plays as the real one.
+TEST_F(MasterSearchTest, TheCopysStrokeIsTheRealCuesAtEveryTip) {
+    openMaster(SceneIndex::EightBallClassic, {"Ball3"});
+    place(cueBall(), -10, 0);
+    engine.frame(kFrame);
+    const platform::Rigidbody& real = *cueBall().getComponent<platform::Rigidbody>();
+    const Vec3 impulse =
+        Vec3(0.8f, 0, -0.6f) * (engine.findObjectsOfType<PoolCue>(true).front()->power * 0.5f);
+    for (const CueTip& tip :
+         {CueTip{{0.4f, 0}, 0}, CueTip{{0, -0.5f}, 0}, CueTip{{-0.3f, 0.3f}, 20}}) {
+        SCOPED_TRACE(testing::Message() << tip.offset.x << "," << tip.offset.y);
+        TableCopy copy(engine);
+        copy.reset();
+        copy.strike(impulse, tip);
+        const platform::Rigidbody& trial = *copy.cueBall().body;
+        const Vec3 before = real.velocity(), spinBefore = real.angularVelocity();
+        CueStroke::through(tip, impulse, cueBall().getRadius()).fire(cueBall());
+        EXPECT_LT(platform::distance(trial.velocity(), real.velocity() - before), 1e-4f);
+        EXPECT_LT(platform::distance(trial.angularVelocity(), real.angularVelocity() - spinBefore),
+                  1e-3f);
+        EXPECT_GT(platform::length(trial.angularVelocity()), 1.0f);
+    }
 }
 
 }  // namespace
