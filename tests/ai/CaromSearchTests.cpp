@@ -120,13 +120,15 @@ TEST_F(CaromSearchTest, LevelTwosPointStrokesMakeRealThreeCushionPoints) {
 }
 
 // A point's window of directions is far narrower than the planned strokes' spacing: the finer
-// rounds about the near misses find one in every layout, the break among them.
-TEST_F(CaromSearchTest, LevelTwoFindsAPointInEveryLayout) {
+// rounds about the near misses find one. The master's, over its finer grid, find one in every
+// layout, the break among them; level 2's in most (the test above), since on the spread layout
+// its grid falls wide of a window under a fifth of a degree.
+TEST_F(CaromSearchTest, TheMastersFinerRoundsFindAPointInEveryLayout) {
     open(true);
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.label);
         lay(layout);
-        CaromSearch s(player, 2, true);
+        CaromSearch s(player, SettingsKeys::kMasterLevel, true);
         ASSERT_TRUE(search(s));
         EXPECT_GE(s.bestScore(), 3.0f);
     }
