@@ -717,6 +717,35 @@ TEST_F(PhysicsFactsTest, SlowBallAlongTheRailRollsPastTheMiddlePocket) {
 
 // ---------------------------------------------------------------- full power
 
+// Two balls at full speed side by side into a cushion, the leading one just ahead: continuous
+// collision stops the leader at the cushion within a step, and the one behind, on a path clear
+// of the leader's planned move, must stop where it meets the leader instead of running into
+// it. At every step, from several distances to the cushion (units): no overlap beyond 0.01.
+TEST_F(PhysicsFactsTest, ABallStoppedShortAtACushionIsNotRunInto) {
+    clearTableBut({"WhiteBall", "Ball1"});
+    PoolBall* lead = cue();
+    PoolBall* behind = ball("Ball1");
+    const float z = (def.clothMinZ + def.clothMaxZ) / 2;
+    for (const float fromCushion : {0.03f, 0.1f, 0.17f}) {
+        const float x = def.clothMinX + r + fromCushion;
+        place(*lead, spot(x, z));
+        place(*behind, spot(x + 2 * r + 0.02f, z + 0.5f * r));
+        run(0.05f);
+        StepRecorder& rec = record({lead, behind});
+        const Vec3 v(-def.fullPowerSpeed, 0, 0);
+        launch(*lead, v, false);
+        launch(*behind, v, false);
+        run(0.1f);
+        float closest = 1e9f;
+        for (std::size_t k = 0; k < rec.samples[0].size(); ++k)
+            closest = std::min(closest, platform::distance(rec.samples[0][k].position,
+                                                           rec.samples[1][k].position));
+        ASSERT_GT(rec.samples[0].size(), 5u);
+        EXPECT_GT(closest, 2 * r - 0.01f) << "from the cushion " << fromCushion;
+        rec.gameObject().setActive(false);
+    }
+}
+
 // Watches every ball at every physics step: none deeper in another than `overlapTolerance`,
 // none passing through another between two steps, none beyond a cushion's line by more than
 // `lineTolerance`, none further off the cloth than `offClothTolerance`; and at the end of a

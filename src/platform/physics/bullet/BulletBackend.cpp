@@ -82,6 +82,7 @@ BulletBackend::BulletBackend(Log& log) : log_(log) {
     // (default 0.04): a small fast body would sink that deep into another.
     world_.getDispatchInfo().m_allowedCcdPenetration = 0.002f;
     world_.afterSolve = [this](float seconds) { resolveImpacts(seconds); };
+    world_.afterIntegrate = [this](float seconds) { impacts_.keepApart(seconds); };
     // Bounds are refreshed for moving bodies only: whatever moves a resting or static one goes
     // through place(), which refreshes its bounds there.
     world_.setForceUpdateAllAabbs(false);

@@ -47,6 +47,11 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     if (afterSolve) afterSolve(info.m_timeStep);
 }
 
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    if (afterIntegrate) afterIntegrate(timeStep);
+}
+
 void DynamicsWorld::modifyContacts() {
     detected_.clear();
     btDispatcher* dispatcher = getDispatcher();

@@ -25,8 +25,13 @@ public:
     // what the shapes really do.
     void solveConstraints(btContactSolverInfo& info) override;
 
+    // Moves the bodies, then calls afterIntegrate.
+    void integrateTransforms(btScalar timeStep) override;
+
     // Called with the step's length once the contacts are solved, before the bodies move.
     std::function<void(float)> afterSolve;
+    // Called once the bodies have moved, continuous collision having cut some moves short.
+    std::function<void(float)> afterIntegrate;
 
 private:
     // The geometry of one point as detected, kept while the solver uses the edited one.

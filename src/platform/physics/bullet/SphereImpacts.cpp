@@ -29,6 +29,12 @@ constexpr float kInLine = 0.01f;
 constexpr float kSubsteps = 64;
 // A pressed cluster settles within this many contact times, or its spheres are let go.
 constexpr float kLongestPress = 100;
+// Passes over the pairs after a step's moves: a pair taken back may meet a third sphere on the
+// way, which the next pass takes back in turn.
+constexpr int kKeepApartPasses = 4;
+// A sphere this far (world units) from the end of its planned move was stopped short by
+// continuous collision: far beyond what rounding leaves of a move.
+constexpr float kCutShort = 1e-4f;
 
 float inverseInertia(const btRigidBody& body) {
     return body.getInvInertiaDiagLocal().x();
@@ -281,6 +287,46 @@ void SphereImpacts::rub(const Pair& pair, Path& a, Path& b, const btVector3& n, 
         const btVector3 impulse = -slip * (rubbed / slipSpeed);
         a.body->applyImpulse(impulse, ra);
         b.body->applyImpulse(-impulse, rb);
+    }
+}
+
+void SphereImpacts::keepApart(float seconds) {
+    // Where continuous collision stopped a sphere is where it stays for the rest of the step:
+    // whatever runs into it there is taken back along its own move to where they touch. Two
+    // spheres both stopped short are taken back along both moves.
+    auto stoppedShort = [&](const Path& p) {
+        return p.body->getInvMass() > 0 &&
+               (p.body->getWorldTransform().getOrigin() - at(p, seconds)).length() > kCutShort;
+    };
+    for (int pass = 0; pass < kKeepApartPasses; ++pass) {
+        bool tookBack = false;
+        for (const Pair& p : pairs_) {
+            const Path& a = paths_[std::size_t(p.i)];
+            const Path& b = paths_[std::size_t(p.j)];
+            btTransform& ta = a.body->getWorldTransform();
+            btTransform& tb = b.body->getWorldTransform();
+            const float reach = a.radius + b.radius;
+            if ((tb.getOrigin() - ta.getOrigin()).length() >= reach - kTouching) continue;
+            const bool aShort = stoppedShort(a), bShort = stoppedShort(b);
+            if (!aShort && !bShort) continue;
+            const btVector3 aFrom = aShort && !bShort ? ta.getOrigin() : a.start;
+            const btVector3 bFrom = bShort && !aShort ? tb.getOrigin() : b.start;
+            const btVector3 from = bFrom - aFrom;
+            const btVector3 moved = (tb.getOrigin() - ta.getOrigin()) - from;
+            // The share of the moves at which |from + moved·s| first reaches `reach`.
+            float share = 0;
+            const float c = from.length2() - reach * reach;
+            if (c > 0) {
+                const float fm = from.dot(moved);
+                const float disc = fm * fm - moved.length2() * c;
+                share = c / (-fm + std::sqrt(std::max(disc, 0.0f)));
+            }
+            share = std::clamp(share, 0.0f, 1.0f);
+            ta.setOrigin(aFrom + (ta.getOrigin() - aFrom) * share);
+            tb.setOrigin(bFrom + (tb.getOrigin() - bFrom) * share);
+            tookBack = true;
+        }
+        if (!tookBack) break;
     }
 }
 

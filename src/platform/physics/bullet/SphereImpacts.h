@@ -33,6 +33,11 @@ public:
     // changes their velocities, and moves the start of each changed path so that the step's
     // move from there runs through the point of impact.
     void resolve(const std::vector<btRigidBody*>& spheres, float seconds);
+    // Once the step has moved the spheres: continuous collision stops a fast sphere short at
+    // a cushion, off the path the impacts planned for it, and a sphere whose planned path ran
+    // clear of it may then end up inside it. Each such pair is taken back along the step's
+    // moves to where the two met, for the next step's impacts to answer.
+    void keepApart(float seconds);
     // The impacts solved since the last call, in the order they happened.
     std::vector<Impact> takeImpacts();
 
