@@ -196,8 +196,11 @@ RunHooks::Verdict HeadlessRunner::started() {
 RunHooks::Verdict HeadlessRunner::afterFrame(long frame) {
     frame_ = frame;
     if (options_.trace > 0 && frame % options_.trace == 0) trace(false);
+    // The shot's rest is seen first: a shot that decides the match at rest (the 8 on the break)
+    // ends the run there too, and its report must say it came to rest.
+    const Verdict shot = playShot(frame);
     if (matchOver() || scriptSettled()) return Verdict::end();
-    return playShot(frame);
+    return shot;
 }
 
 bool HeadlessRunner::matchOver() const {

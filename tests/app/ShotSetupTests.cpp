@@ -127,6 +127,17 @@ TEST(ShotSetup, AComputerInTheSeatNeverStrikesTheShotRunsRollingBall) {
     }
 }
 
+// A shot that decides the match (the 8 down early loses it) ends the run when the balls stop,
+// and the report says they stopped: it is no run cut off with its balls still rolling.
+TEST(ShotSetup, AShotThatDecidesTheMatchEndsAtRestAndPasses) {
+    const Outcome r = play({"--scene", "5", "--only", "WhiteBall,Ball8", "--place",
+                            "WhiteBall:-5:-0.25,Ball8:-3:1.75", "--aim", "45", "--speed", "2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("gameover"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("rest: every ball at rest"), std::string::npos) << r.out;
+}
+
 // Full power is the table's 11 m/s.
 TEST(ShotSetup, FullPowerSendsTheCueBallAtElevenMetresPerSecond) {
     const Outcome r = play(
