@@ -85,8 +85,13 @@ bool HeadlessRunner::strike() {
 
 std::string HeadlessRunner::setUpTable() {
     // The seed shakes the rack as it does the runner's, so that seeds give different breaks;
-    // the balls --place puts stand exactly where it says.
-    if (shot_) MatchRunner::shakeBalls(engine_);
+    // the balls --place puts stand exactly where it says. The shake draws from a generator of
+    // its own, so that what the scene drew before it (the music's order where there is sound,
+    // in the browser) never moves the balls otherwise.
+    if (shot_) {
+        platform::Random shake(options_.seed.value_or(CommandLine::kReplaySeed));
+        MatchRunner::shakeBalls(engine_, shake);
+    }
     const std::vector<PoolBall*> balls = engine_.findObjectsOfType<PoolBall>();
     const std::string where = " on the table of scene " + std::to_string(options_.scene);
     for (const std::string& name : options_.only)

@@ -147,8 +147,7 @@ void MatchRunner::applyLevels(platform::Engine& engine, const std::array<int, 2>
             player->AIlevel = levels[std::size_t(player->playerIndex)];
 }
 
-void MatchRunner::shakeBalls(platform::Engine& engine) {
-    platform::Random& random = engine.random();
+void MatchRunner::shakeBalls(platform::Engine& engine, platform::Random& random) {
     for (PoolBall* ball : engine.findObjectsOfType<PoolBall>()) {
         const platform::Vec3 p = ball->transform().position();
         ball->transform().setPosition(
@@ -188,7 +187,7 @@ MatchRunner::Result MatchRunner::play(std::uint64_t seed) const {
     // The players and the balls exist after the first frame, and no shot is chosen in it.
     engine.frame(frameTime);
     applyLevels(engine, levels);
-    shakeBalls(engine);
+    shakeBalls(engine, engine.random());
 
     const long frameLimit = long(kNoShotSeconds / frameTime);
     int shotsSeen = watch.shots;

@@ -15,6 +15,7 @@
 
 namespace platform {
 class Engine;
+class Random;
 }
 
 class MatchRunner {
@@ -30,9 +31,9 @@ public:
     // Largest shake of a ball off its spot, in table units on each of x and z: a quarter of the
     // 0.002 gap between racked balls, so that shaken balls never touch.
     static constexpr float kShake = 0.0005f;
-    // Shakes every ball off its spot by up to kShake, from the engine's random numbers: what a
-    // run's seed does to the table, in a match of the runner and in a shot run alike.
-    static void shakeBalls(platform::Engine& engine);
+    // Shakes every ball off its spot by up to kShake, drawn from `random`: what a run's seed
+    // does to the table, in a match of the runner and in a shot run alike.
+    static void shakeBalls(platform::Engine& engine, platform::Random& random);
 
     struct Breaks {
         int highest = 0;
