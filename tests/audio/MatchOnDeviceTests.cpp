@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -262,13 +263,18 @@ TEST(MatchOnDevice, AMenuTapThatOpensAnotherSceneIsHeardToItsEnd) {
     ASSERT_TRUE(device);
     platform::Mixer& mixer = *device;
     m.open(SceneIndex::Menu);
+    const auto tapped = std::chrono::steady_clock::now();
     m.click("MechanicsButton");
     const platform::AudioOutput::Played tap = engine.audio().played().back();
     ASSERT_EQ(tap.clip->name(), "ButtonClick");
     m.run(3 * SoundMatch::kFrame);
     ASSERT_EQ(engine.activeScene().index(), SceneIndex::Tutorial);
-    EXPECT_TRUE(mixer.isPlaying(tap.voice)) << "the menu's load cut the click";
     EXPECT_GT(tap.volume, 0.5f);
+    // The device plays in real time: where the load took longer than the click lasts (a slow
+    // or sanitized build), the click has ended by itself and says nothing of the load.
+    const std::chrono::duration<float> took = std::chrono::steady_clock::now() - tapped;
+    if (took.count() >= tap.clip->length()) GTEST_SKIP() << "the load outlasted the click";
+    EXPECT_TRUE(mixer.isPlaying(tap.voice)) << "the menu's load cut the click";
 }
 
 }  // namespace
